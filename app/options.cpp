@@ -1,0 +1,94 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "console/backend/key_script.h"
+
+namespace alir {
+namespace {
+
+long parse_count(const std::string& text, const std::string& option, long lo, long hi) {
+  long value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || value < lo || value > hi) {
+    throw std::invalid_argument(option + " takes a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                                ", not \"" + text + "\"");
+  }
+  return value;
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--fullscreen") {
+      options.window.fullscreen = true;
+    } else if (arg == "--mute") {
+      options.window.mute = true;
+    } else if (arg == "--pixel-exact") {
+      options.window.pixel_exact = true;
+    } else if (arg == "--scale") {
+      options.window.scale = static_cast<int>(parse_count(value(), arg, 1, 16));
+    } else if (arg == "--record") {
+      options.record = value();
+    } else if (arg == "--replay") {
+      options.replay = value();
+    } else if (arg == "--time") {
+      options.start_time = parse_time_of_day(value());
+      if (!options.start_time) throw std::invalid_argument("--time takes HH:MM:SS");
+    } else if (arg == "--screen") {
+      options.screen = value();
+    } else if (arg == "--png") {
+      options.png = value();
+    } else if (arg == "--log") {
+      options.log = value();
+    } else if (arg == "--random-keys") {
+      const std::string& spec = value();
+      const auto colon = spec.find(':');
+      options.random_keys.count = parse_count(spec.substr(0, colon), arg, 0, 100000000);
+      if (colon != std::string::npos) {
+        options.random_keys.seed =
+            static_cast<std::uint64_t>(parse_count(spec.substr(colon + 1), arg + " seed", 0, 2147483647));
+      }
+    } else {
+      throw std::invalid_argument("unknown option " + arg);
+    }
+  }
+  const bool replay_only = options.start_time || options.screen || options.png || options.random_keys.count > 0;
+  if (replay_only && !options.replay) {
+    throw std::invalid_argument("--time, --screen, --png and --random-keys go with --replay");
+  }
+  if (options.record && options.replay) throw std::invalid_argument("--record is for a session in a window");
+  return options;
+}
+
+std::string usage_text(const std::string& program) {
+  return "usage: " + program + " [options]\n"
+         "With no options the game runs in a window.\n"
+         "  --fullscreen          start in full screen (Alt+Enter toggles it)\n"
+         "  --scale N             window of 320N by 240N pixels (default 3)\n"
+         "  --pixel-exact         show whole multiples of 320x200 instead of the 4:3 picture\n"
+         "  --mute                no sound\n"
+         "  --record FILE         write the keys typed, with their times, as a key script\n"
+         "  --replay FILE         no window: run the key script FILE on the virtual clock (- reads stdin)\n"
+         "  --time HH:MM:SS       replay: time of day at start (default 12:00:00)\n"
+         "  --screen FILE         replay: write the screen as text at the end (- for stdout)\n"
+         "  --png FILE            replay: write the screen as a PNG at the end\n"
+         "  --log FILE            write the event log (- for stdout)\n"
+         "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
+         "  --help, --version\n"
+         "F12 saves a screenshot in the current folder. The word list MOTLST is read from the current folder.\n";
+}
+
+}  // namespace alir

@@ -1,0 +1,31 @@
+// The command line of every program: the platform options only; none of them
+// changes what a game does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/backend/headless_backend.h"
+#include "console/backend/sdl_backend.h"
+
+namespace alir {
+
+struct Options {
+  WindowOptions window;
+  std::optional<std::string> record;
+  std::optional<std::string> replay;
+  std::optional<int> start_time;
+  std::optional<std::string> screen;
+  std::optional<std::string> png;
+  std::optional<std::string> log;
+  RandomKeys random_keys;
+  bool help = false;
+  bool version = false;
+};
+
+// Throws std::invalid_argument with a message for the user.
+Options parse_options(const std::vector<std::string>& args);
+std::string usage_text(const std::string& program);
+
+}  // namespace alir

@@ -1,0 +1,190 @@
+#include "console/backend/headless_backend.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+
+#include "console/cp437.h"
+#include "console/png_file.h"
+#include "console/program_end.h"
+#include "console/render.h"
+#include "console/screen_text.h"
+
+namespace alir {
+namespace {
+
+constexpr VirtualMs kRandomGapMs = 150;  // random keys come 0 to 150 ms apart
+
+std::string utf8(const std::u32string& text) {
+  std::string out;
+  for (char32_t ch : text) out += utf8_encode(ch);
+  return out;
+}
+
+const char* mode_name(ScreenMode mode) {
+  switch (mode) {
+    case ScreenMode::text40:
+      return "text40";
+    case ScreenMode::text80:
+      return "text80";
+    default:
+      return "graphics";
+  }
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors)
+    : script_(std::move(script)), start_time_(start_time), random_keys_(random_keys), errors_(errors) {
+  random_.seed(random_keys_.seed);
+}
+
+void HeadlessBackend::run_until(VirtualMs t) {
+  now_ = std::max(now_, t);
+  if (!step(false)) throw ReplayStopped{0};
+}
+
+int HeadlessBackend::finish() {
+  if (!failed_) {
+    try {
+      step(true);
+    } catch (const ReplayStopped&) {
+    }
+  }
+  return failed_ ? 90 : 0;
+}
+
+int HeadlessBackend::exit_status(const GameOutcome& outcome) {
+  if (outcome.kind == GameOutcome::Kind::replay_stopped) return outcome.code;
+  if (finish() != 0) return 90;
+  return outcome.kind == GameOutcome::Kind::chained ? 0 : outcome.code;
+}
+
+bool HeadlessBackend::text_on_screen(const ScriptCommand& command) const {
+  const ScreenText text = read_screen(host_->screen());
+  if (command.row == 0) {
+    for (const auto& row : text.rows) {
+      if (row.find(command.text) != std::u32string::npos) return true;
+    }
+    return false;
+  }
+  const auto& row = text.rows[static_cast<std::size_t>(command.row - 1)];
+  const auto col = static_cast<std::size_t>(command.col - 1);
+  return col <= row.size() && row.compare(col, command.text.size(), command.text) == 0;
+}
+
+void HeadlessBackend::check_failed(const ScriptCommand& command, const std::string& expected) {
+  const ScreenText text = read_screen(host_->screen());
+  std::string seen;
+  if (command.kind == ScriptCommand::Kind::expect_mode) {
+    seen = std::string("mode ") + mode_name(host_->screen().mode());
+  } else if (command.row > 0) {
+    const auto& row = text.rows[static_cast<std::size_t>(command.row - 1)];
+    const auto col = std::min(row.size(), static_cast<std::size_t>(command.col - 1));
+    seen = "\"" + utf8(row.substr(col, std::max<std::size_t>(command.text.size(), 1))) + "\"";
+  } else {
+    seen = "this screen:\n" + screen_as_text(host_->screen());
+  }
+  errors_ << "replay: line " << command.line << ": expected " << expected << ", seen " << seen << "\n";
+  failed_ = true;
+  throw ReplayStopped{90};
+}
+
+bool HeadlessBackend::step(bool program_ended) {
+  while (next_ < script_.commands.size()) {
+    const ScriptCommand& command = script_.commands[next_];
+    const std::string where = command.row > 0
+                                  ? " at " + std::to_string(command.row) + "," + std::to_string(command.col)
+                                  : std::string(" on the screen");
+    switch (command.kind) {
+      case ScriptCommand::Kind::key:
+        if (!program_ended) host_->deliver_key(command.key);
+        break;
+      case ScriptCommand::Kind::wait:
+        if (!program_ended) {
+          if (!started_) started_ = now_;
+          if (now_ < *started_ + command.ms) return true;
+        }
+        break;
+      case ScriptCommand::Kind::until_text:
+        if (!started_) started_ = now_;
+        // The screen is read again only when it has changed.
+        if (host_->screen().version() == checked_version_ || !text_on_screen(command)) {
+          checked_version_ = host_->screen().version();
+          if (!program_ended && now_ < *started_ + command.ms) return true;
+          check_failed(command, "\"" + utf8(command.text) + "\"" + where + " within " +
+                                    std::to_string(command.ms) + " ms");
+        }
+        break;
+      case ScriptCommand::Kind::until_exit:
+        if (!program_ended) {
+          if (!started_) started_ = now_;
+          if (now_ < *started_ + command.ms) return true;
+          check_failed(command, "the program to end within " + std::to_string(command.ms) + " ms");
+        }
+        break;
+      case ScriptCommand::Kind::expect_text:
+      case ScriptCommand::Kind::expect_not_text:
+        if (text_on_screen(command) != (command.kind == ScriptCommand::Kind::expect_text)) {
+          check_failed(command, std::string(command.kind == ScriptCommand::Kind::expect_text ? "" : "no ") + "\"" +
+                                    utf8(command.text) + "\"" + where);
+        }
+        break;
+      case ScriptCommand::Kind::expect_mode:
+        if (host_->screen().mode() != command.mode) {
+          check_failed(command, std::string("mode ") + mode_name(command.mode));
+        }
+        break;
+      case ScriptCommand::Kind::write_screen: {
+        std::ofstream out(command.file);
+        out << screen_as_text(host_->screen());
+        break;
+      }
+      case ScriptCommand::Kind::write_png:
+        write_png(command.file, render_screen(host_->screen()));
+        break;
+    }
+    started_.reset();
+    checked_version_ = 0;
+    ++next_;
+  }
+  if (program_ended || random_keys_.count <= 0) return false;
+  if (!next_random_at_) next_random_at_ = now_ + static_cast<VirtualMs>(random_.next_unit() * kRandomGapMs);
+  while (*next_random_at_ <= now_) {
+    if (random_keys_.count <= 0) return false;
+    deliver_random_key();
+    --random_keys_.count;
+    *next_random_at_ += static_cast<VirtualMs>(random_.next_unit() * kRandomGapMs);
+  }
+  return true;
+}
+
+void HeadlessBackend::deliver_random_key() {
+  // Mostly what a child would type; ESC is left out, so that the keys reach
+  // deep into a game instead of ending it at once.
+  const double kind = random_.next_unit();
+  auto pick = [&](int n) { return static_cast<int>(std::floor(random_.next_unit() * n)); };
+  KeyStroke key;
+  if (kind < 0.30) {
+    key = char_key(static_cast<std::uint8_t>((pick(2) ? 'a' : 'A') + pick(26)));
+  } else if (kind < 0.50) {
+    key = char_key(static_cast<std::uint8_t>('0' + pick(10)));
+  } else if (kind < 0.60) {
+    key = char_key(static_cast<std::uint8_t>(32 + pick(95)));
+  } else if (kind < 0.75) {
+    key = char_key(keys::kEnter);
+  } else if (kind < 0.83) {
+    key = char_key(keys::kBackspace);
+  } else if (kind < 0.90) {
+    static constexpr std::uint8_t kScans[] = {keys::kScanUp,   keys::kScanDown, keys::kScanLeft,  keys::kScanRight,
+                                              keys::kScanHome, keys::kScanEnd,  keys::kScanDelete, keys::kScanF1};
+    key = extended_key(kScans[pick(8)]);
+  } else if (kind < 0.95) {
+    key = char_key(static_cast<std::uint8_t>(1 + pick(26)));
+  } else {
+    key = char_key(static_cast<std::uint8_t>(128 + pick(128)));
+  }
+  host_->deliver_key(key);
+}
+
+}  // namespace alir

@@ -1,0 +1,264 @@
+#include "console/backend/key_script.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "console/cp437.h"
+
+namespace alir {
+namespace {
+
+constexpr VirtualMs kDefaultUntilMs = 600000;
+// \xNN in a string stands for the code NN itself; it is carried through
+// UTF-8 as a private-use character.
+constexpr char32_t kRawCode = 0xF000;
+
+bool is_raw(char32_t ch) { return ch >= kRawCode && ch < kRawCode + 256; }
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+[[noreturn]] void fail(int line, const std::string& what) {
+  throw ScriptError("line " + std::to_string(line) + ": " + what);
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::vector<Token> tokenize(std::string_view line, int number) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      Token token{{}, true};
+      ++i;
+      for (;;) {
+        if (i >= line.size()) fail(number, "a string is not closed");
+        const char d = line[i++];
+        if (d == '"') break;
+        if (d != '\\') {
+          token.text += d;
+          continue;
+        }
+        if (i >= line.size()) fail(number, "a string is not closed");
+        const char e = line[i++];
+        switch (e) {
+          case 'r': token.text += '\r'; break;
+          case 'e': token.text += '\x1b'; break;
+          case 'b': token.text += '\b'; break;
+          case 't': token.text += '\t'; break;
+          case '\\': token.text += '\\'; break;
+          case '"': token.text += '"'; break;
+          case 'x': {
+            const int hi = i < line.size() ? hex_value(line[i]) : -1;
+            const int lo = i + 1 < line.size() ? hex_value(line[i + 1]) : -1;
+            if (hi < 0 || lo < 0) fail(number, "\\x needs two hex digits");
+            token.text += utf8_encode(kRawCode + static_cast<char32_t>(hi * 16 + lo));
+            i += 2;
+            break;
+          }
+          default:
+            fail(number, std::string("unknown escape \\") + e);
+        }
+      }
+      tokens.push_back(std::move(token));
+    } else {
+      Token token;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token.text += line[i++];
+      tokens.push_back(std::move(token));
+    }
+  }
+  return tokens;
+}
+
+long parse_int(const Token& token, int line, long lo, long hi, const char* what) {
+  long value = 0;
+  const char* end = token.text.data() + token.text.size();
+  const auto [ptr, ec] = std::from_chars(token.text.data(), end, value);
+  if (token.quoted || ec != std::errc() || ptr != end || value < lo || value > hi) {
+    fail(line, std::string("expected ") + what + ", got \"" + token.text + "\"");
+  }
+  return value;
+}
+
+// A script string as the screen shows it: \xNN is the character of code NN.
+std::u32string screen_text(const std::string& text) {
+  std::u32string out;
+  for (char32_t ch : utf8_decode(text)) {
+    out += is_raw(ch) ? cp437_to_unicode(static_cast<std::uint8_t>(ch - kRawCode)) : ch;
+  }
+  return out;
+}
+
+std::vector<KeyStroke> text_keys(const std::string& text, int line) {
+  std::vector<KeyStroke> keys;
+  for (char32_t ch : utf8_decode(text)) {
+    if (is_raw(ch)) {
+      keys.push_back(char_key(static_cast<std::uint8_t>(ch - kRawCode)));
+    } else if (ch < 128) {
+      keys.push_back(char_key(static_cast<std::uint8_t>(ch)));
+    } else if (auto code = unicode_to_cp437(ch)) {
+      keys.push_back(char_key(*code));
+    } else {
+      fail(line, "a character that the PC keyboard cannot type");
+    }
+  }
+  return keys;
+}
+
+KeyStroke key_token(const Token& token, int line) {
+  if (token.quoted) {
+    const auto keys = text_keys(token.text, line);
+    if (keys.size() != 1) fail(line, "a quoted key is one character");
+    return keys[0];
+  }
+  if (auto named = key_from_name(token.text)) return *named;
+  return char_key(static_cast<std::uint8_t>(parse_int(token, line, 0, 255, "a key name or a code 0-255")));
+}
+
+}  // namespace
+
+std::optional<int> parse_time_of_day(std::string_view text) {
+  int h = 0, m = 0, s = 0;
+  char tail = 0;
+  const std::string copy(text);
+  if (std::sscanf(copy.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &tail) != 3) return std::nullopt;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return std::nullopt;
+  return h * 3600 + m * 60 + s;
+}
+
+std::string format_time_of_day(int seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+KeyScript parse_key_script(std::string_view text) {
+  KeyScript script;
+  int number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    const auto tokens = tokenize(line, number);
+    if (tokens.empty()) continue;
+    const std::string& verb = tokens[0].text;
+    const std::size_t args = tokens.size() - 1;
+    ScriptCommand command;
+    command.line = number;
+    auto want = [&](bool ok) {
+      if (!ok) fail(number, "wrong arguments for " + verb);
+    };
+    if (verb == "time") {
+      want(args == 1 && script.commands.empty() && !script.start_time);
+      script.start_time = parse_time_of_day(tokens[1].text);
+      if (!script.start_time) fail(number, "expected HH:MM:SS");
+    } else if (verb == "key") {
+      want(args >= 1);
+      for (std::size_t i = 1; i < tokens.size(); ++i) {
+        command.kind = ScriptCommand::Kind::key;
+        command.key = key_token(tokens[i], number);
+        script.commands.push_back(command);
+      }
+    } else if (verb == "type") {
+      want((args == 1 || args == 2) && tokens[1].quoted);
+      const VirtualMs gap = args == 2 ? parse_int(tokens[2], number, 0, 86400000, "milliseconds") : 0;
+      const auto keys = text_keys(tokens[1].text, number);
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && gap > 0) {
+          ScriptCommand wait;
+          wait.line = number;
+          wait.ms = gap;
+          script.commands.push_back(wait);
+        }
+        command.kind = ScriptCommand::Kind::key;
+        command.key = keys[i];
+        script.commands.push_back(command);
+      }
+    } else if (verb == "wait") {
+      want(args == 1);
+      command.kind = ScriptCommand::Kind::wait;
+      command.ms = parse_int(tokens[1], number, 0, 86400000, "milliseconds");
+      script.commands.push_back(command);
+    } else if (verb == "until") {
+      want(args >= 1);
+      command.ms = kDefaultUntilMs;
+      std::size_t next = 1;
+      if (!tokens[1].quoted && tokens[1].text == "exit") {
+        command.kind = ScriptCommand::Kind::until_exit;
+        next = 2;
+      } else {
+        command.kind = ScriptCommand::Kind::until_text;
+        if (!tokens[1].quoted) {
+          want(args >= 3);
+          command.row = static_cast<int>(parse_int(tokens[1], number, 1, kRows, "a row 1-25"));
+          command.col = static_cast<int>(parse_int(tokens[2], number, 1, 80, "a column 1-80"));
+          next = 3;
+        }
+        want(next < tokens.size() && tokens[next].quoted);
+        command.text = screen_text(tokens[next].text);
+        ++next;
+      }
+      want(tokens.size() - next <= 1);
+      if (next < tokens.size()) command.ms = parse_int(tokens[next], number, 0, 86400000, "milliseconds");
+      script.commands.push_back(command);
+    } else if (verb == "expect" || verb == "expect-not") {
+      if (verb == "expect" && args == 2 && tokens[1].text == "mode" && !tokens[1].quoted) {
+        command.kind = ScriptCommand::Kind::expect_mode;
+        const std::string& m = tokens[2].text;
+        if (m == "graphics") command.mode = ScreenMode::graphics;
+        else if (m == "text40") command.mode = ScreenMode::text40;
+        else if (m == "text80") command.mode = ScreenMode::text80;
+        else fail(number, "expected graphics, text40 or text80");
+      } else {
+        want(args == 3 && tokens[3].quoted);
+        command.kind = verb == "expect" ? ScriptCommand::Kind::expect_text : ScriptCommand::Kind::expect_not_text;
+        command.row = static_cast<int>(parse_int(tokens[1], number, 1, kRows, "a row 1-25"));
+        command.col = static_cast<int>(parse_int(tokens[2], number, 1, 80, "a column 1-80"));
+        command.text = screen_text(tokens[3].text);
+      }
+      script.commands.push_back(command);
+    } else if (verb == "screen" || verb == "png") {
+      want(args == 1);
+      command.kind = verb == "screen" ? ScriptCommand::Kind::write_screen : ScriptCommand::Kind::write_png;
+      command.file = tokens[1].text;
+      script.commands.push_back(command);
+    } else {
+      fail(number, "unknown command \"" + verb + "\"");
+    }
+  }
+  return script;
+}
+
+std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys) {
+  std::string out = "time " + format_time_of_day(start_time) + "\n";
+  VirtualMs last = 0;
+  for (const auto& [at, key] : keys) {
+    if (at > last) out += "wait " + std::to_string(at - last) + "\n";
+    last = at;
+    std::string name = key_name(key);
+    if (name.empty()) {
+      if (key.code > 32 && key.code < 127 && key.code != '"' && key.code != '\\') {
+        name = std::string("\"") + static_cast<char>(key.code) + "\"";
+      } else {
+        name = std::to_string(key.code);
+      }
+    }
+    out += "key " + name + "\n";
+  }
+  return out;
+}
+
+}  // namespace alir

@@ -1,0 +1,275 @@
+#include "console/backend/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "console/backend/key_map.h"
+#include "console/png_file.h"
+#include "console/program_end.h"
+#include "console/render.h"
+
+namespace alir {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Past this lag (a dragged window, a sleeping machine) the clock re-bases
+// instead of racing to catch up.
+constexpr auto kStall = std::chrono::milliseconds(250);
+constexpr int kSampleRate = 44100;
+constexpr std::int16_t kVolume = 3000;
+
+std::optional<SpecialKey> special_key(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return SpecialKey::enter;
+    case SDLK_ESCAPE: return SpecialKey::escape;
+    case SDLK_BACKSPACE: return SpecialKey::backspace;
+    case SDLK_TAB: return SpecialKey::tab;
+    case SDLK_UP: return SpecialKey::up;
+    case SDLK_DOWN: return SpecialKey::down;
+    case SDLK_LEFT: return SpecialKey::left;
+    case SDLK_RIGHT: return SpecialKey::right;
+    case SDLK_HOME: return SpecialKey::home;
+    case SDLK_END: return SpecialKey::end;
+    case SDLK_PAGEUP: return SpecialKey::page_up;
+    case SDLK_PAGEDOWN: return SpecialKey::page_down;
+    case SDLK_INSERT: return SpecialKey::insert;
+    case SDLK_DELETE: return SpecialKey::del;
+    case SDLK_F1: return SpecialKey::f1;
+    case SDLK_F2: return SpecialKey::f2;
+    case SDLK_F3: return SpecialKey::f3;
+    case SDLK_F4: return SpecialKey::f4;
+    case SDLK_F5: return SpecialKey::f5;
+    case SDLK_F6: return SpecialKey::f6;
+    case SDLK_F7: return SpecialKey::f7;
+    case SDLK_F8: return SpecialKey::f8;
+    case SDLK_F9: return SpecialKey::f9;
+    case SDLK_F10: return SpecialKey::f10;
+    case SDLK_F11: return SpecialKey::f11;
+    default: return std::nullopt;
+  }
+}
+
+// The speaker: a square wave at the current pitch; a beep plays over it for
+// its quarter second.
+struct Speaker {
+  std::mutex lock;
+  int hz = 0;
+  int beep_samples = 0;
+  double phase = 0;
+
+  static void fill(void* self, Uint8* stream, int len) {
+    auto& s = *static_cast<Speaker*>(self);
+    std::lock_guard guard(s.lock);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const int samples = len / 2;
+    for (int i = 0; i < samples; ++i) {
+      int hz = s.hz;
+      if (s.beep_samples > 0) {
+        hz = 800;
+        --s.beep_samples;
+      }
+      if (hz <= 0) {
+        out[i] = 0;
+        continue;
+      }
+      s.phase += static_cast<double>(hz) / kSampleRate;
+      if (s.phase >= 1) s.phase -= 1;
+      out[i] = s.phase < 0.5 ? kVolume : static_cast<std::int16_t>(-kVolume);
+    }
+  }
+};
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  WindowOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texture_width = 0;
+  RgbImage frame;
+  SDL_AudioDeviceID audio = 0;
+  Speaker speaker;
+};
+
+SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = options;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw NoDisplay(std::string("no display to open a window on (") + SDL_GetError() + ")");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  const int scale = std::max(1, options.scale);
+  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
+                                   240 * scale, SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+  if (!impl_->renderer) {
+    const std::string why = SDL_GetError();
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_Quit();
+    throw NoDisplay("cannot open a window (" + why + ")");
+  }
+  SDL_StartTextInput();
+  if (!options.mute && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &Speaker::fill;
+    want.userdata = &impl_->speaker;
+    impl_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (impl_->audio != 0) SDL_PauseAudioDevice(impl_->audio, 0);
+    // No sound device: the games play silently.
+  }
+  const std::time_t wall = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&wall, &local);
+  start_time_ = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+  origin_ = Clock::now();
+}
+
+SdlBackend::~SdlBackend() {
+  if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
+  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+  SDL_DestroyRenderer(impl_->renderer);
+  SDL_DestroyWindow(impl_->window);
+  SDL_Quit();
+}
+
+bool SdlBackend::audio_open() const { return impl_->audio != 0; }
+
+void SdlBackend::run_until(VirtualMs t) {
+  auto deadline = origin_ + std::chrono::milliseconds(t);
+  const auto now = Clock::now();
+  if (now > deadline + kStall) {
+    origin_ += now - deadline;
+    deadline = now;
+  }
+  for (;;) {
+    handle_events(false, 0);
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero()) return;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+    if (ms >= 2) {
+      handle_events(true, static_cast<int>(ms - 1));  // sleeps in the event queue
+    } else {
+      std::this_thread::sleep_until(deadline);
+    }
+  }
+}
+
+void SdlBackend::handle_events(bool wait, int timeout_ms) {
+  SDL_Event event;
+  bool got = wait ? SDL_WaitEventTimeout(&event, timeout_ms) != 0 : SDL_PollEvent(&event) != 0;
+  while (got) {
+    switch (event.type) {
+      case SDL_QUIT:
+        throw SessionClosed{};
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          redraw();
+        }
+        break;
+      case SDL_TEXTINPUT:
+        for (KeyStroke key : typed_text_keys(event.text.text)) {
+          key_seen_ = true;
+          host_->deliver_key(key);
+        }
+        break;
+      case SDL_KEYDOWN: {
+        const SDL_Keycode code = event.key.keysym.sym;
+        const Uint16 mod = event.key.keysym.mod;
+        if ((mod & KMOD_ALT) && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
+          const bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+          SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          break;
+        }
+        if (code == SDLK_F12) {
+          char name[64];
+          const std::time_t wall = std::time(nullptr);
+          std::tm local{};
+          localtime_r(&wall, &local);
+          std::strftime(name, sizeof name, "alir-%Y%m%d-%H%M%S.png", &local);
+          write_png(name, impl_->frame.pixels.empty() ? render_screen(host_->screen()) : impl_->frame);
+          break;
+        }
+        std::optional<KeyStroke> key;
+        if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT)) key = ctrl_letter_key(static_cast<char32_t>(code));
+        if (!key) {
+          if (auto special = special_key(code)) key = pc_key(*special);
+        }
+        if (key) {
+          key_seen_ = true;
+          host_->deliver_key(*key);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    got = SDL_PollEvent(&event) != 0;
+  }
+}
+
+void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
+  (void)t;
+  impl_->frame = render_screen(screen, blink_on, cursor_row, cursor_col);
+  redraw();
+}
+
+void SdlBackend::redraw() {
+  auto& im = *impl_;
+  if (im.frame.pixels.empty()) return;
+  if (!im.texture || im.texture_width != im.frame.width) {
+    if (im.texture) SDL_DestroyTexture(im.texture);
+    im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, im.frame.width,
+                                   im.frame.height);
+    im.texture_width = im.frame.width;
+  }
+  SDL_UpdateTexture(im.texture, nullptr, im.frame.pixels.data(), im.frame.width * 4);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(im.renderer, &w, &h);
+  SDL_Rect area{};
+  if (im.options.pixel_exact) {
+    const int k = std::max(1, std::min(w / 320, h / 200));
+    area = {(w - 320 * k) / 2, (h - 200 * k) / 2, 320 * k, 200 * k};
+  } else {
+    // The PC's pixels were taller than wide: the picture fills a 4:3 area.
+    const int aw = std::min(w, h * 4 / 3);
+    const int ah = aw * 3 / 4;
+    area = {(w - aw) / 2, (h - ah) / 2, aw, ah};
+  }
+  SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(im.renderer);
+  SDL_RenderCopy(im.renderer, im.texture, nullptr, &area);
+  SDL_RenderPresent(im.renderer);
+}
+
+void SdlBackend::speaker(const SpeakerCommand& command) {
+  if (!impl_->audio) return;
+  std::lock_guard guard(impl_->speaker.lock);
+  switch (command.kind) {
+    case SpeakerCommand::Kind::tone:
+      impl_->speaker.hz = command.hz;
+      break;
+    case SpeakerCommand::Kind::silence:
+      impl_->speaker.hz = 0;
+      impl_->speaker.beep_samples = 0;
+      break;
+    case SpeakerCommand::Kind::beep:
+      impl_->speaker.beep_samples = kSampleRate / 4;
+      break;
+  }
+}
+
+void SdlBackend::hold_until_key() {
+  key_seen_ = false;
+  while (!key_seen_) handle_events(true, 100);
+}
+
+}  // namespace alir

@@ -1,0 +1,57 @@
+// The window backend: the screen in a resizable SDL window at 4:3,
+// letterboxed; virtual time follows the real clock by deadlines; the speaker
+// as a square wave. Alt+Enter toggles full screen, F12 saves a screenshot.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "console/backend.h"
+
+namespace alir {
+
+struct WindowOptions {
+  std::string title = "alir";
+  bool fullscreen = false;
+  int scale = 3;             // the window is 320 * scale by 240 * scale
+  bool mute = false;
+  bool pixel_exact = false;  // whole multiples of 320x200 instead of 4:3
+};
+
+// No display to open a window on.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(const WindowOptions& options);  // throws NoDisplay
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void attach(BackendHost& host) override { host_ = &host; }
+  void run_until(VirtualMs t) override;
+  void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) override;
+  void speaker(const SpeakerCommand& command) override;
+  int start_time_of_day() const override { return start_time_; }
+
+  // Keeps the last screen up until a key is pressed or the window closed.
+  void hold_until_key();
+  bool audio_open() const;
+
+ private:
+  struct Impl;
+  void handle_events(bool wait, int timeout_ms);
+  void redraw();
+
+  std::unique_ptr<Impl> impl_;
+  BackendHost* host_ = nullptr;
+  std::chrono::steady_clock::time_point origin_;
+  int start_time_ = 0;
+  bool key_seen_ = false;
+};
+
+}  // namespace alir

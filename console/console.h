@@ -1,0 +1,171 @@
+// The PC console as the games use it: text and graphics screens, keyboard,
+// time, random numbers, speaker, files and the end of the program. Every
+// operation the games call is a member of Console; a game is handed one.
+//
+// Time is virtual: pause_ms(n) and count_pause(n) advance the clock by n ms,
+// a poll_key() is one pass of a polling loop and advances it by 10 ms, and
+// wait_key() advances it in such passes until a key comes. The backend turns
+// virtual time into real time (a window) or runs it as fast as it can (a
+// replay). A screen change always stays up for at least one frame.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/data_file.h"
+#include "console/event_log.h"
+#include "console/image.h"
+#include "console/key.h"
+#include "console/program_end.h"
+#include "console/random.h"
+#include "console/screen.h"
+
+namespace alir {
+
+// How write_text places a text that does not fit on the rest of its row.
+enum class WrapRule {
+  // Character by character: wrap after the last column, scroll below row 25.
+  teletype,
+  // The five exercise games: a text too long for the rest of the row, but not
+  // for a whole row, starts on the next row.
+  exercise,
+};
+
+inline constexpr int kPollPassMs = 10;
+inline constexpr int kFrameMs = 17;  // frames at most 60 times a second
+inline constexpr std::size_t kKeyBufferSize = 15;
+
+class Console final : public BackendHost {
+ public:
+  explicit Console(Backend& backend, EventLog* log = nullptr);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // --- screen modes and text ------------------------------------------
+  void text_mode(int width);  // 40 or 80 columns, cleared, cursor (1, 1)
+  void graphics_mode();       // 320x200, pixels 0, background black, palette 1
+  void clear_screen();
+  void move_cursor(int row, int col);
+  int cursor_row() const { return row_; }
+  int cursor_col() const { return col_; }
+  // Text mode: fg 0-15 (16-31 blinking), bg 0-7. Graphics: fg modulo 4.
+  void set_colour(int fg, int bg);
+  void set_colour(int fg);
+  void set_wrap_rule(WrapRule rule) { wrap_rule_ = rule; }
+  // Codes 7 (bell), 8 (one column left), 10 (line feed) and 13 (column 1)
+  // act; every other code is shown.
+  void write_text(std::string_view s);
+  void write_line(std::string_view s);
+  // A blank or "-", the shortest decimal form (7 significant digits), a blank.
+  void write_number(double x);
+  // n right-aligned in width columns.
+  void write_field(int n, int width);
+  void hide_cursor() { cursor_hidden_ = true; }
+
+  // --- graphics ---------------------------------------------------------
+  // Pixel values 1-3 show: p 0 green, red, brown; 1 cyan, magenta, light
+  // grey; 2 and 3 the bright forms. Also makes 3 the text colour.
+  void select_palette(int p);
+  void set_background(int colour);  // 0-15, shown for pixel value 0
+  void set_pixel(int x, int y, int k);
+  void line_to(int x, int y, int k);  // from the pen; the pen moves there
+  void draw_line(int x1, int y1, int x2, int y2, int k);
+  void draw_box(int x1, int y1, int x2, int y2, int k);  // top, right, bottom, left
+  void fill_box(int x1, int y1, int x2, int y2, int k);
+  // Outline; aspect below 1: x radius r, y radius r * aspect; otherwise
+  // y radius r, x radius r / aspect.
+  void draw_ellipse(int x, int y, int r, double aspect, int k);
+  void draw_ellipse(int x, int y, int r, int k) { draw_ellipse(x, y, r, 5.0 / 6.0, k); }
+  // Fills with f the 4-connected region holding (x, y), bounded by colour b.
+  void flood_fill(int x, int y, int f, int b);
+  Image capture_image(int x1, int y1, int x2, int y2) const;
+  void xor_image(int x, int y, const Image& image);
+
+  // --- keyboard -----------------------------------------------------------
+  bool key_waiting() const;
+  // The next code; a key without a character gives 0, then its scan code.
+  std::uint8_t wait_key();
+  // One pass of a polling loop: nothing, or a whole key.
+  std::optional<KeyStroke> poll_key();
+  // A line typed with echo (Backspace erases a character, ESC the line,
+  // Enter ends it), read as a decimal integer. A line that is not one, or
+  // does not fit in 16 bits, reads as 0.
+  int read_number();
+
+  // --- time, random numbers, speaker ------------------------------------------
+  void pause_ms(int n);
+  void count_pause(int n);
+  // Seconds since midnight, in ticks of 1/18.2065 s.
+  double clock_seconds() const;
+  double random_unit() { return random_.next_unit(); }
+  int random_below(int n);
+  void seed_random();
+  void sound_tone(int hz);
+  void silence_tone();
+  void beep();  // 800 Hz for 0.25 s, in the background
+
+  // --- files and the end of the program ----------------------------------------
+  // Sound off, files closed, the start-up screen mode restored.
+  [[noreturn]] void end_program();
+  [[noreturn]] void chain_program(std::string_view name);
+  // Stops on an error: the message goes to standard error as well.
+  [[noreturn]] void stop_on_error(int code, std::string message);
+  void log_event(std::string_view event);
+  // The data files open now; end_program closes them.
+  void register_file(DataFile* file);
+  void unregister_file(DataFile* file);
+
+  // --- BackendHost --------------------------------------------------------
+  void deliver_key(KeyStroke key) override;
+  const Screen& screen() const override { return screen_; }
+  VirtualMs now() const override { return now_; }
+
+  // Called with every key that enters the buffer (recording a session).
+  void on_key(std::function<void(VirtualMs, KeyStroke)> observer) { key_observer_ = std::move(observer); }
+  // Presents the screen if it changed since the last frame.
+  void flush_frame();
+
+ private:
+  void advance(VirtualMs ms);
+  void run_to(VirtualMs t);
+  bool frame_pending() const;
+  void present_now();
+  bool blink_on() const;
+  bool blinks() const;
+  void release_resources();
+  void put_char(std::uint8_t ch);
+  void new_line();
+  std::uint8_t text_colour() const;
+
+  Backend& backend_;
+  EventLog* log_;
+  Screen screen_;
+  int row_ = 1;
+  int col_ = 1;
+  std::uint8_t attr_ = 0x07;   // text modes
+  std::uint8_t graphics_fg_ = 3;
+  WrapRule wrap_rule_ = WrapRule::teletype;
+  bool cursor_hidden_ = false;
+  int pen_x_ = 0;
+  int pen_y_ = 0;
+
+  std::deque<KeyStroke> buffer_;
+  std::optional<std::uint8_t> pending_scan_;
+  std::function<void(VirtualMs, KeyStroke)> key_observer_;
+
+  VirtualMs now_ = 0;
+  VirtualMs last_frame_ = -kFrameMs;
+  std::uint64_t shown_version_ = 0;
+  bool shown_blink_ = false;
+  bool tone_on_ = false;
+  Random random_;
+  std::vector<DataFile*> open_files_;
+};
+
+}  // namespace alir

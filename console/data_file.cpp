@@ -1,0 +1,88 @@
+#include "console/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/console.h"
+
+namespace alir {
+namespace {
+
+int pc_error_number(int err) {
+  switch (err) {
+    case ENOENT:
+      return 2;
+    case ENOTDIR:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    default:
+      return 5;  // access denied: permissions, a folder, a read-only disk
+  }
+}
+
+}  // namespace
+
+DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
+  int fd = -1;
+  if (mode == Mode::read) {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  } else {
+    fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd >= 0) console.log_event("file create " + name);
+    }
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+      fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+  }
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      fd = -1;
+      errno = EISDIR;
+    }
+  }
+  if (fd < 0) return Opened{nullptr, pc_error_number(errno)};
+  console.log_event("file open " + name);
+  return Opened{std::unique_ptr<DataFile>(new DataFile(console, std::move(name), fd)), 0};
+}
+
+DataFile::DataFile(Console& console, std::string name, int fd) : console_(&console), name_(std::move(name)), fd_(fd) {
+  console_->register_file(this);
+}
+
+DataFile::~DataFile() { close(); }
+
+std::size_t DataFile::size() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+  return static_cast<std::size_t>(st.st_size);
+}
+
+std::size_t DataFile::read_at(std::size_t offset, char* out, std::size_t n) const {
+  std::size_t done = 0;
+  while (fd_ >= 0 && done < n) {
+    const ssize_t got = ::pread(fd_, out + done, n - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+void DataFile::close() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  console_->unregister_file(this);
+  console_->log_event("file close " + name_);
+}
+
+}  // namespace alir

@@ -1,0 +1,49 @@
+// A data file of the current folder (the word list), opened through the
+// console so that its opening and closing are logged and end_program closes it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace alir {
+
+class Console;
+
+class DataFile {
+ public:
+  enum class Mode {
+    read,
+    // Read and write, made empty when missing; opened for reading only when
+    // writing is refused (the file is never written).
+    update,
+  };
+
+  struct Opened;
+  // Opens name in the current folder; on failure gives the PC system's error
+  // number: 2 not found, 3 no such folder, 4 too many open files, 5 denied.
+  static Opened open(Console& console, std::string name, Mode mode);
+
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  ~DataFile();
+
+  std::size_t size() const;
+  // Reads up to n bytes at offset; gives how many were read.
+  std::size_t read_at(std::size_t offset, char* out, std::size_t n) const;
+  void close();
+  bool is_open() const { return fd_ >= 0; }
+
+ private:
+  DataFile(Console& console, std::string name, int fd);
+  Console* console_ = nullptr;
+  std::string name_;
+  int fd_ = -1;
+};
+
+struct DataFile::Opened {
+  std::unique_ptr<DataFile> file;  // null on failure
+  int error = 0;
+};
+
+}  // namespace alir

@@ -1,0 +1,62 @@
+#include "console/render.h"
+
+#include <array>
+
+#include "console/font.h"
+
+namespace alir {
+namespace {
+
+constexpr std::array<std::uint32_t, 16> kPcColours{
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// Pixel values 1-3 of the four graphics palettes, as colour indexes.
+constexpr std::array<std::array<int, 3>, 4> kPalettes{{{2, 4, 6}, {3, 5, 7}, {10, 12, 14}, {11, 13, 15}}};
+
+}  // namespace
+
+std::uint32_t pc_colour(int index) { return kPcColours[static_cast<std::size_t>(index & 15)]; }
+
+RgbImage render_screen(const Screen& screen, bool blink_on, int cursor_row, int cursor_col) {
+  RgbImage image;
+  image.width = screen.columns() * kCell;
+  image.height = kHeight;
+  image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+  if (screen.is_graphics()) {
+    std::array<std::uint32_t, 4> colours{pc_colour(screen.background())};
+    for (int v = 1; v < 4; ++v) {
+      colours[static_cast<std::size_t>(v)] =
+          pc_colour(kPalettes[static_cast<std::size_t>(screen.palette())][static_cast<std::size_t>(v - 1)]);
+    }
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        image.pixels[static_cast<std::size_t>(y * kWidth + x)] = colours[screen.pixel(x, y)];
+      }
+    }
+    return image;
+  }
+  const auto& font = font8x8();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= screen.columns(); ++col) {
+      const TextCell cell = screen.cell(row, col);
+      const std::uint32_t fg = pc_colour(cell.foreground());
+      const std::uint32_t bg = pc_colour(cell.background());
+      const bool hide_glyph = cell.blinking() && !blink_on;
+      const bool cursor_here = blink_on && row == cursor_row && col == cursor_col;
+      const auto& glyph = font[cell.ch];
+      for (int dy = 0; dy < kCell; ++dy) {
+        std::uint8_t bits = hide_glyph ? 0 : glyph[static_cast<std::size_t>(dy)];
+        if (cursor_here && dy >= 6) bits = 0xFF;  // the PC's underline cursor
+        for (int dx = 0; dx < kCell; ++dx) {
+          const bool on = (bits >> (7 - dx)) & 1;
+          image.pixels[static_cast<std::size_t>(((row - 1) * kCell + dy) * image.width + (col - 1) * kCell + dx)] =
+              on ? fg : bg;
+        }
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace alir

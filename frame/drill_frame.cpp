@@ -1,0 +1,194 @@
+#include "frame/drill_frame.h"
+
+#include <string>
+
+namespace alir {
+
+void write_at(Console& console, int row, int col, std::string_view text) {
+  console.move_cursor(row, col);
+  console.write_text(text);
+}
+
+static void write_line_at(Console& console, int row, int col, std::string_view text) {
+  console.move_cursor(row, col);
+  console.write_line(text);
+}
+
+void pause_or_key(Console& console, int n) {
+  for (int i = 1; !console.key_waiting() && i <= n; ++i) console.pause_ms(1);
+  while (console.key_waiting()) console.wait_key();
+}
+
+static void reset_screen(Console& console, DrillState& state) {
+  console.graphics_mode();
+  console.select_palette(3);
+  state.frame_colour = 2;
+  console.set_colour(1);
+}
+
+void drill_start(Console& console, DrillState& state) {
+  console.seed_random();
+  console.graphics_mode();
+  console.select_palette(3);
+  state.quit = false;
+  state.frame_colour = 2;
+  console.set_colour(1);
+}
+
+void draw_drill_box(Console& console, const DrillState& state, PanelBox box) {
+  console.draw_box(box.x1, box.y1, box.x2, box.y2, state.frame_colour);
+}
+
+void erase_drill_box(Console& console, DrillState& state, PanelBox box) {
+  state.frame_colour = 0;
+  draw_drill_box(console, state, box);
+  state.frame_colour = 2;
+}
+
+void drill_title(Console& console, DrillState& state, std::string_view maker, std::string_view title, int title_col) {
+  state.frame_colour = 1;
+  for (int i = 1; i <= 77; i += 4) draw_drill_box(console, state, {i, (50 * i) / 80, 319 - i, 199 - (48 * i) / 80});
+  state.frame_colour = 2;
+  console.set_colour(3);
+  for (int row = 7; row <= 19; ++row) write_at(console, row, 11, std::string(20, ' '));
+  console.set_colour(2);
+  write_at(console, 8, 12, maker);
+  console.set_colour(1);
+  const std::string blank(title.size(), ' ');
+  write_at(console, 11, title_col, blank);
+  write_at(console, 12, title_col, title);
+  write_at(console, 13, title_col, blank);
+  pause_or_key(console, 4000);
+}
+
+void drill_rules(Console& console, DrillState& state, std::string_view heading, const RuleLines& lines) {
+  reset_screen(console, state);
+  draw_drill_box(console, state, {1, 5, 315, 195});
+  write_line_at(console, 1, 8, heading);
+  for (std::size_t k = 0; k < lines.size(); ++k) write_line_at(console, 3 + 2 * static_cast<int>(k), 2, lines[k]);
+  write_line_at(console, 21, 2, "  >> ESC POUR FINIR LE JEU          ");
+  console.set_colour(3);
+  write_line_at(console, 23, 2, "  POUR CONTINUER, TAPEZ UNE TOUCHE  ");
+  if (console.wait_key() == keys::kEscape) state.quit = true;
+  reset_screen(console, state);
+}
+
+int level_prompt(Console& console, DrillState& state, const LevelQuestion& question) {
+  if (question.hint) {
+    while (console.key_waiting()) console.wait_key();
+  }
+  draw_drill_box(console, state, {0, 145, 319, 199});
+  if (question.hint) write_at(console, 24, 3, "(NIVEAU 1=FACILE)");
+  write_at(console, 22, 3, std::string(question.prompt) + "\b");
+  const int n = console.read_number();
+  state.level = (n < 1 || n > question.highest) ? question.outside : question.offset - n;
+  reset_screen(console, state);
+  return state.level;
+}
+
+void write_gained(Console& console, const DrillState& state) { write_at(console, 22, 34, std::to_string(state.gained)); }
+
+void write_asked(Console& console, const DrillState& state) { write_at(console, 22, 37, std::to_string(state.asked)); }
+
+void status_panel(Console& console, DrillState& state, bool with_reponse, PanelBox main_box) {
+  draw_drill_box(console, state, main_box);
+  draw_drill_box(console, state, {0, 145, 50, 199});
+  draw_drill_box(console, state, {55, 145, 250, 199});
+  draw_drill_box(console, state, {255, 145, 319, 199});
+  write_at(console, 20, 2, "TEMPS");
+  if (with_reponse) write_at(console, 20, 16, "REPONSE");
+  write_at(console, 20, 34, "GAIN");
+  write_gained(console, state);
+  write_at(console, 22, 36, "/");
+  write_asked(console, state);
+}
+
+void TurnClock::start() {
+  steps_ = 1000;
+  seconds_ = 1;
+}
+
+void TurnClock::tick(Console& console) {
+  console.pause_ms(1);
+  if (steps_ < 1000) {
+    ++steps_;
+    return;
+  }
+  steps_ = 1;
+  write_at(console, 22, 3, std::to_string(seconds_) + " ");
+  ++seconds_;
+}
+
+void show_answer_dots(Console& console, int row, int first_col, int count) {
+  std::string dots;
+  for (int i = 0; i < count; ++i) dots += ". ";
+  write_at(console, row, first_col, dots);
+}
+
+AnswerKey apply_answer_key(Console& console, DrillState& state, int base, std::uint8_t key) {
+  if (key == keys::kEscape) {
+    state.quit = true;
+    return AnswerKey::quit;
+  }
+  if (key == keys::kEnter) return AnswerKey::enter;
+  if (key == keys::kBackspace) {
+    if (!state.answer.empty()) state.answer.pop_back();
+    write_at(console, 22, base + 2 * (static_cast<int>(state.answer.size()) + 1), ".");
+    return AnswerKey::edited;
+  }
+  const char capital = (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+  if (state.answer.size() < kAnswerMax) state.answer += capital;
+  // The key is shown as typed; past the tenth letter its echo overwrites it.
+  const char typed = static_cast<char>(key);
+  write_at(console, 22, base + 2 * static_cast<int>(state.answer.size()), std::string_view(&typed, 1));
+  return AnswerKey::edited;
+}
+
+bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int base, int limit,
+              const std::function<bool()>& on_enter) {
+  bool ended = false;
+  do {
+    if (console.key_waiting()) {
+      state.last_key = console.wait_key();
+      if (apply_answer_key(console, state, base, state.last_key) == AnswerKey::enter) ended = on_enter();
+    } else {
+      state.last_key = 0;
+    }
+    turn_clock.tick(console);
+  } while (!turn_clock.timed_out(limit) && !ended && !state.quit);
+  return turn_clock.timed_out(limit);
+}
+
+static void message(Console& console, int col, std::string_view text, int blanks) {
+  console.set_colour(3);
+  console.move_cursor(24, col);
+  console.write_line(text);
+  pause_or_key(console, 1500);
+  console.set_colour(1);
+  console.move_cursor(24, col);
+  console.write_line(std::string(static_cast<std::size_t>(blanks), ' '));
+}
+
+void feedback_right(Console& console, DrillState& state, const std::function<void()>& before_pause) {
+  console.set_colour(3);
+  console.move_cursor(24, 15);
+  console.write_line("Tres Bien ...");
+  if (before_pause) before_pause();
+  pause_or_key(console, 1500);
+  console.set_colour(1);
+  console.move_cursor(24, 15);
+  console.write_line(std::string(13, ' '));
+  ++state.gained;
+  write_gained(console, state);
+}
+
+void feedback_wrong(Console& console) { message(console, 10, "Non, recommencez ...", 20); }
+
+void feedback_timeout(Console& console) { message(console, 10, "Tu n'as plus le temps", 22); }
+
+void drill_end(Console& console) {
+  console.text_mode(80);
+  console.end_program();
+}
+
+}  // namespace alir

@@ -1,0 +1,93 @@
+#include "tests/support/replay_harness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "console/console.h"
+#include "console/screen_text.h"
+
+namespace alir::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder that is the current folder while it lives.
+class RunFolder {
+ public:
+  RunFolder() : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "alir-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+    fs::current_path(path_);
+  }
+  ~RunFolder() {
+    fs::current_path(previous_);
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+ private:
+  fs::path previous_;
+  fs::path path_;
+};
+
+std::string read_file(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+std::string Replay::row(int r) const {
+  std::istringstream lines(screen);
+  std::string line;
+  for (int i = 1; i <= r && std::getline(lines, line); ++i) {
+  }
+  return line;
+}
+
+Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup& setup) {
+  RunFolder folder;
+  if (setup.motlst) {
+    std::ofstream out("MOTLST", std::ios::binary);
+    out << *setup.motlst;
+  }
+  std::ostringstream log_text;
+  std::ostringstream errors;
+  EventLog log(log_text);
+  HeadlessBackend backend(parse_key_script(script), setup.start_time, setup.random_keys, errors);
+  Console console(backend, &log);
+  const GameOutcome outcome = run_game(console, game);
+  if (!outcome.error.empty()) errors << outcome.error << "\n";
+  Replay result;
+  result.status = backend.exit_status(outcome);
+  result.screen = screen_as_text(console.screen());
+  result.log = log_text.str();
+  result.errors = errors.str();
+  result.motlst = read_file("MOTLST");
+  return result;
+}
+
+std::string records(const std::vector<std::string>& words) {
+  std::string bytes;
+  for (const auto& word : words) {
+    std::string record = word.substr(0, 10);
+    record.resize(10, ' ');
+    bytes += record;
+  }
+  return bytes;
+}
+
+std::string same_word_records(std::string_view word, int count) {
+  return records(std::vector<std::string>(static_cast<std::size_t>(count), std::string(word)));
+}
+
+}  // namespace alir::testing

@@ -1,0 +1,83 @@
+// motlst: makes and checks the word list MOTLST that five games read.
+//   motlst build LIST.txt MOTLST   one word a line; nothing is written on an error
+//   motlst list MOTLST             the words, with the records the games cannot use
+//   motlst check MOTLST            exit 0 when every game can use the file
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "tools/motlst_records.h"
+
+namespace {
+
+bool read_file(const char* path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return true;
+}
+
+int usage() {
+  std::cerr << "usage: motlst build LIST.txt MOTLST | motlst list MOTLST | motlst check MOTLST\n";
+  return 2;
+}
+
+int build(const char* list_path, const char* out_path) {
+  std::string text;
+  if (!read_file(list_path, text)) {
+    std::cerr << "motlst: cannot read " << list_path << "\n";
+    return 1;
+  }
+  const auto built = alir::motlst::build_records(text);
+  for (const auto& e : built.errors) std::cerr << list_path << ":" << e.line << ": " << e.message << "\n";
+  if (!built.errors.empty()) {
+    std::cerr << "motlst: " << built.errors.size() << " bad line(s); " << out_path << " not written\n";
+    return 1;
+  }
+  if (built.words < alir::motlst::kRecordsNeeded) {
+    std::cerr << "motlst: " << list_path << " holds " << built.words
+              << " words; the games draw from the first 300 records and need at least 300 words\n";
+    return 1;
+  }
+  std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+  out << built.bytes;
+  if (!out.flush()) {
+    std::cerr << "motlst: cannot write " << out_path << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int list_or_check(const char* path, bool list) {
+  std::string bytes;
+  if (!read_file(path, bytes)) {
+    std::cerr << "motlst: cannot read " << path << "\n";
+    return 1;
+  }
+  const auto problems = alir::motlst::check_records(bytes);
+  if (list) {
+    const std::size_t whole = bytes.size() / alir::motlst::kRecordSize;
+    std::size_t next = 0;
+    for (std::size_t r = 0; r < whole; ++r) {
+      std::cout << r + 1 << "\t" << alir::motlst::record_text(bytes, r);
+      for (; next < problems.size() && problems[next].record == r; ++next) std::cout << "\t<- " << problems[next].message;
+      std::cout << "\n";
+    }
+    for (; next < problems.size(); ++next) std::cout << "\t<- " << problems[next].message << "\n";
+  } else {
+    for (const auto& p : problems) std::cerr << path << ": record " << p.record + 1 << ": " << p.message << "\n";
+  }
+  return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const std::string command = argv[1];
+  if (command == "build" && argc == 4) return build(argv[2], argv[3]);
+  if (command == "list" && argc == 3) return list_or_check(argv[2], true);
+  if (command == "check" && argc == 3) return list_or_check(argv[2], false);
+  return usage();
+}

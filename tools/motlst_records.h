@@ -1,0 +1,41 @@
+// The word list MOTLST: records of 10 bytes, a word in capitals padded with
+// blanks. Making it from a text list of words, and checking a made one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace alir::motlst {
+
+inline constexpr std::size_t kRecordSize = 10;
+// The games draw from the first 300 records.
+inline constexpr std::size_t kRecordsNeeded = 300;
+
+struct LineError {
+  int line;
+  std::string message;
+};
+
+struct Built {
+  std::string bytes;  // the records, ready to be written
+  std::vector<LineError> errors;
+  std::size_t words = 0;
+};
+
+// One word a line, any case; accents are removed (É to E, Ç to C, Œ to OE).
+Built build_records(std::string_view text);
+
+struct RecordProblem {
+  std::size_t record;  // from 0
+  std::string message;
+};
+
+// What the games could not use: blanks inside a word, characters other than
+// capitals, an empty record, a short last record, too few records.
+std::vector<RecordProblem> check_records(std::string_view bytes);
+
+// The record's characters without its trailing blanks.
+std::string record_text(std::string_view bytes, std::size_t record);
+
+}  // namespace alir::motlst
