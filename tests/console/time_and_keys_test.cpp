@@ -1,0 +1,136 @@
+// The virtual clock, frames, the keyboard and random numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "console/console.h"
+#include "console/screen_text.h"
+#include "tests/console/test_backend.h"
+
+namespace alir {
+namespace {
+
+class TimeTest : public ::testing::Test {
+ protected:
+  testing::TestBackend backend;
+  Console console{backend};
+};
+
+TEST_F(TimeTest, PausesAdvanceTheClockByTheirLength) {
+  console.graphics_mode();
+  console.pause_ms(100);
+  const VirtualMs start = console.now();
+  for (int i = 0; i < 1000; ++i) console.pause_ms(1);
+  EXPECT_EQ(console.now() - start, 1000);
+  console.count_pause(50);
+  EXPECT_EQ(console.now() - start, 1050);
+  for (int i = 0; i < 100; ++i) console.poll_key();
+  EXPECT_EQ(console.now() - start, 2050);
+}
+
+TEST_F(TimeTest, EveryChangeIsShownForAtLeastOneFrame) {
+  console.graphics_mode();
+  console.pause_ms(100);
+  backend.frames.clear();
+  for (int step = 0; step < 10; ++step) {
+    console.set_pixel(step, 0, 3);
+    console.pause_ms(0);  // a loop that never sleeps
+  }
+  ASSERT_EQ(backend.frames.size(), 10u);
+  for (std::size_t i = 1; i < backend.frames.size(); ++i) {
+    EXPECT_GE(backend.frames[i] - backend.frames[i - 1], kFrameMs);
+  }
+  // A change followed by a longer pause is shown at once.
+  backend.frames.clear();
+  console.pause_ms(100);
+  console.set_pixel(100, 100, 1);
+  const VirtualMs changed = console.now();
+  console.count_pause(50);
+  ASSERT_EQ(backend.frames.size(), 1u);
+  EXPECT_EQ(backend.frames[0], changed);
+  EXPECT_EQ(console.now(), changed + 50);
+}
+
+TEST_F(TimeTest, ClockSecondsCountTicksOfTheTimeOfDay) {
+  const double start = console.clock_seconds();
+  EXPECT_NEAR(start, 12 * 3600, 0.06);
+  console.pause_ms(1000);
+  EXPECT_NEAR(console.clock_seconds() - start, 1.0, 0.06);
+  const double ticks = console.clock_seconds() * 18.2065;
+  EXPECT_NEAR(ticks, std::round(ticks), 1e-6);
+}
+
+TEST_F(TimeTest, KeysWithoutCharactersGiveZeroThenTheirScanCode) {
+  backend.type_at(5, extended_key(keys::kScanUp));
+  backend.type_at(5, char_key('a'));
+  EXPECT_EQ(console.wait_key(), 0);
+  EXPECT_TRUE(console.key_waiting());
+  EXPECT_EQ(console.wait_key(), keys::kScanUp);
+  EXPECT_EQ(console.wait_key(), 'a');
+  EXPECT_FALSE(console.key_waiting());
+  backend.type_at(100, extended_key(keys::kScanF1));
+  std::optional<KeyStroke> key;
+  while (!(key = console.poll_key())) {
+  }
+  EXPECT_EQ(*key, extended_key(keys::kScanF1));
+}
+
+TEST_F(TimeTest, TheKeyboardBufferHoldsFifteenKeys) {
+  for (int i = 0; i < 20; ++i) backend.type_at(1, char_key(static_cast<std::uint8_t>('A' + i)));
+  console.pause_ms(1);
+  std::string typed;
+  while (console.key_waiting()) typed += static_cast<char>(console.wait_key());
+  EXPECT_EQ(typed, "ABCDEFGHIJKLMNO");
+}
+
+TEST_F(TimeTest, ReadNumberReadsALineAndNeverFails) {
+  struct Case {
+    const char* typed;
+    int value;
+  };
+  for (const auto& [typed, value] : {Case{"12\r", 12}, Case{" 7 \r", 7}, Case{"-5\r", -5}, Case{"+3\r", 3},
+                                     Case{"abc\r", 0}, Case{"4x\r", 0}, Case{"\r", 0}, Case{"99999\r", 0},
+                                     Case{"32767\r", 32767}, Case{"-32768\r", -32768}, Case{"32768\r", 0},
+                                     Case{"13\b4\r", 14}, Case{"12\x1b" "3\r", 3}, Case{"\b\b5\r", 5}}) {
+    console.graphics_mode();
+    const VirtualMs at = console.now() + 1;
+    for (const char* c = typed; *c; ++c) backend.type_at(at, char_key(static_cast<std::uint8_t>(*c)));
+    EXPECT_EQ(console.read_number(), value) << typed;
+  }
+  // The echo: what is left of the line after editing.
+  console.graphics_mode();
+  for (const char* c = "12\b3\r"; *c; ++c) backend.type_at(console.now() + 1, char_key(static_cast<std::uint8_t>(*c)));
+  console.read_number();
+  const auto row = read_screen(console.screen()).rows[0];
+  EXPECT_EQ(row.substr(0, 3), U"13 ");
+  EXPECT_EQ(console.cursor_row(), 2);
+}
+
+TEST(RandomTest, UnseededRunsDrawTheSameSequence) {
+  testing::TestBackend first_backend;
+  testing::TestBackend second_backend;
+  Console first(first_backend);
+  Console second(second_backend);
+  for (int i = 0; i < 100; ++i) {
+    const int a = first.random_below(300);
+    EXPECT_EQ(a, second.random_below(300));
+    EXPECT_GE(a, 0);
+    EXPECT_LT(a, 300);
+  }
+  EXPECT_EQ(first.random_below(0), 0);
+  first.seed_random();
+  second.pause_ms(20);
+  second.seed_random();
+  EXPECT_NE(first.random_unit(), second.random_unit());
+}
+
+TEST(RandomTest, DrawsAreUniform) {
+  testing::TestBackend backend;
+  Console console(backend);
+  std::array<int, 10> counts{};
+  for (int i = 0; i < 100000; ++i) ++counts[static_cast<std::size_t>(console.random_below(10))];
+  for (int c : counts) EXPECT_NEAR(c, 10000, 500);
+}
+
+}  // namespace
+}  // namespace alir
