@@ -74,7 +74,8 @@ Options parse_options(const std::vector<std::string>& args) {
 }
 
 std::string usage_text(const std::string& program) {
-  return "usage: " + program + " [options]\n"
+  return "usage: " + program +
+         " [options]\n"
          "With no options the game runs in a window.\n"
          "  --fullscreen          start in full screen (Alt+Enter toggles it)\n"
          "  --scale N             window of 320N by 240N pixels (default 3)\n"

@@ -109,8 +109,8 @@ void Console::draw_ellipse(int cx, int cy, int r, double aspect, int k) {
       p += ry2 + px - py;
     }
   }
-  p = static_cast<long>(std::lround(ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) -
-                                    static_cast<double>(rx2) * ry2));
+  p = static_cast<long>(
+      std::lround(ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - static_cast<double>(rx2) * ry2));
   while (y >= 0) {
     plot4(x, y);
     --y;

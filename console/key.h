@@ -36,7 +36,7 @@ inline constexpr std::uint8_t kScanDown = 80;
 inline constexpr std::uint8_t kScanPageDown = 81;
 inline constexpr std::uint8_t kScanInsert = 82;
 inline constexpr std::uint8_t kScanDelete = 83;
-inline constexpr std::uint8_t kScanF1 = 59;   // F1..F10 are 59..68
+inline constexpr std::uint8_t kScanF1 = 59;  // F1..F10 are 59..68
 inline constexpr std::uint8_t kScanF11 = 133;
 inline constexpr std::uint8_t kScanF12 = 134;
 }  // namespace keys

@@ -7,9 +7,9 @@
 namespace alir {
 namespace {
 
-constexpr std::array<std::uint32_t, 16> kPcColours{
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr std::array<std::uint32_t, 16> kPcColours{0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 // Pixel values 1-3 of the four graphics palettes, as colour indexes.
 constexpr std::array<std::array<int, 3>, 4> kPalettes{{{2, 4, 6}, {3, 5, 7}, {10, 12, 14}, {11, 13, 15}}};

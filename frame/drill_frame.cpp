@@ -86,7 +86,9 @@ int level_prompt(Console& console, DrillState& state, const LevelQuestion& quest
   return state.level;
 }
 
-void write_gained(Console& console, const DrillState& state) { write_at(console, 22, 34, std::to_string(state.gained)); }
+void write_gained(Console& console, const DrillState& state) {
+  write_at(console, 22, 34, std::to_string(state.gained));
+}
 
 void write_asked(Console& console, const DrillState& state) { write_at(console, 22, 37, std::to_string(state.asked)); }
 

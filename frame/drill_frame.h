@@ -15,11 +15,11 @@ namespace alir {
 
 // What a drill keeps for the whole run.
 struct DrillState {
-  int level = 0;         // the internal level v (the speed factor in letter_pair)
-  bool quit = false;     // set by ESC
-  int gained = 0;        // right answers since the level question
-  int asked = 0;         // questions counted since the level question
-  std::string answer;    // the typed answer, at most 10 characters
+  int level = 0;       // the internal level v (the speed factor in letter_pair)
+  bool quit = false;   // set by ESC
+  int gained = 0;      // right answers since the level question
+  int asked = 0;       // questions counted since the level question
+  std::string answer;  // the typed answer, at most 10 characters
   std::uint8_t last_key = 0;
   int frame_colour = 2;  // the pixel value rectangles are drawn with
 };

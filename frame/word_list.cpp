@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "console/data_file.h"
 
@@ -42,6 +43,11 @@ std::unique_ptr<DataFile> open_word_list(Console& console) {
 void word_list_stop(Console& console, int error, const char* location) {
   char line[64];
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
+  // At the cursor, but whole: a line that would not fit on the rest of its
+  // row starts the next one, so that it stays readable.
+  if (console.cursor_col() + std::strlen(line) > static_cast<std::size_t>(console.screen().columns()) + 1) {
+    console.write_line("");
+  }
   console.write_line(line);
   console.stop_on_error(error, std::string(line) + " (" + kWordListFile + ": " + error_meaning(error) + ")");
 }
@@ -69,7 +75,8 @@ std::vector<std::string> draw_words(Console& console, int count) {
 std::string WordStore::slot(int record) const {
   std::string text(kSlot, ' ');
   const int first = kSlot * (record - 1);
-  for (int i = 0; i < kSlot && first + i < kSize; ++i) text[static_cast<std::size_t>(i)] = chars_[static_cast<std::size_t>(first + i)];
+  for (int i = 0; i < kSlot && first + i < kSize; ++i)
+    text[static_cast<std::size_t>(i)] = chars_[static_cast<std::size_t>(first + i)];
   return text;
 }
 

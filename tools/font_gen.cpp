@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   }
   auto glyph_at = [&](int g) {
     Glyph out{};
-    for (int row = 0; row < 8; ++row) out[static_cast<std::size_t>(row)] = data[4 + static_cast<std::size_t>(g * 8 + row)];
+    for (int row = 0; row < 8; ++row)
+      out[static_cast<std::size_t>(row)] = data[4 + static_cast<std::size_t>(g * 8 + row)];
     return out;
   };
 
@@ -83,8 +84,7 @@ int main(int argc, char** argv) {
     } else if (auto sup = kSupplement.find(u); sup != kSupplement.end()) {
       font[static_cast<std::size_t>(code)] = sup->second;
     } else {
-      std::cerr << "font_gen: no glyph for code " << code << " (U+" << std::hex
-                << static_cast<unsigned>(u) << ")\n";
+      std::cerr << "font_gen: no glyph for code " << code << " (U+" << std::hex << static_cast<unsigned>(u) << ")\n";
       return 1;
     }
   }

@@ -61,7 +61,8 @@ int list_or_check(const char* path, bool list) {
     std::size_t next = 0;
     for (std::size_t r = 0; r < whole; ++r) {
       std::cout << r + 1 << "\t" << alir::motlst::record_text(bytes, r);
-      for (; next < problems.size() && problems[next].record == r; ++next) std::cout << "\t<- " << problems[next].message;
+      for (; next < problems.size() && problems[next].record == r; ++next)
+        std::cout << "\t<- " << problems[next].message;
       std::cout << "\n";
     }
     for (; next < problems.size(); ++next) std::cout << "\t<- " << problems[next].message << "\n";

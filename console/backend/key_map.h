@@ -11,9 +11,32 @@
 namespace alir {
 
 enum class SpecialKey {
-  enter, escape, backspace, tab,
-  up, down, left, right, home, end, page_up, page_down, insert, del,
-  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+  enter,
+  escape,
+  backspace,
+  tab,
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  page_up,
+  page_down,
+  insert,
+  del,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
 };
 
 KeyStroke pc_key(SpecialKey key);

@@ -54,12 +54,24 @@ std::vector<Token> tokenize(std::string_view line, int number) {
         if (i >= line.size()) fail(number, "a string is not closed");
         const char e = line[i++];
         switch (e) {
-          case 'r': token.text += '\r'; break;
-          case 'e': token.text += '\x1b'; break;
-          case 'b': token.text += '\b'; break;
-          case 't': token.text += '\t'; break;
-          case '\\': token.text += '\\'; break;
-          case '"': token.text += '"'; break;
+          case 'r':
+            token.text += '\r';
+            break;
+          case 'e':
+            token.text += '\x1b';
+            break;
+          case 'b':
+            token.text += '\b';
+            break;
+          case 't':
+            token.text += '\t';
+            break;
+          case '\\':
+            token.text += '\\';
+            break;
+          case '"':
+            token.text += '"';
+            break;
           case 'x': {
             const int hi = i < line.size() ? hex_value(line[i]) : -1;
             const int lo = i + 1 < line.size() ? hex_value(line[i + 1]) : -1;
@@ -218,10 +230,14 @@ KeyScript parse_key_script(std::string_view text) {
       if (verb == "expect" && args == 2 && tokens[1].text == "mode" && !tokens[1].quoted) {
         command.kind = ScriptCommand::Kind::expect_mode;
         const std::string& m = tokens[2].text;
-        if (m == "graphics") command.mode = ScreenMode::graphics;
-        else if (m == "text40") command.mode = ScreenMode::text40;
-        else if (m == "text80") command.mode = ScreenMode::text80;
-        else fail(number, "expected graphics, text40 or text80");
+        if (m == "graphics")
+          command.mode = ScreenMode::graphics;
+        else if (m == "text40")
+          command.mode = ScreenMode::text40;
+        else if (m == "text80")
+          command.mode = ScreenMode::text80;
+        else
+          fail(number, "expected graphics, text40 or text80");
       } else {
         want(args == 3 && tokens[3].quoted);
         command.kind = verb == "expect" ? ScriptCommand::Kind::expect_text : ScriptCommand::Kind::expect_not_text;

@@ -15,13 +15,23 @@
 namespace alir {
 
 struct ScriptCommand {
-  enum class Kind { key, wait, until_text, until_exit, expect_text, expect_not_text, expect_mode, write_screen, write_png };
+  enum class Kind {
+    key,
+    wait,
+    until_text,
+    until_exit,
+    expect_text,
+    expect_not_text,
+    expect_mode,
+    write_screen,
+    write_png
+  };
   Kind kind = Kind::wait;
   int line = 0;
-  KeyStroke key;            // key
-  VirtualMs ms = 0;         // wait; the limit of until
-  std::u32string text;      // until and expect
-  int row = 0;              // 0: anywhere on the screen
+  KeyStroke key;        // key
+  VirtualMs ms = 0;     // wait; the limit of until
+  std::u32string text;  // until and expect
+  int row = 0;          // 0: anywhere on the screen
   int col = 0;
   ScreenMode mode = ScreenMode::text80;
   std::string file;

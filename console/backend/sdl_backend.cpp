@@ -25,32 +25,59 @@ constexpr std::int16_t kVolume = 3000;
 
 std::optional<SpecialKey> special_key(SDL_Keycode code) {
   switch (code) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return SpecialKey::enter;
-    case SDLK_ESCAPE: return SpecialKey::escape;
-    case SDLK_BACKSPACE: return SpecialKey::backspace;
-    case SDLK_TAB: return SpecialKey::tab;
-    case SDLK_UP: return SpecialKey::up;
-    case SDLK_DOWN: return SpecialKey::down;
-    case SDLK_LEFT: return SpecialKey::left;
-    case SDLK_RIGHT: return SpecialKey::right;
-    case SDLK_HOME: return SpecialKey::home;
-    case SDLK_END: return SpecialKey::end;
-    case SDLK_PAGEUP: return SpecialKey::page_up;
-    case SDLK_PAGEDOWN: return SpecialKey::page_down;
-    case SDLK_INSERT: return SpecialKey::insert;
-    case SDLK_DELETE: return SpecialKey::del;
-    case SDLK_F1: return SpecialKey::f1;
-    case SDLK_F2: return SpecialKey::f2;
-    case SDLK_F3: return SpecialKey::f3;
-    case SDLK_F4: return SpecialKey::f4;
-    case SDLK_F5: return SpecialKey::f5;
-    case SDLK_F6: return SpecialKey::f6;
-    case SDLK_F7: return SpecialKey::f7;
-    case SDLK_F8: return SpecialKey::f8;
-    case SDLK_F9: return SpecialKey::f9;
-    case SDLK_F10: return SpecialKey::f10;
-    case SDLK_F11: return SpecialKey::f11;
-    default: return std::nullopt;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return SpecialKey::enter;
+    case SDLK_ESCAPE:
+      return SpecialKey::escape;
+    case SDLK_BACKSPACE:
+      return SpecialKey::backspace;
+    case SDLK_TAB:
+      return SpecialKey::tab;
+    case SDLK_UP:
+      return SpecialKey::up;
+    case SDLK_DOWN:
+      return SpecialKey::down;
+    case SDLK_LEFT:
+      return SpecialKey::left;
+    case SDLK_RIGHT:
+      return SpecialKey::right;
+    case SDLK_HOME:
+      return SpecialKey::home;
+    case SDLK_END:
+      return SpecialKey::end;
+    case SDLK_PAGEUP:
+      return SpecialKey::page_up;
+    case SDLK_PAGEDOWN:
+      return SpecialKey::page_down;
+    case SDLK_INSERT:
+      return SpecialKey::insert;
+    case SDLK_DELETE:
+      return SpecialKey::del;
+    case SDLK_F1:
+      return SpecialKey::f1;
+    case SDLK_F2:
+      return SpecialKey::f2;
+    case SDLK_F3:
+      return SpecialKey::f3;
+    case SDLK_F4:
+      return SpecialKey::f4;
+    case SDLK_F5:
+      return SpecialKey::f5;
+    case SDLK_F6:
+      return SpecialKey::f6;
+    case SDLK_F7:
+      return SpecialKey::f7;
+    case SDLK_F8:
+      return SpecialKey::f8;
+    case SDLK_F9:
+      return SpecialKey::f9;
+    case SDLK_F10:
+      return SpecialKey::f10;
+    case SDLK_F11:
+      return SpecialKey::f11;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -104,8 +131,9 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const int scale = std::max(1, options.scale);
-  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
-                                   240 * scale, SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  impl_->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
+                       SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
   if (!impl_->renderer) {
     const std::string why = SDL_GetError();

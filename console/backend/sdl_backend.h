@@ -15,7 +15,7 @@ namespace alir {
 struct WindowOptions {
   std::string title = "alir";
   bool fullscreen = false;
-  int scale = 3;             // the window is 320 * scale by 240 * scale
+  int scale = 3;  // the window is 320 * scale by 240 * scale
   bool mute = false;
   bool pixel_exact = false;  // whole multiples of 320x200 instead of 4:3
 };

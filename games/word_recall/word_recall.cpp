@@ -10,12 +10,11 @@
 namespace alir {
 namespace {
 
-constexpr RuleLines kRules{
-    "  VOUS DEVEZ VOUS SOUVENIR DES MOTS ", "  D' UNE LISTE  QUI  APPARAIT UN   ",
-    "  INSTANT,  ENSUITE  VOUS  DEVEZ    ", "  RETROUVER CES MOTS EN TEMPS LIMITE.",
-    "  VOUS GAGNEZ 1 POINT PAR MOT TROUVE.", "                                    ",
-    "                                    ", "                                    ",
-    "                                    "};
+constexpr RuleLines kRules{"  VOUS DEVEZ VOUS SOUVENIR DES MOTS ",  "  D' UNE LISTE  QUI  APPARAIT UN   ",
+                           "  INSTANT,  ENSUITE  VOUS  DEVEZ    ",  "  RETROUVER CES MOTS EN TEMPS LIMITE.",
+                           "  VOUS GAGNEZ 1 POINT PAR MOT TROUVE.", "                                    ",
+                           "                                    ",  "                                    ",
+                           "                                    "};
 constexpr LevelQuestion kLevels{"Quel est votre niveau (DE 1 A 9) ? _", 9, 9, 8, true};
 constexpr int kAnswerBase = 8;
 constexpr PanelBox kListBox{5, 10, 120, 100};

@@ -29,11 +29,12 @@ TEST(KeyScriptTest, CommandsAndKeys) {
   for (const auto& command : c) {
     if (command.kind == ScriptCommand::Kind::key) keys.push_back(command.key);
   }
-  const std::vector<KeyStroke> expected{char_key(13), char_key(27), char_key(12), extended_key(59), extended_key(134),
-                                        extended_key(72), char_key(65), char_key('e'), char_key('a'), char_key(13),
-                                        char_key('\\'), char_key(0x82)};
+  const std::vector<KeyStroke> expected{char_key(13),      char_key(27),     char_key(12),   extended_key(59),
+                                        extended_key(134), extended_key(72), char_key(65),   char_key('e'),
+                                        char_key('a'),     char_key(13),     char_key('\\'), char_key(0x82)};
   EXPECT_EQ(keys, expected);
-  const auto until = std::find_if(c.begin(), c.end(), [](const auto& x) { return x.kind == ScriptCommand::Kind::until_text; });
+  const auto until =
+      std::find_if(c.begin(), c.end(), [](const auto& x) { return x.kind == ScriptCommand::Kind::until_text; });
   ASSERT_NE(until, c.end());
   EXPECT_EQ(until->row, 22);
   EXPECT_EQ(until->col, 3);
@@ -77,8 +78,8 @@ TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
   console.graphics_mode();
   console.set_colour(2);
   console.write_text("Ab");
-  console.draw_line(0, 12, 7, 12, 1);    // row 2, column 1: a line
-  console.set_pixel(9, 9, 3);            // row 2, column 2: a dot
+  console.draw_line(0, 12, 7, 12, 1);  // row 2, column 1: a line
+  console.set_pixel(9, 9, 3);          // row 2, column 2: a dot
   console.set_colour(1);
   console.move_cursor(3, 1);
   console.write_text("\xDB");
@@ -106,7 +107,8 @@ TEST(ReplayTest, ChecksFailWithTheirLineAndTheScriptRunningOutStopsTheRun) {
     GameOutcome::Kind kind;
   };
   for (const auto& [script, status, kind] : {
-           Case{"until 1 1 \"HELLO\" 100\nkey \"q\"\nuntil exit 100\nexpect mode text80\n", 0, GameOutcome::Kind::exited},
+           Case{"until 1 1 \"HELLO\" 100\nkey \"q\"\nuntil exit 100\nexpect mode text80\n", 0,
+                GameOutcome::Kind::exited},
            Case{"until \"HELLO\"\nexpect 1 2 \"HELP\"\n", 90, GameOutcome::Kind::replay_stopped},
            Case{"until \"BYE\" 500\n", 90, GameOutcome::Kind::replay_stopped},
            Case{"wait 1000\n", 0, GameOutcome::Kind::replay_stopped},

@@ -130,7 +130,7 @@ TEST_F(TextTest, TextModeColoursAndBlinking) {
   EXPECT_EQ(cell.background(), 1);
   EXPECT_TRUE(cell.blinking());
   console.clear_screen();
-  EXPECT_EQ(console.screen().cell(40, 1).background(), 0);  // outside the screen: a default cell
+  EXPECT_EQ(console.screen().cell(40, 1).background(), 0);   // outside the screen: a default cell
   EXPECT_EQ(console.screen().cell(25, 40).background(), 1);  // cleared in the current colours
 }
 

@@ -88,10 +88,14 @@ TEST_F(TimeTest, ReadNumberReadsALineAndNeverFails) {
     const char* typed;
     int value;
   };
-  for (const auto& [typed, value] : {Case{"12\r", 12}, Case{" 7 \r", 7}, Case{"-5\r", -5}, Case{"+3\r", 3},
-                                     Case{"abc\r", 0}, Case{"4x\r", 0}, Case{"\r", 0}, Case{"99999\r", 0},
-                                     Case{"32767\r", 32767}, Case{"-32768\r", -32768}, Case{"32768\r", 0},
-                                     Case{"13\b4\r", 14}, Case{"12\x1b" "3\r", 3}, Case{"\b\b5\r", 5}}) {
+  for (const auto& [typed, value] :
+       {Case{"12\r", 12}, Case{" 7 \r", 7}, Case{"-5\r", -5}, Case{"+3\r", 3}, Case{"abc\r", 0}, Case{"4x\r", 0},
+        Case{"\r", 0}, Case{"99999\r", 0}, Case{"32767\r", 32767}, Case{"-32768\r", -32768}, Case{"32768\r", 0},
+        Case{"13\b4\r", 14},
+        Case{"12\x1b"
+             "3\r",
+             3},
+        Case{"\b\b5\r", 5}}) {
     console.graphics_mode();
     const VirtualMs at = console.now() + 1;
     for (const char* c = typed; *c; ++c) backend.type_at(at, char_key(static_cast<std::uint8_t>(*c)));

@@ -19,11 +19,11 @@ struct ReplaySetup {
 };
 
 struct Replay {
-  int status = 0;       // as the program's exit status would be
-  std::string screen;   // the final screen as text (characters, then colours)
-  std::string log;      // the event log
-  std::string errors;   // what the run wrote on standard error
-  std::string motlst;   // MOTLST as the run left it ("" when there was none)
+  int status = 0;      // as the program's exit status would be
+  std::string screen;  // the final screen as text (characters, then colours)
+  std::string log;     // the event log
+  std::string errors;  // what the run wrote on standard error
+  std::string motlst;  // MOTLST as the run left it ("" when there was none)
 
   // Row r (1-25) of the final screen's characters, in UTF-8.
   std::string row(int r) const;
