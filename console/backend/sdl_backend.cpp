@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -111,6 +112,15 @@ struct Speaker {
   }
 };
 
+// A machine without a sound card plays silently; asking SDL for audio there
+// would only fill the terminal with the sound system's complaints.
+bool sound_card_present() {
+  if (SDL_getenv("SDL_AUDIODRIVER")) return true;
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  return !cards || !std::getline(cards, first) || first.find("no soundcards") == std::string::npos;
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -129,6 +139,14 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("no display to open a window on (") + SDL_GetError() + ")");
   }
+  // Without a display SDL falls back to drivers that show nothing; they are
+  // for tests, which ask for them by name.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_Quit();
+    throw NoDisplay("no display to open a window on");
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const int scale = std::max(1, options.scale);
   impl_->window =
@@ -142,7 +160,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
     throw NoDisplay("cannot open a window (" + why + ")");
   }
   SDL_StartTextInput();
-  if (!options.mute && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  if (!options.mute && sound_card_present() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_S16SYS;
@@ -251,8 +269,24 @@ void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int c
 }
 
 void SdlBackend::redraw() {
+  if (!draw_frame()) return;
+  SDL_RenderPresent(impl_->renderer);
+}
+
+RgbImage SdlBackend::read_window() {
+  RgbImage image;
+  if (!draw_frame()) return image;
+  SDL_GetRendererOutputSize(impl_->renderer, &image.width, &image.height);
+  image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, image.pixels.data(), image.width * 4);
+  for (auto& p : image.pixels) p &= 0xFFFFFF;
+  SDL_RenderPresent(impl_->renderer);
+  return image;
+}
+
+bool SdlBackend::draw_frame() {
   auto& im = *impl_;
-  if (im.frame.pixels.empty()) return;
+  if (im.frame.pixels.empty()) return false;
   if (!im.texture || im.texture_width != im.frame.width) {
     if (im.texture) SDL_DestroyTexture(im.texture);
     im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, im.frame.width,
@@ -275,7 +309,7 @@ void SdlBackend::redraw() {
   SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
   SDL_RenderClear(im.renderer);
   SDL_RenderCopy(im.renderer, im.texture, nullptr, &area);
-  SDL_RenderPresent(im.renderer);
+  return true;
 }
 
 void SdlBackend::speaker(const SpeakerCommand& command) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/render.h"
 
 namespace alir {
 
@@ -41,11 +42,14 @@ class SdlBackend final : public Backend {
   // Keeps the last screen up until a key is pressed or the window closed.
   void hold_until_key();
   bool audio_open() const;
+  // What the window shows now, read back from the renderer.
+  RgbImage read_window();
 
  private:
   struct Impl;
   void handle_events(bool wait, int timeout_ms);
   void redraw();
+  bool draw_frame();
 
   std::unique_ptr<Impl> impl_;
   BackendHost* host_ = nullptr;
