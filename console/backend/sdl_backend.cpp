@@ -21,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 // Past this lag (a dragged window, a sleeping machine) the clock re-bases
 // instead of racing to catch up.
 constexpr auto kStall = std::chrono::milliseconds(250);
+constexpr auto kPumpEvery = std::chrono::milliseconds(4);
 constexpr int kSampleRate = 44100;
 constexpr std::int16_t kVolume = 3000;
 
@@ -197,7 +198,12 @@ void SdlBackend::run_until(VirtualMs t) {
     deadline = now;
   }
   for (;;) {
-    handle_events(false, 0);
+    // Asking the window for events costs more than a short sleep: a loop of
+    // 1 ms waits looks at them every few ms only.
+    if (Clock::now() - last_pump_ >= kPumpEvery) {
+      last_pump_ = Clock::now();
+      handle_events(false, 0);
+    }
     const auto left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) return;
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();

@@ -54,6 +54,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<Impl> impl_;
   BackendHost* host_ = nullptr;
   std::chrono::steady_clock::time_point origin_;
+  std::chrono::steady_clock::time_point last_pump_;
   int start_time_ = 0;
   bool key_seen_ = false;
 };
