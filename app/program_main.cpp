@@ -141,7 +141,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   const GameOutcome outcome = run_game(console, game);
   if (options.record) {
     std::ofstream out(*options.record);
-    out << write_key_script(backend->start_time_of_day(), typed);
+    out << write_key_script(backend->start_time_of_day(), typed, console.now());
     if (!out) std::cerr << name << ": cannot write " << *options.record << "\n";
   }
   switch (outcome.kind) {

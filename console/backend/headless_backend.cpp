@@ -101,24 +101,21 @@ bool HeadlessBackend::step(bool program_ended) {
         break;
       case ScriptCommand::Kind::wait:
         if (!program_ended) {
-          if (!started_) started_ = now_;
-          if (now_ < *started_ + command.ms) return true;
+          if (now_ < since_ + command.ms) return true;
         }
         break;
       case ScriptCommand::Kind::until_text:
-        if (!started_) started_ = now_;
         // The screen is read again only when it has changed.
         if (host_->screen().version() == checked_version_ || !text_on_screen(command)) {
           checked_version_ = host_->screen().version();
-          if (!program_ended && now_ < *started_ + command.ms) return true;
+          if (!program_ended && now_ < since_ + command.ms) return true;
           check_failed(command,
                        "\"" + utf8(command.text) + "\"" + where + " within " + std::to_string(command.ms) + " ms");
         }
         break;
       case ScriptCommand::Kind::until_exit:
         if (!program_ended) {
-          if (!started_) started_ = now_;
-          if (now_ < *started_ + command.ms) return true;
+          if (now_ < since_ + command.ms) return true;
           check_failed(command, "the program to end within " + std::to_string(command.ms) + " ms");
         }
         break;
@@ -143,7 +140,7 @@ bool HeadlessBackend::step(bool program_ended) {
         write_png(command.file, render_screen(host_->screen()));
         break;
     }
-    started_.reset();
+    since_ = now_;
     checked_version_ = 0;
     ++next_;
   }

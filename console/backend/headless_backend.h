@@ -49,7 +49,7 @@ class HeadlessBackend final : public Backend {
 
   KeyScript script_;
   std::size_t next_ = 0;
-  std::optional<VirtualMs> started_;   // when the current wait or until began
+  VirtualMs since_ = 0;                // when the current command began
   std::uint64_t checked_version_ = 0;  // the screen an until last looked at
   int start_time_;
   RandomKeys random_keys_;

@@ -1,5 +1,6 @@
 #include "console/backend/key_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -258,7 +259,7 @@ KeyScript parse_key_script(std::string_view text) {
   return script;
 }
 
-std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys) {
+std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys, VirtualMs end) {
   std::string out = "time " + format_time_of_day(start_time) + "\n";
   VirtualMs last = 0;
   for (const auto& [at, key] : keys) {
@@ -274,6 +275,8 @@ std::string write_key_script(int start_time, const std::vector<std::pair<Virtual
     }
     out += "key " + name + "\n";
   }
+  // One more ms lets a program that ended at `end` end in the replay too.
+  out += "wait " + std::to_string(std::max<VirtualMs>(end - last, 0) + 1) + "\n";
   return out;
 }
 

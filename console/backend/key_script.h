@@ -53,7 +53,8 @@ KeyScript parse_key_script(std::string_view text);
 std::optional<int> parse_time_of_day(std::string_view text);
 std::string format_time_of_day(int seconds);
 
-// A recorded session as a key script that replays to the same result.
-std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys);
+// A recorded session as a key script that replays to the same result: the
+// keys with their times, then the time to the session's end.
+std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys, VirtualMs end);
 
 }  // namespace alir

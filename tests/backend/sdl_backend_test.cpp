@@ -1,12 +1,13 @@
 // The window backend with SDL's offscreen driver: frames shown at 4:3,
 // letterboxed, keys mapped to PC codes, the closed window.
+#include "console/backend/sdl_backend.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-#include "console/backend/sdl_backend.h"
 #include "console/console.h"
 #include "console/program_end.h"
 

@@ -60,7 +60,7 @@ TEST(KeyScriptTest, MistakesNameTheirLine) {
 TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
   const std::vector<std::pair<VirtualMs, KeyStroke>> typed{
       {0, char_key('a')}, {120, char_key('"')}, {120, extended_key(72)}, {5000, char_key(13)}, {5001, char_key(0x82)}};
-  const KeyScript script = parse_key_script(write_key_script(9 * 3600, typed));
+  const KeyScript script = parse_key_script(write_key_script(9 * 3600, typed, 6000));
   EXPECT_EQ(script.start_time, 9 * 3600);
   VirtualMs at = 0;
   std::vector<std::pair<VirtualMs, KeyStroke>> read;
@@ -69,6 +69,7 @@ TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
     if (command.kind == ScriptCommand::Kind::key) read.emplace_back(at, command.key);
   }
   EXPECT_EQ(read, typed);
+  EXPECT_EQ(at, 6001);
 }
 
 TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
