@@ -18,6 +18,8 @@ constexpr int kRecords = 300;
 
 std::string open_error_text(int error) {
   switch (error) {
+    case 2:
+      return "it can neither be found nor made";
     case 3:
       return "the folder cannot be reached";
     case 4:
