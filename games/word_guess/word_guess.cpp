@@ -14,8 +14,6 @@ namespace {
 
 using namespace word_guess;
 
-constexpr int kRecords = 300;
-
 std::string open_error_text(int error) {
   switch (error) {
     case 2:
@@ -100,7 +98,7 @@ class WordGuess {
     console_.clear_screen();
     console_.set_background(7);
     console_.select_palette(1);
-    const int n = static_cast<int>(std::floor(kRecords * console_.random_unit())) + 1;
+    const int n = static_cast<int>(std::floor(kDrawnRecords * console_.random_unit())) + 1;
     word_ = read_word(n);
     console_.write_line(word_);
     const Image image = console_.capture_image(0, 0, 79, 7);
