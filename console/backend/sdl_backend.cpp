@@ -137,6 +137,11 @@ struct SdlBackend::Impl {
 
 SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
+  // With neither an X nor a Wayland display only the Linux console's own
+  // graphics can show a window; asking the others only prints their errors.
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("no display to open a window on (") + SDL_GetError() + ")");
   }
