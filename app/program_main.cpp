@@ -47,7 +47,17 @@ struct LogSink {
     file.open(*path);
     if (file) log = std::make_unique<EventLog>(file);
   }
+  // A log was asked for and its file could not be made.
+  bool failed() const { return !log && file.fail(); }
 };
+
+// Reports an output file that cannot be written before the game starts, so
+// that no run is played for nothing.
+bool writable(const LogSink& sink, const Options& options, const std::string& name) {
+  if (!sink.failed()) return true;
+  std::cerr << name << ": cannot write " << *options.log << "\n";
+  return false;
+}
 
 void write_final_screen(const Options& options, const Console& console, const std::string& name) {
   if (options.screen) {
@@ -79,6 +89,7 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   }
   const int start = options.start_time.value_or(script.start_time.value_or(kDefaultStartTime));
   LogSink sink(options.log);
+  if (!writable(sink, options, name)) return 2;
   HeadlessBackend backend(std::move(script), start, options.random_keys, std::cerr);
   Console console(backend, sink.log.get());
   const GameOutcome outcome = run_game(console, game);
@@ -124,6 +135,16 @@ int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBa
 }
 
 int in_window(const Options& options, const std::string& name, const GameEntry& game) {
+  LogSink sink(options.log);
+  if (!writable(sink, options, name)) return 2;
+  std::ofstream record;
+  if (options.record) {
+    record.open(*options.record);
+    if (!record) {
+      std::cerr << name << ": cannot write " << *options.record << "\n";
+      return 2;
+    }
+  }
   std::unique_ptr<SdlBackend> backend;
   try {
     WindowOptions window = options.window;
@@ -134,15 +155,14 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
               << "without a window: " << name << " --replay FILE\n";
     return 1;
   }
-  LogSink sink(options.log);
   Console console(*backend, sink.log.get());
   std::vector<std::pair<VirtualMs, KeyStroke>> typed;
   if (options.record) console.on_key([&typed](VirtualMs at, KeyStroke key) { typed.emplace_back(at, key); });
   const GameOutcome outcome = run_game(console, game);
   if (options.record) {
-    std::ofstream out(*options.record);
-    out << write_key_script(backend->start_time_of_day(), typed, console.now());
-    if (!out) std::cerr << name << ": cannot write " << *options.record << "\n";
+    record << write_key_script(backend->start_time_of_day(), typed, console.now());
+    record.close();
+    if (!record) std::cerr << name << ": cannot write " << *options.record << "\n";
   }
   switch (outcome.kind) {
     case GameOutcome::Kind::chained:

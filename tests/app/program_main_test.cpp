@@ -1,0 +1,63 @@
+// The command line of a program: an output file that cannot be written is
+// reported before the game starts, and the program ends with status 2.
+#include "app/program_main.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace alir {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = 0;
+  bool played = false;
+};
+
+Outcome run_program(std::vector<std::string> args) {
+  args.insert(args.begin(), "word_recall");
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  Outcome run;
+  run.status = program_main(static_cast<int>(args.size()), argv.data(), "word_recall", [&run](Console&) {
+    run.played = true;
+    return 0;
+  });
+  return run;
+}
+
+TEST(ProgramMainTest, AnOutputFileThatCannotBeWrittenStopsBeforeTheGame) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path script = fs::temp_directory_path() / "alir-program-main-test.txt";
+  std::ofstream(script) << "wait 10\n";
+  const std::string nowhere = "/nonexistent-alir-folder/out.txt";
+  struct Case {
+    std::vector<std::string> args;
+  };
+  for (const auto& [args] :
+       {Case{{"--replay", script.string(), "--log", nowhere}}, Case{{"--log", nowhere}}, Case{{"--record", nowhere}}}) {
+    ::testing::internal::CaptureStderr();
+    const Outcome run = run_program(args);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 2) << args[0] << " " << errors;
+    EXPECT_FALSE(run.played) << args[0];
+    EXPECT_NE(errors.find("cannot write " + nowhere), std::string::npos) << errors;
+  }
+  const Outcome fine =
+      run_program({"--replay", script.string(), "--log", (fs::temp_directory_path() / "alir-log.txt").string()});
+  EXPECT_EQ(fine.status, 0);
+  EXPECT_TRUE(fine.played);
+  fs::remove(script);
+  fs::remove(fs::temp_directory_path() / "alir-log.txt");
+}
+
+}  // namespace
+}  // namespace alir
