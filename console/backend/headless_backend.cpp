@@ -134,10 +134,13 @@ bool HeadlessBackend::step(bool program_ended) {
       case ScriptCommand::Kind::write_screen: {
         std::ofstream out(command.file);
         out << screen_as_text(host_->screen());
+        if (!out) errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
         break;
       }
       case ScriptCommand::Kind::write_png:
-        write_png(command.file, render_screen(host_->screen()));
+        if (!write_png(command.file, render_screen(host_->screen()))) {
+          errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
+        }
         break;
     }
     since_ = now_;

@@ -128,5 +128,20 @@ TEST(ReplayTest, ChecksFailWithTheirLineAndTheScriptRunningOutStopsTheRun) {
   }
 }
 
+TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReported) {
+  auto game = [](Console& console) {
+    console.pause_ms(100);
+    return 0;
+  };
+  for (const char* script : {"screen /nonexistent-alir-folder/s.txt\n", "png /nonexistent-alir-folder/s.png\n"}) {
+    std::ostringstream errors;
+    HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
+    Console console(backend);
+    const GameOutcome outcome = run_game(console, game);
+    EXPECT_EQ(backend.exit_status(outcome), 0) << script;
+    EXPECT_TRUE(errors.str().starts_with("replay: line 1: cannot write /nonexistent-alir-folder/")) << errors.str();
+  }
+}
+
 }  // namespace
 }  // namespace alir
