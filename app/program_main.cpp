@@ -23,14 +23,19 @@ namespace {
 constexpr int kDefaultStartTime = 12 * 3600;
 
 bool read_all(const std::string& path, std::string& out) {
-  if (path == "-") {
-    out.assign(std::istreambuf_iterator<char>(std::cin), {});
+  // A read that fails midway (a folder opens, then cannot be read) throws.
+  try {
+    if (path == "-") {
+      out.assign(std::istreambuf_iterator<char>(std::cin), {});
+      return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), {});
     return true;
+  } catch (const std::ios_base::failure&) {
+    return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return true;
 }
 
 // The event log goes to a file or, for "-", to standard output.

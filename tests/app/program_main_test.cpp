@@ -59,5 +59,17 @@ TEST(ProgramMainTest, AnOutputFileThatCannotBeWrittenStopsBeforeTheGame) {
   fs::remove(fs::temp_directory_path() / "alir-log.txt");
 }
 
+TEST(ProgramMainTest, AKeyScriptThatCannotBeReadIsReported) {
+  for (const std::string& script :
+       {fs::temp_directory_path().string(), std::string("/nonexistent-alir-folder/s.txt")}) {
+    ::testing::internal::CaptureStderr();
+    const Outcome run = run_program({"--replay", script});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 2) << script;
+    EXPECT_FALSE(run.played) << script;
+    EXPECT_NE(errors.find("cannot read the key script " + script), std::string::npos) << errors;
+  }
+}
+
 }  // namespace
 }  // namespace alir
