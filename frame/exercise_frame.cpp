@@ -16,6 +16,13 @@ void screen_reset(Console& console) {
   console.graphics_mode();
 }
 
+void draw_grid_rules(Console& console, const GridRules& rules) {
+  console.draw_line(rules.x_from, 1, rules.x_to, 1, 1);
+  for (int y = rules.y_second; y <= rules.y_last; y += rules.y_step)
+    console.draw_line(rules.x_from, y, rules.x_to, y, 1);
+  for (int x = rules.x_first; x <= rules.x_last; x += rules.x_step) console.draw_line(x, 1, x, rules.y_to, 1);
+}
+
 void title_screen(Console& console, const TitleText& text) {
   screen_reset(console);
   console.draw_box(10, 10, 310, 180, 1);

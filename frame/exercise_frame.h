@@ -38,6 +38,17 @@ struct ExerciseTotals {
   int score() const { return gain - perte; }
 };
 
+// The rules of a grid, in colour 1: horizontal rules at y = 1 and then
+// y_second, y_second + y_step, ... y_last, from x_from to x_to; vertical
+// rules at x_first, x_first + x_step, ... x_last, from y = 1 to y_to.
+struct GridRules {
+  int x_from, x_to;
+  int y_second, y_step, y_last;
+  int x_first, x_step, x_last;
+  int y_to;
+};
+void draw_grid_rules(Console& console, const GridRules& rules);
+
 // --- title ---------------------------------------------------------------
 
 struct TitleText {
