@@ -7,6 +7,7 @@
 #include "games/char_spot/char_rules.h"
 #include "games/char_spot/char_spot.h"
 #include "tests/support/replay_harness.h"
+#include "tests/support/screen_cells.h"
 
 namespace alir::char_spot {
 namespace {
@@ -19,20 +20,7 @@ Replay play(const std::string& script, RandomKeys random_keys = {}) {
   return testing::replay(play_char_spot, script, setup);
 }
 
-// The cells of a row of the final screen, one code point each.
-std::u32string cells(const Replay& run, int row) {
-  const std::string line = run.row(row);
-  std::u32string out;
-  for (std::size_t i = 0; i < line.size();) {
-    const auto b = static_cast<unsigned char>(line[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? b : b & (0x3F >> (n - 1));
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
-    out += cp;
-    i += static_cast<std::size_t>(n);
-  }
-  return out;
-}
+std::u32string cells(const Replay& run, int row) { return testing::row_cells(run, row); }
 
 char32_t cell(const Replay& run, int row, int col) { return cells(run, row).at(static_cast<std::size_t>(col - 1)); }
 
