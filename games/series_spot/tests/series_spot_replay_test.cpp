@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -270,11 +271,35 @@ expect mode text80
   EXPECT_NE(run.log.find("exit 0"), std::string::npos);
 }
 
+// Random keys end a run now and then (2 on the results screen); the game is
+// started again each time, so that all the keys reach it, and so every
+// start must behave as a fresh one.
 TEST(SeriesSpot, RandomKeys) {
   for (const std::uint64_t seed : {1u, 2u}) {
-    const Replay run = play("", {100000, seed});
+    int starts = 0;
+    const auto again_and_again = [&](Console& console) {
+      for (;;) {
+        ++starts;
+        try {
+          play_series_spot(console);
+        } catch (const ProgramEnded& end) {
+          EXPECT_EQ(end.code, 0);
+        }
+      }
+      return 0;
+    };
+    testing::ReplaySetup setup;
+    setup.random_keys = {100000, seed};
+    const Replay run = testing::replay(again_and_again, "", setup);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.errors.empty()) << run.errors;
+    long keys = 0;
+    std::istringstream log(run.log);
+    for (std::string line; std::getline(log, line);) {
+      if (line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos) ++keys;
+    }
+    EXPECT_EQ(keys, 100000);
+    EXPECT_GT(starts, 10);
   }
 }
 
