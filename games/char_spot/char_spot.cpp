@@ -129,9 +129,7 @@ class CharSpot {
   }
 
   void fill_pair(int low) {
-    count_ = 0;
     const std::array<int, 25> cells = fill_pair_grid(low, target_, marks_, draws());
-    count_ = 2;
     std::size_t i = 0;
     for (const int col : kPairCols) {
       for (const int row : kPairRows) {
@@ -242,7 +240,7 @@ class CharSpot {
   int level_ = 0;
   bool number_pair_ = false;  // the exercise kind flag
   int target_ = 0;
-  int count_ = 0;
+  int count_ = 0;  // cells of the count grid that hold the target
   UsedMarks marks_{};
 };
 
