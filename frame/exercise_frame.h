@@ -179,7 +179,8 @@ inline constexpr std::array<FrameBox, 3> kCharSpotResultFrames{{
     {50, 70, 260, 123, 2},
     {54, 74, 256, 119, 2},
 }};
-inline constexpr std::array<FrameBox, 1> kSeriesResultFrames{{{50, 10, 260, 120, 1}}};
+// series_spot and tangled_words share one frame above.
+inline constexpr std::array<FrameBox, 1> kOneResultFrame{{{50, 10, 260, 120, 1}}};
 
 inline constexpr ResultsLayout kCharSpotResults{
     kCharSpotResultFrames,
@@ -192,11 +193,11 @@ inline constexpr ResultsLayout kCharSpotResults{
     {21, 15, "ARRET   2"},
 };
 inline constexpr ResultsLayout kSeriesSpotResults{
-    kSeriesResultFrames, {5, 15, "PERTE = "},   {8, 15, "GAIN  = "},     {12, 15, "SCORE = "},
-    std::nullopt,        {18, 15, "REPRISE 1"}, {100, 130, 210, 175, 2}, {20, 15, "ARRET   2"},
+    kOneResultFrame, {5, 15, "PERTE = "},   {8, 15, "GAIN  = "},     {12, 15, "SCORE = "},
+    std::nullopt,    {18, 15, "REPRISE 1"}, {100, 130, 210, 175, 2}, {20, 15, "ARRET   2"},
 };
 inline constexpr ResultsLayout kTangledWordsResults{
-    kSeriesResultFrames,
+    kOneResultFrame,
     {5, 13, "PERTE = "},
     {8, 13, "GAIN  = "},
     {12, 13, "SCORE = "},
