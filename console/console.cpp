@@ -52,6 +52,7 @@ void Console::advance(VirtualMs ms) {
       const VirtualMs frame_at = std::max(now_, last_frame_ + kFrameMs);
       if (frame_at > now_) run_to(frame_at);
       present_now();
+      backend_.run_until(now_);  // what is shown can be seen from its first moment
       target = std::max(target, now_);
     }
     if (now_ >= target) return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 
 #include "console/cp437.h"
@@ -131,11 +132,13 @@ bool HeadlessBackend::step(bool program_ended) {
           check_failed(command, std::string("mode ") + mode_name(command.mode));
         }
         break;
-      case ScriptCommand::Kind::write_screen: {
-        std::ofstream out(command.file);
-        out << screen_as_text(host_->screen());
+      case ScriptCommand::Kind::write_screen:
+        if (command.file == "-") {
+          std::cout << screen_as_text(host_->screen());
+        } else {
+          std::ofstream(command.file) << screen_as_text(host_->screen());
+        }
         break;
-      }
       case ScriptCommand::Kind::write_png:
         write_png(command.file, render_screen(host_->screen()));
         break;
