@@ -12,7 +12,7 @@ constexpr std::array<Sentence, kSentenceCount> kTable{{
     {{"Le chat", "dort", "sur le tapis", "du salon."}},
     {{"Rien ne sert", "de courir ;", "il faut partir", "a point."}},
     {{"Ma soeur", "lit un livre", "dans", "le jardin."}},
-    {{"La cigale,", "ayant chante tout l'ete,", "se trouva", "fort depourvue."}},
+    {{"Il pleure", "dans mon coeur", "comme il pleut", "sur la ville."}},
     {{"Le facteur", "apporte", "une lettre", "a ma mere."}},
     {{"Demain, des l'aube,", "a l'heure ou blanchit", "la campagne,", "je partirai."}},
     {{"Les enfants", "jouent", "dans la cour", "de l'ecole."}},

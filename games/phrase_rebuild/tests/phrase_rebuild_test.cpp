@@ -231,6 +231,16 @@ TEST(PhraseRebuildEntry, EscInAPassEndsTheProgram) {
   EXPECT_NE(r.log.find("exit 0"), std::string::npos);
 }
 
+// Echoes go through the console's text: a bell beeps, a line feed and a
+// carriage return draw nothing, other control codes show their glyph, and an
+// extended key shows code 0 (a blank) and its scan code.
+TEST(PhraseRebuildEntry, KeysAreEchoedAsTheConsoleWritesThem) {
+  const Replay r = play(slowly("\\x07") + "expect 22 9 \".\"\n" + slowly("\\x01") + "expect 22 10 \"\u263a\"\n" +
+                        slowly("\\x0a") + "expect 22 11 \".\"\n" + "key LEFT\nwait 50\nexpect 22 8 \" .\u263a. K\"\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.log.find("beep"), std::string::npos);
+}
+
 // Fails the first three sentences quickly, to reach the fourth.
 std::string past_three_sentences() {
   std::string script;

@@ -32,7 +32,8 @@ TEST(SentenceTable, EveryGroupHasTheShapeTheGameNeeds) {
     for (const auto group : s.groups) {
       SCOPED_TRACE("group \"" + std::string(group) + "\"");
       EXPECT_GE(group.size(), 2u);
-      EXPECT_LE(group.size(), 24u);
+      // The typed group and the key that ends it stay inside the entry box.
+      EXPECT_LE(group.size(), 22u);
       for (const char c : group) EXPECT_TRUE(c >= 32 && c <= 126) << "code " << int(c);
       EXPECT_NE(group.back(), ' ');
       EXPECT_EQ(group.find("  "), std::string_view::npos);
