@@ -210,12 +210,22 @@ TEST(PhraseRebuildEntry, KeysWaitingAtAPositionFillItSilently) {
              slowly("bateau") + "expect-not 22 8 \" F A U X \"\n" + slowly("x") + kWrong);
     EXPECT_EQ(r.status, 0) << key << ": " << r.errors;
   }
+
+  // So is an ESC typed while a verdict is on the screen.
+  const Replay esc = play("key ENTER\n" + kWrong + "key ESC\nuntil 22 8 \" .......................\" 6000\n" +
+                          "wait 500\nexpect mode graphics\n");
+  EXPECT_EQ(esc.status, 0) << esc.errors;
+  EXPECT_EQ(esc.log.find("exit"), std::string::npos);
 }
 
 TEST(PhraseRebuildEntry, BackspaceReopensThePreviousPosition) {
   const Replay r = play(slowly("Mx") + "key BS\nwait 50\nexpect 22 8 \" M .....\"\n" + slowly("on bateau") +
                         "key ENTER\n" + kGained1);
   EXPECT_EQ(r.status, 0) << r.errors;
+  // In the position that only ends the entry, it reopens the last character.
+  const Replay last = play(slowly("Mon bateaX") + "key BS\nwait 50\nexpect 22 8 \" Mon batea .\"\n" + slowly("u") +
+                           "expect-not 23 33 \" 1\"\nkey ENTER\n" + kGained1);
+  EXPECT_EQ(last.status, 0) << last.errors;
 }
 
 TEST(PhraseRebuildEntry, BackspaceBeforeAnyCharacterWritesADot) {
