@@ -19,14 +19,18 @@ struct ReplaySetup {
 };
 
 struct Replay {
-  int status = 0;       // as the program's exit status would be
-  std::string screen;   // the final screen as text (characters, then colours)
-  std::string log;      // the event log
-  std::string errors;   // what the run wrote on standard error
-  std::string motlst;   // MOTLST as the run left it ("" when there was none)
+  int status = 0;      // as the program's exit status would be
+  std::string screen;  // the final screen as text (characters, then colours)
+  std::string log;     // the event log
+  std::string errors;  // what the run wrote on standard error
+  std::string motlst;  // MOTLST as the run left it ("" when there was none)
 
   // Row r (1-25) of the final screen's characters, in UTF-8.
   std::string row(int r) const;
+  // The characters of count cells from (r, c), in UTF-8.
+  std::string cells(int r, int c, int count) const;
+  // The colour digit of cell (r, c): a hex digit, or '.' for a blank cell.
+  char colour(int r, int c) const;
 };
 
 Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup& setup = {});
