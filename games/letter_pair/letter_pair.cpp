@@ -1,6 +1,5 @@
 #include "games/letter_pair/letter_pair.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 

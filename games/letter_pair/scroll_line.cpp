@@ -1,5 +1,7 @@
 #include "games/letter_pair/scroll_line.h"
 
+#include <algorithm>
+
 namespace alir {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "games/word_grid/word_grid.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
