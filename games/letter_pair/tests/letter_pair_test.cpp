@@ -123,6 +123,13 @@ TEST(LetterPair, PlayingScreen) {
   EXPECT_EQ(run.cells(22, 34, 3), "0 /");
 }
 
+// A record of two words keeps its blank in the line.
+TEST(LetterPair, RecordOfTwoWordsKeepsItsBlank) {
+  const auto run = replay(play_letter_pair, to_first_step("1") + "wait 100\n", list_of(same_word_records("PORTE SAC")));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.cells(8, 2, 38), "PORTE SAC  PORTE SAC  PORTE SAC  PORTE");
+}
+
 // A key must wait before the pair comes: it is judged right after the next
 // step is drawn, against what that step put in the window.
 TEST(LetterPair, KeyBeforeThePairArrivesCatchesIt) {
