@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,12 @@ TEST(WordLocate, RandomKeys) {
     const auto run = replay(play_word_locate, "", setup);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
+    // ESC is not among the random keys, so one run takes them all.
+    long keys = 0;
+    std::istringstream log(run.log);
+    for (std::string line; std::getline(log, line);)
+      keys += line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos;
+    EXPECT_EQ(keys, 100000);
   }
 }
 
