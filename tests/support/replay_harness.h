@@ -27,6 +27,10 @@ struct Replay {
 
   // Row r (1-25) of the final screen's characters, in UTF-8.
   std::string row(int r) const;
+  // The characters of count cells from (r, c), in UTF-8.
+  std::string cells(int r, int c, int count) const;
+  // The colour digit of cell (r, c): a hex digit, or '.' for a blank cell.
+  char colour(int r, int c) const;
 };
 
 Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup& setup = {});
