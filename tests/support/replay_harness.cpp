@@ -46,6 +46,15 @@ std::string read_file(const char* path) {
 
 }  // namespace
 
+long Replay::keys_typed() const {
+  long keys = 0;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    keys += line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos;
+  }
+  return keys;
+}
+
 std::string Replay::row(int r) const {
   std::istringstream lines(screen);
   std::string line;

@@ -25,6 +25,9 @@ struct Replay {
   std::string errors;  // what the run wrote on standard error
   std::string motlst;  // MOTLST as the run left it ("" when there was none)
 
+  // The keys that entered the keyboard, or were dropped when it was full.
+  long keys_typed() const;
+
   // Row r (1-25) of the final screen's characters, in UTF-8.
   std::string row(int r) const;
   // The characters of count cells from (r, c), in UTF-8.

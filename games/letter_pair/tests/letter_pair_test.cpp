@@ -323,11 +323,7 @@ TEST(LetterPair, RandomKeys) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
     // ESC is not among the random keys, so one run takes them all.
-    long keys = 0;
-    std::istringstream log(run.log);
-    for (std::string line; std::getline(log, line);)
-      keys += line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos;
-    EXPECT_EQ(keys, 100000);
+    EXPECT_EQ(run.keys_typed(), 100000);
   }
 }
 

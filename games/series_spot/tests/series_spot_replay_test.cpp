@@ -293,12 +293,7 @@ TEST(SeriesSpot, RandomKeys) {
     const Replay run = testing::replay(again_and_again, "", setup);
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.errors.empty()) << run.errors;
-    long keys = 0;
-    std::istringstream log(run.log);
-    for (std::string line; std::getline(log, line);) {
-      if (line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos) ++keys;
-    }
-    EXPECT_EQ(keys, 100000);
+    EXPECT_EQ(run.keys_typed(), 100000);
     EXPECT_GT(starts, 10);
   }
 }

@@ -173,10 +173,7 @@ TEST(TangledWordsReplay, RandomKeysNeverBreakTheGame) {
     const auto run = replay(play_tangled_words, "", setup);
     ASSERT_EQ(run.status, 0) << "seed " << seed << "\n" << run.errors << run.screen;
     ASSERT_TRUE(run.errors.empty()) << "seed " << seed << "\n" << run.errors;
-    std::istringstream lines(run.log);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos) ++typed;
-    }
+    typed += run.keys_typed();
   }
   EXPECT_GE(typed, 100000) << "after " << runs << " runs";
 }
