@@ -3,26 +3,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "console/cp437.h"
 #include "tests/support/replay_harness.h"
 
 namespace alir::testing {
 
 // The cells of row r (1-25) of the final screen, one code point each.
 inline std::u32string row_cells(const Replay& run, int r) {
-  const std::string line = run.row(r);
-  std::u32string out;
-  for (std::size_t i = 0; i < line.size();) {
-    const auto b = static_cast<unsigned char>(line[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? b : b & (0x3F >> (n - 1));
-    for (int k = 1; k < n && i + static_cast<std::size_t>(k) < line.size(); ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(line[i + static_cast<std::size_t>(k)]) & 0x3F);
-    }
-    out += cp;
-    i += static_cast<std::size_t>(n);
-  }
-  return out;
+  const std::vector<char32_t> cells = utf8_decode(run.row(r));
+  return std::u32string(cells.begin(), cells.end());
 }
 
 // The text of n cells from (r, c), as ASCII (other cells as '?').
