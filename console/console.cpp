@@ -16,7 +16,32 @@ std::string key_log_text(KeyStroke key) {
 
 }  // namespace
 
-Console::Console(Backend& backend, EventLog* log) : backend_(backend), log_(log) {
+Console::Console(Backend& backend, EventLog* log) : backend_(backend), log_(log) { backend_.attach(*this); }
+
+Console::Console(Backend& backend, EventLog* log, const Console& previous)
+    : backend_(backend),
+      log_(log),
+      key_observer_(previous.key_observer_),
+      now_(previous.now_),
+      last_frame_(previous.last_frame_) {
+  backend_.attach(*this);
+}
+
+Console Console::next_program() { return Console(backend_, log_, *this); }
+
+void Console::resume_after(const Console& program) {
+  screen_ = program.screen_;
+  row_ = program.row_;
+  col_ = program.col_;
+  attr_ = program.attr_;
+  graphics_fg_ = program.graphics_fg_;
+  cursor_hidden_ = program.cursor_hidden_;
+  now_ = program.now_;
+  last_frame_ = program.last_frame_;
+  shown_version_ = program.shown_version_;
+  shown_blink_ = program.shown_blink_;
+  buffer_.clear();
+  pending_scan_.reset();
   backend_.attach(*this);
 }
 
@@ -24,9 +49,7 @@ Console::Console(Backend& backend, EventLog* log) : backend_(backend), log_(log)
 
 bool Console::blink_on() const { return (now_ / kBlinkMs) % 2 == 0; }
 
-bool Console::blinks() const {
-  return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells());
-}
+bool Console::blinks() const { return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells()); }
 
 void Console::present_now() {
   const bool cursor = !screen_.is_graphics() && !cursor_hidden_ && col_ <= screen_.columns();
@@ -84,8 +107,8 @@ int Console::random_below(int n) {
 }
 
 void Console::seed_random() {
-  const auto hundredths = static_cast<std::uint64_t>(backend_.start_time_of_day()) * 100 +
-                          static_cast<std::uint64_t>(now_ / 10);
+  const auto hundredths =
+      static_cast<std::uint64_t>(backend_.start_time_of_day()) * 100 + static_cast<std::uint64_t>(now_ / 10);
   random_.seed(hundredths % (86400ULL * 100));
 }
 

@@ -47,6 +47,15 @@ class Console final : public BackendHost {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
+  // A console for the next program of a session on the same backend (the
+  // suite starting a game): as at start-up, but its clock, event log and key
+  // observer go on from this one's. It takes the backend over; resume_after
+  // gives it back.
+  Console next_program();
+  // Takes the backend back when the program run on `program` has ended: the
+  // clock and the screen go on from where that program left them.
+  void resume_after(const Console& program);
+
   // --- screen modes and text ------------------------------------------
   void text_mode(int width);  // 40 or 80 columns, cleared, cursor (1, 1)
   void graphics_mode();       // 320x200, pixels 0, background black, palette 1
@@ -132,6 +141,7 @@ class Console final : public BackendHost {
   void flush_frame();
 
  private:
+  Console(Backend& backend, EventLog* log, const Console& previous);
   void advance(VirtualMs ms);
   void run_to(VirtualMs t);
   bool frame_pending() const;
@@ -148,7 +158,7 @@ class Console final : public BackendHost {
   Screen screen_;
   int row_ = 1;
   int col_ = 1;
-  std::uint8_t attr_ = 0x07;   // text modes
+  std::uint8_t attr_ = 0x07;  // text modes
   std::uint8_t graphics_fg_ = 3;
   WrapRule wrap_rule_ = WrapRule::teletype;
   bool cursor_hidden_ = false;
