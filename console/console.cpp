@@ -16,7 +16,9 @@ std::string key_log_text(KeyStroke key) {
 
 }  // namespace
 
-Console::Console(Backend& backend, EventLog* log) : backend_(backend), log_(log) { backend_.attach(*this); }
+Console::Console(Backend& backend, EventLog* log) : backend_(backend), log_(log) {
+  backend_.attach(*this);
+}
 
 Console::Console(Backend& backend, EventLog* log, const Console& previous)
     : backend_(backend),
@@ -49,7 +51,9 @@ void Console::resume_after(const Console& program) {
 
 bool Console::blink_on() const { return (now_ / kBlinkMs) % 2 == 0; }
 
-bool Console::blinks() const { return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells()); }
+bool Console::blinks() const {
+  return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells());
+}
 
 void Console::present_now() {
   const bool cursor = !screen_.is_graphics() && !cursor_hidden_ && col_ <= screen_.columns();
@@ -107,8 +111,8 @@ int Console::random_below(int n) {
 }
 
 void Console::seed_random() {
-  const auto hundredths =
-      static_cast<std::uint64_t>(backend_.start_time_of_day()) * 100 + static_cast<std::uint64_t>(now_ / 10);
+  const auto hundredths = static_cast<std::uint64_t>(backend_.start_time_of_day()) * 100 +
+                          static_cast<std::uint64_t>(now_ / 10);
   random_.seed(hundredths % (86400ULL * 100));
 }
 

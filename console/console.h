@@ -158,7 +158,7 @@ class Console final : public BackendHost {
   Screen screen_;
   int row_ = 1;
   int col_ = 1;
-  std::uint8_t attr_ = 0x07;  // text modes
+  std::uint8_t attr_ = 0x07;   // text modes
   std::uint8_t graphics_fg_ = 3;
   WrapRule wrap_rule_ = WrapRule::teletype;
   bool cursor_hidden_ = false;
