@@ -25,7 +25,8 @@ Console::Console(Backend& backend, EventLog* log, const Console& previous)
       log_(log),
       key_observer_(previous.key_observer_),
       now_(previous.now_),
-      last_frame_(previous.last_frame_) {
+      last_frame_(previous.last_frame_),
+      data_folder_(previous.data_folder_) {
   backend_.attach(*this);
 }
 

@@ -126,6 +126,9 @@ class Console final : public BackendHost {
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
   void log_event(std::string_view event);
+  // The folder data files are opened in; empty: the current folder.
+  void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
+  const std::string& data_folder() const { return data_folder_; }
   // The data files open now; end_program closes them.
   void register_file(DataFile* file);
   void unregister_file(DataFile* file);
@@ -176,6 +179,7 @@ class Console final : public BackendHost {
   bool tone_on_ = false;
   Random random_;
   std::vector<DataFile*> open_files_;
+  std::string data_folder_;
 };
 
 }  // namespace alir
