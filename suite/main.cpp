@@ -1,8 +1,6 @@
 // alir, and MENU.EXE beside the games: the menu of the suite in a window.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <iostream>
+#include <string>
 
 #include "app/program_main.h"
 #include "suite/menu.h"
@@ -18,29 +16,29 @@ fs::path own_folder() {
   return ec ? fs::path{} : self.parent_path();
 }
 
-// Runs the games where a MOTLST stands: the current folder's, the player's
-// own, or the one installed with the programs.
-void enter_word_folder(const char* name) {
+// Where the games find MOTLST: the current folder, the player's own folder,
+// or the list installed with the programs. Empty: the current folder.
+std::string games_word_folder() {
   std::error_code ec;
   alir::WordPlaces places;
   places.current = fs::current_path(ec);
-  if (ec) return;
+  if (ec) return {};
   places.user = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  const fs::path here = own_folder();
-  if (!here.empty()) {
+  if (const fs::path here = own_folder(); !here.empty()) {
     // Beside the programs in the build folder; share/alir from bin/ and
     // from libexec/alir/ once installed.
     places.shipped = {here, here / ".." / "share" / "alir", here / ".." / ".." / "share" / "alir"};
   }
   const fs::path folder = alir::word_folder(places);
-  if (folder == places.current) return;
-  fs::current_path(folder, ec);
-  if (ec) std::cerr << name << ": cannot enter " << folder.string() << ": " << ec.message() << "\n";
+  return folder == places.current ? std::string{} : folder.lexically_normal().string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  enter_word_folder("alir");
-  return alir::program_main(argc, argv, "alir", alir::play_suite);
+  const std::string folder = games_word_folder();
+  return alir::program_main(argc, argv, "alir", [&folder](alir::Console& console) {
+    console.set_data_folder(folder);
+    return alir::play_suite(console);
+  });
 }
