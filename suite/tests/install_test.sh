@@ -35,4 +35,15 @@ grep -q "^¤ZEBRE" screen.txt || fail "the player's list is not used: $(head -5 
 # MENU.EXE beside the games starts the menu.
 HOME="$dir/home" "$dir/prefix/libexec/alir/MENU.EXE" --replay "$here/menu.keys" 2> err.txt ||
   fail "MENU.EXE: $(cat err.txt)"
+# The Debian package holds the same, and runs from where it unpacks.
+if command -v cpack > /dev/null && command -v dpkg-deb > /dev/null; then
+  cpack --config "$build/CPackConfig.cmake" -B "$dir/package" > "$dir/cpack.txt" 2>&1 || fail "cpack: $(cat "$dir/cpack.txt")"
+  deb=$(ls "$dir"/package/alir_*.deb) || fail "no package made"
+  dpkg-deb -f "$deb" Depends | grep -q "libsdl2-2.0-0" || fail "the package does not depend on SDL: $(dpkg-deb -f "$deb" Depends)"
+  dpkg-deb -x "$deb" "$dir/root" || fail "cannot unpack $deb"
+  rm -f screen.txt
+  HOME="$dir/empty" XDG_DATA_HOME="" "$dir/root/usr/bin/alir" --replay "$here/installed_word_list.keys" \
+    --screen screen.txt 2> err.txt || fail "the packaged alir: $(cat err.txt)"
+  "$dir/root/usr/libexec/alir/MENU.EXE" --replay "$here/menu.keys" 2> err.txt || fail "the packaged MENU.EXE: $(cat err.txt)"
+fi
 echo "install: all good"

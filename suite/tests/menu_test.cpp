@@ -174,6 +174,16 @@ TEST(SuiteMenu, TheHandOverToMenuExeLandsOnTheMenu) {
   EXPECT_NE(run.log.find(" mode graphics\n", chain), std::string::npos) << run.log;  // the menu again
 }
 
+TEST(SuiteMenu, SeriesSpotHandsOverToThisMenu) {
+  if (!built_game("series_spot")) GTEST_SKIP() << "series_spot is not in this build";
+  const std::string script = std::string(kMenuUp) + "type \"2\"\nuntil \"DEUXIEME JEU DE LECTURE\"\nkey ENTER\n" +
+                             "until 23 10 \" La serie  inversee \" 30000\nkey ESC\n" + std::string(kMenuUp) +
+                             "expect " + marker_row(1) + "\nkey ESC\nuntil exit\n";
+  const auto run = replay(play_suite, script, with_words());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.log.find(" chain MENU.EXE\n"), std::string::npos) << run.log;
+}
+
 TEST(SuiteMenu, KeysOfTheMenu) {
   struct Case {
     const char* name;
