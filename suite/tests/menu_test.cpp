@@ -41,7 +41,8 @@ TEST(SuiteMenu, EscEndsTheSuiteWithZero) {
   EXPECT_EQ(count_lines(run.log, " exit 0\n"), 1) << run.log;
 }
 
-// What shows that each game has started, and the keys that leave it from there.
+// What shows that each game has started (an until of a key script, on a
+// text that the menu does not show there), and the keys that leave it then.
 struct Leaving {
   std::string shown;
   std::string keys;
@@ -49,15 +50,15 @@ struct Leaving {
 
 const std::map<std::string_view, Leaving>& leaving() {
   static const std::map<std::string_view, Leaving> table{
-      {"char_spot", {"PREMIER JEU DE LECTURE", "key ESC"}},
-      {"series_spot", {"DEUXIEME JEU DE LECTURE", "key ESC"}},
-      {"tangled_words", {"TROISIEME JEU DE LECTURE", "key ESC"}},
-      {"word_guess", {"9eme JEU DE LECTURE", "key CTRL-A"}},
-      {"phrase_rebuild", {"REGLES", "key ESC"}},
-      {"word_grid", {"REGLE DU JEU", "key ESC"}},
-      {"word_recall", {"REGLE DU JEU", "key ESC"}},
-      {"word_locate", {"REGLE DU JEU", "key ESC"}},
-      {"letter_pair", {"REGLE DU JEU", "key ESC"}},
+      {"char_spot", {"2 4 \" PREMIER JEU DE LECTURE\"", "key ESC"}},
+      {"series_spot", {"2 4 \" DEUXIEME JEU DE LECTURE\"", "key ESC"}},
+      {"tangled_words", {"2 4 \"  TROISIEME JEU DE LECTURE\"", "key ESC"}},
+      {"word_guess", {"2 8 \"9eme JEU DE LECTURE\"", "key CTRL-A"}},
+      {"phrase_rebuild", {"\"REGLES\"", "key ESC"}},
+      {"word_grid", {"\"REGLE DU JEU\"", "key ESC"}},
+      {"word_recall", {"\"REGLE DU JEU\"", "key ESC"}},
+      {"word_locate", {"\"REGLE DU JEU\"", "key ESC"}},
+      {"letter_pair", {"\"REGLE DU JEU\"", "key ESC"}},
   };
   return table;
 }
@@ -70,8 +71,8 @@ TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
     ++built;
     SCOPED_TRACE(std::string(game.name));
     const Leaving& leave = leaving().at(game.name);
-    const std::string script = std::string(kMenuUp) + "type \"" + std::to_string(k + 1) + "\"\nuntil \"" + leave.shown +
-                               "\" 30000\n" + leave.keys + "\n" + std::string(kMenuUp) + "expect " + marker_row(k) +
+    const std::string script = std::string(kMenuUp) + "type \"" + std::to_string(k + 1) + "\"\nuntil " + leave.shown +
+                               " 30000\n" + leave.keys + "\n" + std::string(kMenuUp) + "expect " + marker_row(k) +
                                "\nexpect-not 17 3 \"LE JEU\"\nkey ESC\nuntil exit\n";
     const auto run = replay(play_suite, script, with_words());
     EXPECT_EQ(run.status, 0) << run.errors;
@@ -176,7 +177,7 @@ TEST(SuiteMenu, TheHandOverToMenuExeLandsOnTheMenu) {
 
 TEST(SuiteMenu, SeriesSpotHandsOverToThisMenu) {
   if (!built_game("series_spot")) GTEST_SKIP() << "series_spot is not in this build";
-  const std::string script = std::string(kMenuUp) + "type \"2\"\nuntil \"DEUXIEME JEU DE LECTURE\"\nkey ENTER\n" +
+  const std::string script = std::string(kMenuUp) + "type \"2\"\nuntil 2 4 \" DEUXIEME JEU DE LECTURE\"\nkey ENTER\n" +
                              "until 23 10 \" La serie  inversee \" 30000\nkey ESC\n" + std::string(kMenuUp) +
                              "expect " + marker_row(1) + "\nkey ESC\nuntil exit\n";
   const auto run = replay(play_suite, script, with_words());

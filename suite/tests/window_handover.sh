@@ -13,15 +13,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 for tool in Xvfb xdotool xdpyinfo; do
   command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
-display=:$((200 + $$ % 500))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number, as other sessions may
+# have virtual displays up.
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$number" > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2> /dev/null' EXIT
-export DISPLAY=$display
+trap 'kill $xvfb 2> /dev/null; rm -f "$number"' EXIT
 i=0
-until xdpyinfo > /dev/null 2>&1; do
+until [ -s "$number" ] && DISPLAY=:$(cat "$number") xdpyinfo > /dev/null 2>&1; do
   i=$((i + 1)); [ $i -lt 100 ] || fail "no virtual display"; sleep 0.1
 done
+export DISPLAY=:$(cat "$number")
 
 window_of() {
   i=0
