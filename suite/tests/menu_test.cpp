@@ -77,6 +77,13 @@ TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
     const auto run = replay(play_suite, script, with_words());
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(count_lines(run.log, " exit 0\n"), 2) << run.log;  // the game, then the suite
+
+    // The game's first screen is the one its own program shows.
+    const std::string first = "until " + leave.shown + " 30000\nwait 500\n";
+    const auto alone = replay(built_game(game.name), first, with_words());
+    const auto in_suite =
+        replay(play_suite, std::string(kMenuUp) + "type \"" + std::to_string(k + 1) + "\"\n" + first, with_words());
+    EXPECT_EQ(in_suite.screen, alone.screen);
   }
   EXPECT_GE(built, 1);
 }
