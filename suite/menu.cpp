@@ -25,7 +25,7 @@ std::string padded(std::string_view text) {
   return line;
 }
 
-// What a player can do about a stop: the error numbers of the word list.
+// What a stop means: the error numbers of the word list.
 std::string_view stop_hint(int code) {
   switch (code) {
     case 2:
@@ -72,7 +72,6 @@ class SuiteMenu {
     draw_message();
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
-    console_.hide_cursor();
   }
 
   void draw_entry(std::size_t k) {
