@@ -66,17 +66,22 @@ int list_or_check(const char* path, bool list) {
   }
   const auto problems = alir::motlst::check_records(bytes);
   if (list) {
-    const std::size_t whole = bytes.size() / alir::motlst::kRecordSize;
+    // Every record, a short last one too.
+    const std::size_t records = (bytes.size() + alir::motlst::kRecordSize - 1) / alir::motlst::kRecordSize;
     std::size_t next = 0;
-    for (std::size_t r = 0; r < whole; ++r) {
+    for (std::size_t r = 0; r < records; ++r) {
       std::cout << r + 1 << "\t" << alir::motlst::record_text(bytes, r);
       for (; next < problems.size() && problems[next].record == r; ++next)
         std::cout << "\t<- " << problems[next].message;
       std::cout << "\n";
     }
-    for (; next < problems.size(); ++next) std::cout << "\t<- " << problems[next].message << "\n";
+    for (; next < problems.size(); ++next) std::cout << "<- " << problems[next].message << "\n";
   } else {
-    for (const auto& p : problems) std::cerr << path << ": record " << p.record + 1 << ": " << p.message << "\n";
+    for (const auto& p : problems) {
+      std::cerr << path << ": ";
+      if (p.record != alir::motlst::kWholeFile) std::cerr << "record " << p.record + 1 << ": ";
+      std::cerr << p.message << "\n";
+    }
     if (problems.empty())
       std::cout << path << ": " << bytes.size() / alir::motlst::kRecordSize << " records; every game can use it\n";
   }

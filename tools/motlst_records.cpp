@@ -105,8 +105,8 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
     problems.push_back({whole, "short last record (" + std::to_string(bytes.size() % kRecordSize) + " bytes)"});
   }
   if (whole < kRecordsNeeded) {
-    problems.push_back({whole, "only " + std::to_string(whole) +
-                                   " records: the games draw from the first 300 and stop on a missing one"});
+    problems.push_back({kWholeFile, "only " + std::to_string(whole) +
+                                        " records: the games draw from the first 300 and stop on a missing one"});
   }
   return problems;
 }

@@ -27,8 +27,11 @@ struct Built {
 // Every line that does not give a word of 1 to 10 capitals is an error.
 Built build_records(std::string_view text);
 
+// The record of a problem of the whole file (too few records).
+inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
+
 struct RecordProblem {
-  std::size_t record;  // from 0
+  std::size_t record;  // from 0, or kWholeFile
   std::string message;
 };
 

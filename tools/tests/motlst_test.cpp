@@ -81,7 +81,7 @@ TEST(MotlstCheck, WhatTheGamesCannotUseIsFlagged) {
        "character other than a capital letter"},
       {"an empty record", good.substr(0, 20) + std::string(10, ' ') + good.substr(30), 2, "empty record"},
       {"a short last record", good + "CHA", 300, "short last record (3 bytes)"},
-      {"too few records", good.substr(10), 299,
+      {"too few records", good.substr(10), kWholeFile,
        "only 299 records: the games draw from the first 300 and stop on a missing one"},
   };
   EXPECT_TRUE(check_records(good).empty());
