@@ -1,14 +1,12 @@
 #include "app/program_main.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 
+#include "app/chain.h"
 #include "app/options.h"
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
@@ -110,29 +108,30 @@ std::filesystem::path own_folder() {
   return ec ? std::filesystem::path{} : self.parent_path();
 }
 
-// The program that takes this one's place is looked for beside it only,
-// never in the current folder or on the search path.
+// On failure the message goes to standard error and on the screen, which
+// stays up until a key; the exit code is then 1. The window closes before
+// the other program opens its own, so a failed start opens a new one.
 int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBackend>& backend,
-             const std::string& name) {
-  const std::filesystem::path path = own_folder() / program;
-  if (::access(path.c_str(), X_OK) == 0) {
-    backend.reset();  // the window closes before the other program opens its own
-    const std::string file = path.string();
-    char* const argv[] = {const_cast<char*>(file.c_str()), nullptr};
-    ::execv(file.c_str(), argv);
-    std::perror((name + ": cannot start " + file).c_str());
-    return 1;
+             const WindowOptions& window, const std::string& name) {
+  ChainTarget target = find_beside(own_folder(), program);
+  std::unique_ptr<Console> fresh;
+  Console* shown = &console;
+  if (target.problem.empty()) {
+    backend.reset();
+    target.problem = exec_program(target.path);
+    std::cerr << chain_failure_text(name, target) << "\n";
+    try {
+      backend = std::make_unique<SdlBackend>(window);
+    } catch (const NoDisplay&) {
+      return 1;
+    }
+    fresh = std::make_unique<Console>(*backend);
+    shown = fresh.get();
+  } else {
+    std::cerr << chain_failure_text(name, target) << "\n";
   }
-  std::cerr << name << ": cannot start " << path.string() << ": it is missing or not a program\n";
-  console.text_mode(80);
-  console.move_cursor(12, 2);
-  console.write_line("Impossible de lancer " + program + " :");
-  console.move_cursor(13, 2);
-  console.write_line(path.string().substr(0, 78));
-  console.move_cursor(15, 2);
-  console.write_line("Appuyez sur une touche.");
+  show_chain_failure(*shown, program, target);
   try {
-    console.flush_frame();
     backend->hold_until_key();
   } catch (const SessionClosed&) {
   }
@@ -151,9 +150,9 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
     }
   }
   std::unique_ptr<SdlBackend> backend;
+  WindowOptions window = options.window;
+  window.title = name;
   try {
-    WindowOptions window = options.window;
-    window.title = name;
     backend = std::make_unique<SdlBackend>(window);
   } catch (const NoDisplay& e) {
     std::cerr << name << ": " << e.what() << ". Play it on a desktop (with a display), or run a key script "
@@ -171,7 +170,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   }
   switch (outcome.kind) {
     case GameOutcome::Kind::chained:
-      return chain_to(outcome.program, console, backend, name);
+      return chain_to(outcome.program, console, backend, window, name);
     case GameOutcome::Kind::closed:
       return 0;
     default:

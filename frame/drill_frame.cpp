@@ -14,9 +14,15 @@ static void write_line_at(Console& console, int row, int col, std::string_view t
   console.write_line(text);
 }
 
+bool drop_waiting_keys(Console& console) {
+  bool escape = false;
+  while (console.key_waiting()) escape |= console.wait_key() == keys::kEscape;
+  return escape;
+}
+
 void pause_or_key(Console& console, int n) {
   for (int i = 1; !console.key_waiting() && i <= n; ++i) console.pause_ms(1);
-  while (console.key_waiting()) console.wait_key();
+  drop_waiting_keys(console);
 }
 
 static void reset_screen(Console& console, DrillState& state) {
@@ -74,9 +80,7 @@ void drill_rules(Console& console, DrillState& state, std::string_view heading, 
 }
 
 int level_prompt(Console& console, DrillState& state, const LevelQuestion& question) {
-  if (question.hint) {
-    while (console.key_waiting()) console.wait_key();
-  }
+  if (question.hint) drop_waiting_keys(console);
   draw_drill_box(console, state, {0, 145, 319, 199});
   if (question.hint) write_at(console, 24, 3, "(NIVEAU 1=FACILE)");
   write_at(console, 22, 3, std::string(question.prompt) + "\b");
@@ -103,6 +107,32 @@ void status_panel(Console& console, DrillState& state, bool with_reponse, PanelB
   write_gained(console, state);
   write_at(console, 22, 36, "/");
   write_asked(console, state);
+}
+
+int drill_opening(Console& console, DrillState& state, const DrillOpening& opening) {
+  drill_start(console, state);
+  drill_title(console, state, opening.maker, opening.title, opening.title_col);
+  drill_rules(console, state, "REGLE DU JEU : ", opening.rules);
+  if (state.quit) drill_end(console);
+  const int v = level_prompt(console, state, opening.levels);
+  state.gained = 0;
+  state.asked = 0;
+  state.last_key = 0;
+  state.answer.clear();
+  status_panel(console, state, true, kPlayingBox);
+  return v;
+}
+
+void show_word_list(Console& console, const DrillState& state, const std::vector<std::string>& words) {
+  draw_drill_box(console, state, kListBox);
+  for (std::size_t i = 0; i < words.size(); ++i) write_at(console, 3 + static_cast<int>(i), 2, words[i]);
+}
+
+void hide_word_list(Console& console, DrillState& state, const std::vector<std::string>& words, int lead) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    write_at(console, 3 + static_cast<int>(i), 2, std::string(words[i].size() + static_cast<std::size_t>(lead), ' '));
+  }
+  erase_drill_box(console, state, kListBox);
 }
 
 void TurnClock::start() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 
@@ -38,6 +39,8 @@ using RuleLines = std::array<std::string_view, 9>;
 
 inline constexpr int kAnswerMax = 10;
 
+// Reads every waiting key and throws it away; gives true when one was ESC.
+bool drop_waiting_keys(Console& console);
 // Waits at most n ms, ending early when a key is waiting; the waiting keys
 // are then thrown away.
 void pause_or_key(Console& console, int n);
@@ -54,6 +57,25 @@ struct PanelBox {
 };
 inline constexpr PanelBox kPlayingBox{0, 0, 319, 140};
 void status_panel(Console& console, DrillState& state, bool with_reponse, PanelBox main_box);
+
+// The opening of the drills with a typed answer: start-up, title, rules (ESC
+// there ends the program), level question, score reset, the playing screen.
+struct DrillOpening {
+  std::string_view maker;
+  std::string_view title;
+  int title_col;
+  const RuleLines& rules;
+  LevelQuestion levels;
+};
+// Gives the internal level v.
+int drill_opening(Console& console, DrillState& state, const DrillOpening& opening);
+
+// The turn list in its rectangle, word i at (2 + i, 2) in the current colour.
+inline constexpr PanelBox kListBox{5, 10, 120, 100};
+void show_word_list(Console& console, const DrillState& state, const std::vector<std::string>& words);
+// Blanks over each word and `lead` cells more (a number in front of it),
+// then the rectangle erased.
+void hide_word_list(Console& console, DrillState& state, const std::vector<std::string>& words, int lead = 0);
 void draw_drill_box(Console& console, const DrillState& state, PanelBox box);
 // Erases a rectangle: drawn again in colour 0.
 void erase_drill_box(Console& console, DrillState& state, PanelBox box);

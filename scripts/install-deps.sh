@@ -3,7 +3,7 @@
 # or with sudo). Installs nothing that is already there.
 set -e
 packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev console-setup-linux gzip
-  xvfb xauth x11-utils xdotool imagemagick bc"
+  xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 
 #include "console/cp437.h"
@@ -131,12 +132,13 @@ bool HeadlessBackend::step(bool program_ended) {
           check_failed(command, std::string("mode ") + mode_name(command.mode));
         }
         break;
-      case ScriptCommand::Kind::write_screen: {
-        std::ofstream out(command.file);
-        out << screen_as_text(host_->screen());
-        if (!out) errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
+      case ScriptCommand::Kind::write_screen:
+        if (command.file == "-") {
+          std::cout << screen_as_text(host_->screen());
+        } else if (!(std::ofstream(command.file) << screen_as_text(host_->screen()))) {
+          errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
+        }
         break;
-      }
       case ScriptCommand::Kind::write_png:
         if (!write_png(command.file, render_screen(host_->screen()))) {
           errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";

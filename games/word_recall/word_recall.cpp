@@ -17,7 +17,6 @@ constexpr RuleLines kRules{"  VOUS DEVEZ VOUS SOUVENIR DES MOTS ",  "  D' UNE LI
                            "                                    "};
 constexpr LevelQuestion kLevels{"Quel est votre niveau (DE 1 A 9) ? _", 9, 9, 8, true};
 constexpr int kAnswerBase = 8;
-constexpr PanelBox kListBox{5, 10, 120, 100};
 constexpr PanelBox kFoundBox{150, 10, 265, 100};
 
 class WordRecall {
@@ -25,19 +24,10 @@ class WordRecall {
   explicit WordRecall(Console& console) : console_(console) {}
 
   int play() {
-    drill_start(console_, state_);
-    drill_title(console_, state_, " ORVEL  PRESENTE ", " A  L  I  R  5 ", 13);
-    drill_rules(console_, state_, "REGLE DU JEU : ", kRules);
-    if (state_.quit) drill_end(console_);
-    const int v = level_prompt(console_, state_, kLevels);
+    const int v = drill_opening(console_, state_, {" ORVEL  PRESENTE ", " A  L  I  R  5 ", 13, kRules, kLevels});
     length_ = 10 - v;
     shown_ms_ = 1000 * (v + 1);
     limit_ = v + 20;
-    state_.gained = 0;
-    state_.asked = 0;
-    state_.last_key = 0;
-    state_.answer.clear();
-    status_panel(console_, state_, true, kPlayingBox);
     while (!state_.quit) turn();
     drill_end(console_);
   }
@@ -52,14 +42,8 @@ class WordRecall {
   }
 
   void show_list(int colour) {
-    draw_drill_box(console_, state_, kListBox);
     console_.set_colour(colour);
-    for (int i = 1; i <= length_; ++i) write_at(console_, 2 + i, 2, word(i));
-  }
-
-  void hide_list() {
-    for (int i = 1; i <= length_; ++i) write_at(console_, 2 + i, 2, std::string(word(i).size(), ' '));
-    erase_drill_box(console_, state_, kListBox);
+    show_word_list(console_, state_, words_);
   }
 
   void reset_answer_dots() {
@@ -74,7 +58,7 @@ class WordRecall {
     words_ = draw_words(console_, length_);
     show_list(1);
     pause_or_key(console_, shown_ms_);
-    hide_list();
+    hide_word_list(console_, state_, words_);
     show_answer_dots(console_, 22, 10, kAnswerMax);
     TurnClock turn_clock;
     turn_clock.start();
@@ -87,7 +71,7 @@ class WordRecall {
       console_.set_colour(3);
       show_list(3);
       pause_or_key(console_, 5000);
-      hide_list();
+      hide_word_list(console_, state_, words_);
       for (int i = 1; i <= length_; ++i) write_at(console_, 2 + i, 20, std::string(word(i).size(), ' '));
       erase_drill_box(console_, state_, kFoundBox);
       console_.set_colour(1);

@@ -128,6 +128,23 @@ TEST(ReplayTest, ChecksFailWithTheirLineAndTheScriptRunningOutStopsTheRun) {
   }
 }
 
+TEST(ReplayTest, TextShownForALongPauseIsSeenFromItsFirstMoment) {
+  auto game = [](Console& console) {
+    console.graphics_mode();
+    console.write_text("A");
+    console.count_pause(2000);
+    console.move_cursor(1, 1);
+    console.write_text("B");
+    console.count_pause(2000);
+    return 0;
+  };
+  std::ostringstream errors;
+  HeadlessBackend backend(parse_key_script("until 1 1 \"A\"\nwait 1000\nexpect 1 1 \"A\"\nuntil 1 1 \"B\" 1100\n"), 0,
+                          {}, errors);
+  Console console(backend);
+  EXPECT_EQ(backend.exit_status(run_game(console, game)), 0) << errors.str();
+}
+
 TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReported) {
   auto game = [](Console& console) {
     console.pause_ms(100);

@@ -46,12 +46,40 @@ std::string read_file(const char* path) {
 
 }  // namespace
 
+long Replay::keys_typed() const {
+  long keys = 0;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    keys += line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos;
+  }
+  return keys;
+}
+
 std::string Replay::row(int r) const {
   std::istringstream lines(screen);
   std::string line;
   for (int i = 1; i <= r && std::getline(lines, line); ++i) {
   }
   return line;
+}
+
+std::string Replay::cells(int r, int c, int count) const {
+  const std::string line = row(r);
+  std::string text;
+  int col = 1;
+  for (std::size_t at = 0; at < line.size() && col < c + count; ++col) {
+    // One cell is one UTF-8 character: a lead byte and its continuation bytes.
+    std::size_t end = at + 1;
+    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+    if (col >= c) text += line.substr(at, end - at);
+    at = end;
+  }
+  return text;
+}
+
+char Replay::colour(int r, int c) const {
+  const std::string line = row(26 + r);
+  return c >= 1 && static_cast<std::size_t>(c) <= line.size() ? line[static_cast<std::size_t>(c - 1)] : ' ';
 }
 
 Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup& setup) {

@@ -25,8 +25,15 @@ struct Replay {
   std::string errors;  // what the run wrote on standard error
   std::string motlst;  // MOTLST as the run left it ("" when there was none)
 
+  // The keys that entered the keyboard, or were dropped when it was full.
+  long keys_typed() const;
+
   // Row r (1-25) of the final screen's characters, in UTF-8.
   std::string row(int r) const;
+  // The characters of count cells from (r, c), in UTF-8.
+  std::string cells(int r, int c, int count) const;
+  // The colour digit of cell (r, c): a hex digit, or '.' for a blank cell.
+  char colour(int r, int c) const;
 };
 
 Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup& setup = {});

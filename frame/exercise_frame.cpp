@@ -1,0 +1,125 @@
+#include "frame/exercise_frame.h"
+
+namespace alir {
+
+void write_at(Console& console, const TextAt& text) {
+  console.move_cursor(text.row, text.col);
+  console.write_text(text.text);
+}
+
+void draw_boxes(Console& console, std::span<const FrameBox> boxes) {
+  for (const FrameBox& b : boxes) console.draw_box(b.x1, b.y1, b.x2, b.y2, b.colour);
+}
+
+void screen_reset(Console& console) {
+  console.clear_screen();
+  console.graphics_mode();
+}
+
+void draw_grid_rules(Console& console, const GridRules& rules) {
+  console.draw_line(rules.x_from, 1, rules.x_to, 1, 1);
+  for (int y = rules.y_second; y <= rules.y_last; y += rules.y_step)
+    console.draw_line(rules.x_from, y, rules.x_to, y, 1);
+  for (int x = rules.x_first; x <= rules.x_last; x += rules.x_step) console.draw_line(x, 1, x, rules.y_to, 1);
+}
+
+void title_screen(Console& console, const TitleText& text) {
+  screen_reset(console);
+  console.draw_box(10, 10, 310, 180, 1);
+  write_at(console, {2, 4, text.title});
+  write_at(console, {6, 4, text.stars});
+  for (std::size_t i = 0; i < text.rules.size(); ++i) {
+    write_at(console, {8 + 2 * static_cast<int>(i), 5, text.rules[i]});
+  }
+  write_at(console, {16, 4, text.stars});
+  write_at(console, {20, 5, text.validate});
+  write_at(console, {22, 5, text.quit});
+}
+
+Continue wait_to_continue(Console& console) {
+  for (;;) {
+    const std::optional<KeyStroke> key = console.poll_key();
+    static_cast<void>(console.random_unit());
+    if (!key || key->extended()) continue;
+    switch (key->code) {
+      case keys::kEscape:
+        console.end_program();
+      case keys::kCtrlL:
+        return Continue::results;
+      case keys::kEnter:
+        screen_reset(console);
+        return Continue::next;
+      default:
+        break;
+    }
+  }
+}
+
+void answer_bar(Console& console, std::span<const FrameBox> layout) { draw_boxes(console, layout); }
+
+void AnswerClock::write(Console& console) const {
+  console.move_cursor(23, 2);
+  console.write_field(steps, 3);
+}
+
+void AnswerClock::advance() {
+  if (++passes == kPassesPerStep) {
+    passes = 0;
+    ++steps;
+  }
+}
+
+void score_strip(Console& console, std::span<const StripStep> layout, const ExerciseTotals& totals) {
+  for (const StripStep& step : layout) {
+    console.move_cursor(step.row, step.col);
+    switch (step.what) {
+      case StripStep::What::text:
+        console.write_text(step.text);
+        break;
+      case StripStep::What::perte:
+        console.write_number(totals.perte);
+        break;
+      case StripStep::What::gain:
+        console.write_number(totals.gain);
+        break;
+    }
+  }
+}
+
+int key_digit_value(const std::optional<KeyStroke>& key) {
+  if (!key || key->extended() || key->code < '0' || key->code > '9') return 0;
+  return key->code - '0';
+}
+
+namespace {
+
+void write_total(Console& console, const TextAt& label, int total) {
+  write_at(console, label);
+  console.write_number(total);
+}
+
+}  // namespace
+
+void results_screen(Console& console, const ResultsLayout& layout, const ExerciseTotals& totals, int extra_number) {
+  screen_reset(console);
+  draw_boxes(console, layout.frames);
+  write_total(console, layout.perte, totals.perte);
+  write_total(console, layout.gain, totals.gain);
+  write_total(console, layout.score, totals.score());
+  if (layout.extra) {
+    write_total(console, {layout.extra->row, layout.extra->col, layout.extra->label}, extra_number);
+    console.write_text(layout.extra->suffix);
+  }
+  write_at(console, layout.resume);
+  draw_boxes(console, std::span<const FrameBox>(&layout.choice, 1));
+  write_at(console, layout.stop);
+  for (;;) {
+    const std::optional<KeyStroke> key = console.poll_key();
+    if (!key) continue;
+    const int choice = key_digit_value(key);
+    if (choice == 1) return;
+    if (choice == 2) console.end_program();
+  }
+}
+
+}  // namespace alir

@@ -1,0 +1,251 @@
+#include "games/char_spot/char_spot.h"
+
+#include <string>
+
+#include "frame/exercise_frame.h"
+#include "games/char_spot/char_rules.h"
+
+namespace alir {
+namespace {
+
+using namespace char_spot;
+
+constexpr TitleText kTitle{" PREMIER JEU DE LECTURE  ",
+                           " **********************************",
+                           {"CE JEU CONSISTE A DETECTER AU PLUS", "VITE LA PRESENCE D'UN CARACTERE ,",
+                            "LETTRE OU CHIFFRE , DANS UN ", "ENSEMBLE DE CARACTERES ANALOGUES ."},
+                           "POUR VALIDER : ENTREE",
+                           "POUR QUITTER : ESC "};
+
+constexpr std::array<TextAt, 8> kLevelMenu{{
+    {5, 12, " 1 "},
+    {9, 12, " 3 "},
+    {13, 12, " 6 "},
+    {17, 12, " 8 "},
+    {5, 17, "exercice"},
+    {9, 17, "exercices"},
+    {13, 17, "exercices"},
+    {17, 17, "exercices"},
+}};
+
+constexpr int kTimeLimit = 60;
+constexpr int kPoints = 25;
+
+// How an answer ended.
+enum class Answer { judged, results };
+
+class CharSpot {
+ public:
+  explicit CharSpot(Console& console) : console_(console) {}
+
+  int play() {
+    console_.set_wrap_rule(WrapRule::exercise);
+    title_screen(console_, kTitle);
+    bool results_now = wait_to_continue(console_) == Continue::results;
+    for (;;) {
+      if (!results_now) run();
+      results_now = false;
+      results_screen(console_, kCharSpotResults, totals_, recommended_level(level_, totals_.score()));
+    }
+  }
+
+ private:
+  int random_below(int n) { return console_.random_below(n); }
+  RandomBelow draws() {
+    return [this](int n) { return random_below(n); };
+  }
+
+  void write(int row, int col, std::string_view text) { write_at(console_, {row, col, text}); }
+
+  // One run: the level menu, then the exercises; ends where the results
+  // screen is due.
+  void run() {
+    level_menu();
+    for (int i = 0; i < level_; ++i) {
+      if (exercise(kExercises[static_cast<std::size_t>(i)]) == Answer::results) return;
+      if (wait_to_continue(console_) == Continue::results) return;
+    }
+  }
+
+  void level_menu() {
+    screen_reset(console_);
+    totals_ = {};
+    number_pair_ = false;
+    console_.draw_box(50, 10, 260, 170, 1);
+    for (const TextAt& text : kLevelMenu) write_at(console_, text);
+    for (;;) {
+      const std::optional<KeyStroke> key = console_.poll_key();
+      if (!key) continue;
+      if (!key->extended() && key->code == keys::kEscape) console_.end_program();
+      const int value = key_digit_value(key);
+      if (value == 1 || value == 3 || value == 6 || value == 8) {
+        level_ = value;
+        break;
+      }
+    }
+    screen_reset(console_);
+    marks_.fill(false);
+  }
+
+  Answer exercise(const Exercise& exercise) {
+    switch (exercise.kind) {
+      case Kind::count_digits:
+      case Kind::count_letters:
+        return count_exercise(*exercise.grid, exercise.kind == Kind::count_letters);
+      case Kind::pair_letters:
+        return letter_pair();
+      case Kind::pair_numbers:
+        return number_pair();
+    }
+    return Answer::judged;
+  }
+
+  Answer count_exercise(const CountGrid& grid, bool letters) {
+    target_ = letters ? 65 + random_below(26) : random_below(10);
+    count_ = 0;
+    const std::vector<int> cells = fill_count_grid(grid, letters, draws());
+    std::size_t i = 0;
+    for (int c = 0; c < grid.cols; ++c) {
+      for (int r = 0; r < grid.rows; ++r) {
+        const int value = cells[i++];
+        if (value == target_) ++count_;
+        console_.move_cursor(grid.first_row + r * grid.row_step, grid.first_col + c * grid.col_step);
+        if (letters) {
+          console_.write_text(std::string{' ', static_cast<char>(value), ' '});
+        } else {
+          console_.write_number(value);
+        }
+      }
+    }
+    draw_grid_rules(console_, grid.rules);
+    answer_bar(console_, kCharSpotAnswerBar);
+    write(23, 13, "COMBIEN DE ");
+    if (target_ > 10) {
+      console_.write_text(std::string(1, static_cast<char>(target_)));
+    } else {
+      console_.write_number(target_);
+    }
+    return digit_answer(expected_text(count_));
+  }
+
+  void fill_pair(int low) {
+    const std::array<int, 25> cells = fill_pair_grid(low, target_, marks_, draws());
+    std::size_t i = 0;
+    for (const int col : kPairCols) {
+      for (const int row : kPairRows) {
+        const int value = cells[i++];
+        console_.move_cursor(row, col);
+        if (low == 10) {
+          console_.write_number(value);
+        } else {
+          console_.write_text(std::string(1, static_cast<char>(value)));
+        }
+      }
+    }
+  }
+
+  Answer number_pair() {
+    target_ = 10 + random_below(kPairRange);
+    fill_pair(10);
+    draw_grid_rules(console_, kPairNumberRules);
+    number_pair_ = true;
+    answer_bar(console_, kCharSpotAnswerBar);
+    write(23, 9, "LE NOMBRE repete 2 fois");
+    return digit_answer(expected_text(target_));
+  }
+
+  Answer letter_pair() {
+    target_ = 66 + random_below(kPairRange);
+    fill_pair(66);
+    draw_grid_rules(console_, kPairLetterRules);
+    number_pair_ = false;
+    answer_bar(console_, kCharSpotAnswerBar);
+    write(23, 9, "LA LETTRE repetee 2 fois");
+    write(23, 37, "?");
+    AnswerClock answer_clock;
+    std::optional<char> letter;
+    for (;;) {
+      const std::optional<KeyStroke> key = console_.poll_key();
+      answer_clock.write(console_);
+      if (answer_clock.steps == kTimeLimit) break;
+      answer_clock.advance();
+      if (!key || key->extended()) continue;
+      const std::uint8_t code = key->code;
+      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEnter) break;
+      if (code == keys::kBackspace) {
+        write(23, 37, "   ");
+      } else if (code >= 'A' && code <= 'Z') {
+        letter = static_cast<char>(code);
+        write(23, 37, std::string(1, *letter));
+      }
+    }
+    write(23, 9, std::string(24, ' '));
+    if (letter && *letter == target_) {
+      right();
+    } else {
+      write(23, 12, "DESOLE   C'EST ");
+      console_.write_text(std::string(1, static_cast<char>(target_)));
+    }
+    close_answer(answer_clock);
+    return Answer::judged;
+  }
+
+  Answer digit_answer(const std::string& expected) {
+    write(23, 37, "?");
+    AnswerClock answer_clock;
+    DigitMatch match;
+    for (;;) {
+      const std::optional<KeyStroke> key = console_.poll_key();
+      answer_clock.write(console_);
+      if (answer_clock.steps == kTimeLimit) break;
+      answer_clock.advance();
+      if (!key || key->extended()) continue;
+      const std::uint8_t code = key->code;
+      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEnter) break;
+      if (code == keys::kCtrlL) return Answer::results;
+      if (code == keys::kBackspace) {
+        write(23, 37, "   ");
+        match.reset();
+      } else if (code >= '0' && code <= '9') {
+        write(23, 36 + match.p, std::string(1, static_cast<char>(code)));
+        match.type(static_cast<char>(code), expected);
+      }
+    }
+    write(23, 9, std::string(24, ' '));
+    if (match.right(expected)) {
+      right();
+    } else {
+      write(23, 12, "DESOLE");
+      write(23, 20, "C'EST ");
+      console_.write_number(number_pair_ ? target_ : count_);
+    }
+    close_answer(answer_clock);
+    return Answer::judged;
+  }
+
+  void right() {
+    write(23, 17, "BRAVO");
+    totals_.gain += kPoints;
+  }
+
+  void close_answer(const AnswerClock& answer_clock) {
+    totals_.perte += answer_clock.steps;
+    score_strip(console_, kCharSpotStrip, totals_);
+  }
+
+  Console& console_;
+  ExerciseTotals totals_;
+  int level_ = 0;
+  bool number_pair_ = false;  // the exercise kind flag
+  int target_ = 0;
+  int count_ = 0;  // cells of the count grid that hold the target
+  UsedMarks marks_{};
+};
+
+}  // namespace
+
+int play_char_spot(Console& console) { return CharSpot(console).play(); }
+
+}  // namespace alir
