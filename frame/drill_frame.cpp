@@ -21,7 +21,13 @@ bool drop_waiting_keys(Console& console) {
 }
 
 void pause_or_key(Console& console, int n) {
-  for (int i = 1; !console.key_waiting() && i <= n; ++i) console.pause_ms(1);
+  // The first pause comes before the first look at the keyboard: a message is
+  // shown even when a key is already waiting.
+  int i = 1;
+  do {
+    console.pause_ms(1);
+    ++i;
+  } while (!console.key_waiting() && i <= n);
   drop_waiting_keys(console);
 }
 

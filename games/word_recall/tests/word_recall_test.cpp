@@ -95,6 +95,18 @@ TEST(WordRecallTest, RightAnswersScoreAndAllWordsFoundEndTheTurn) {
   EXPECT_EQ(run.status, 0) << run.errors;
 }
 
+TEST(WordRecallTest, AMessageIsShownEvenWhenAKeyIsAlreadyWaiting) {
+  // The key after the Enter ends the message at once, but it was shown.
+  const auto run = replay(play_word_recall,
+                          to_level("9") +
+                              "until 22 3 \"1 \" 2000\n"
+                              "type \"CHAT\\rX\"\n"
+                              "until 24 15 \"Tres Bien ...\" 500\n"
+                              "until 24 15 \"             \" 100\n",
+                          chat_list());
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
 TEST(WordRecallTest, AWrongAnswerAndTheTimeOut) {
   // Level 9: ten words for one second, then 20 seconds to answer.
   const auto run = replay(play_word_recall,
