@@ -21,7 +21,12 @@ bool drop_waiting_keys(Console& console) {
 }
 
 void pause_or_key(Console& console, int n) {
-  for (int i = 1; !console.key_waiting() && i <= n; ++i) console.pause_ms(1);
+  // The first millisecond passes even when a key is already waiting.
+  int i = 1;
+  do {
+    console.pause_ms(1);
+    ++i;
+  } while (!console.key_waiting() && i <= n);
   drop_waiting_keys(console);
 }
 
