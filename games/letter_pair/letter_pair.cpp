@@ -106,7 +106,9 @@ class LetterPair {
     do {
       step();
       step();
-    } while (hits_ != count_ && !state_.quit);
+      // A pair standing three times in a row can be caught on both steps
+      // between two tests: the hits then pass the count, and the turn still ends.
+    } while (hits_ < count_ && !state_.quit);
   }
 
   void step() {

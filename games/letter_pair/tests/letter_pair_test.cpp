@@ -168,6 +168,20 @@ TEST(LetterPair, TurnEndsWhenEveryPlaceIsCaught) {
   EXPECT_EQ(run.status, 0) << run.errors;
 }
 
+// In AAAA the pair AA stands three times in a row: a player pressing all the
+// time catches it on two steps between two end tests, and the hits pass the
+// count without ever equalling it. The turn must still end.
+TEST(LetterPair, ATurnEndsWhenTheHitsPassTheCount) {
+  std::string script = to_first_step("20");
+  for (int i = 0; i < 3000; ++i) script += "key SPACE\nwait 1\n";  // a key waiting at every step
+  const auto run = replay(play_letter_pair, script, list_of(same_word_records("AAAA")));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  // Each turn ends after 122 steps; a turn that never ended would show ever
+  // more seconds under TEMPS.
+  const int seconds = std::stoi(run.cells(22, 3, 3));
+  EXPECT_LT(seconds, 15) << run.screen;
+}
+
 // ESC is seen at a judgement: the turn ends after the pair of steps, here
 // after the second step's missed pair, and the program ends.
 TEST(LetterPair, EscapeInATurnEndsTheProgram) {
