@@ -35,7 +35,7 @@ deb=$(ls "$build"/alir_*_amd64.deb | head -n 1)
 root=$(mktemp -d /tmp/alir-check-deb.XXXXXX)
 cleanup() {
   for m in "$root/proc" "$root/var/cache/apt/archives"; do
-    if mountpoint -q "$m"; then umount "$m"; fi
+    if mountpoint -q "$m"; then umount "$m" || { echo "left $root: $m is still mounted"; return; }; fi
   done
   rm -rf --one-file-system "$root"
 }
