@@ -28,7 +28,7 @@ constexpr std::array<Sentence, kSentenceCount> kTable{{
     {{"Il faut,", "autant qu'on peut,", "obliger", "tout le monde."}},
     {{"La petite fille", "cueille", "des fleurs", "pour sa maman."}},
     {{"Un tiens", "vaut mieux", "que deux", "tu l'auras."}},
-    {{"Le train", "entre en gare", "avec", "dix minutes de retard."}},
+    {{"Le train", "entre en gare", "avec dix minutes", "de retard."}},
     {{"Qui va", "a la chasse", "perd", "sa place."}},
     {{"Les oiseaux", "chantent", "dans les arbres", "du parc."}},
     {{"Pierre", "qui roule", "n'amasse pas", "mousse."}},

@@ -32,8 +32,9 @@ TEST(SentenceTable, EveryGroupHasTheShapeTheGameNeeds) {
     for (const auto group : s.groups) {
       SCOPED_TRACE("group \"" + std::string(group) + "\"");
       EXPECT_GE(group.size(), 2u);
-      // The typed group and the key that ends it stay inside the entry box.
-      EXPECT_LE(group.size(), 22u);
+      // The typed group and the key that ends it stay inside the entry box,
+      // also when that key is an arrow, whose echo takes two cells.
+      EXPECT_LE(group.size(), 21u);
       for (const char c : group) EXPECT_TRUE(c >= 32 && c <= 126) << "code " << int(c);
       EXPECT_NE(group.back(), ' ');
       EXPECT_EQ(group.find("  "), std::string_view::npos);
