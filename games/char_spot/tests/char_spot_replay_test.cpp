@@ -181,6 +181,23 @@ TEST(CharSpot, TimeLimitClosesTheAnswerAtSixty) {
   EXPECT_EQ(v.perte, 60);
 }
 
+// From the pass that shows T = 59, the hundredth pass after it (1000 ms
+// later) shows 60 and closes the answer before it looks at its key; the key
+// of the pass before still counts.
+TEST(CharSpot, KeyOfTheClosingPassIsNotUsed) {
+  const Question q = find_count_question(1, 1, [](int c) { return c > 0 && c < 10; });
+  struct Case {
+    int typed_at;  // ms after 59 is shown
+    bool right;
+  };
+  for (const Case c : {Case{985, true}, Case{995, false}}) {
+    const Verdict v = verdict(answer(q, "until 23 2 \" 59\" 70000\nwait " + std::to_string(c.typed_at) + "\ntype \"" +
+                                            std::to_string(q.count) + "\"\nwait 500\n"));
+    EXPECT_EQ(v.right, c.right) << "typed at " << c.typed_at;
+    EXPECT_EQ(v.perte, 60) << "typed at " << c.typed_at;
+  }
+}
+
 // The pair grids: (row, col) of the values, column by column.
 std::map<std::string, int> pair_values(const Replay& run, bool numbers) {
   std::map<std::string, int> seen;

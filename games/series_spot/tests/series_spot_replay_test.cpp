@@ -156,6 +156,37 @@ std::string once(const std::map<std::string, int>& seen) {
   return {};
 }
 
+// From the pass that shows T = 49 (50 in the letter answer), the hundredth
+// pass after it (1000 ms later) closes the answer: the number answer after
+// handling its Backspace but before its digits, the letter answer before any
+// key. The pass before it still takes its key.
+TEST(SeriesSpot, KeysOfTheClosingPass) {
+  const std::string series = to_answer(1);
+  const auto [a, b] = named_pair(play(series + "key ENTER\nwait 300\n"));
+  const std::string pair = std::to_string(a) + std::to_string(b);
+  const std::string head = "type \"" + pair.substr(0, pair.size() - 1) + "\"\nuntil 23 2 \" 49\" 60000\n";
+  const std::string last = "type \"" + pair.substr(pair.size() - 1) + "\"\n";
+  const std::string letters = to_answer(5) + "until 23 2 \" 50\" 60000\n";
+  const std::string letter = "type \"" + once(single_values(play(to_answer(5)), false)) + "\"\n";
+  struct Case {
+    std::string script;
+    bool right;
+    int perte;
+  };
+  const std::vector<Case> cases{
+      {series + head + "wait 985\n" + last, true, 50},
+      {series + head + "wait 995\n" + last, false, 50},
+      {series + "type \"" + pair + "9\"\nuntil 23 2 \" 49\" 60000\nwait 995\nkey BS\n", true, 50},
+      {letters + "wait 985\n" + letter, true, 51},
+      {letters + "wait 995\n" + letter, false, 51},
+  };
+  for (const Case& c : cases) {
+    const Replay run = play(c.script + "wait 500\n");
+    EXPECT_EQ(bravo(run), c.right) << c.script << run.screen;
+    EXPECT_EQ(number_at(run, 23, 3), c.perte) << c.script;
+  }
+}
+
 TEST(SeriesSpot, LetterSingle) {
   const std::string question = to_answer(5);
   const Replay shown = play(question);
