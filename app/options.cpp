@@ -54,12 +54,12 @@ Options parse_options(const std::vector<std::string>& args) {
     } else if (arg == "--log") {
       options.log = value();
     } else if (arg == "--random-keys") {
-      const std::string& spec = value();
-      const auto colon = spec.find(':');
-      options.random_keys.count = parse_count(spec.substr(0, colon), arg, 0, 100000000);
+      const std::string& count_and_seed = value();
+      const auto colon = count_and_seed.find(':');
+      options.random_keys.count = parse_count(count_and_seed.substr(0, colon), arg, 0, 100000000);
       if (colon != std::string::npos) {
         options.random_keys.seed =
-            static_cast<std::uint64_t>(parse_count(spec.substr(colon + 1), arg + " seed", 0, 2147483647));
+            static_cast<std::uint64_t>(parse_count(count_and_seed.substr(colon + 1), arg + " seed", 0, 2147483647));
       }
     } else {
       throw std::invalid_argument("unknown option " + arg);

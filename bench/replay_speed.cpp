@@ -18,8 +18,7 @@ int main() {
     for (int i = 0; i < 300; ++i) bytes += "CHAT      ";
     return bytes;
   }();
-  std::string script =
-      "until 1 8 \"REGLE DU JEU : \"\nkey SPACE\nuntil 22 3 \"Quel\"\ntype \"5\\r\"\n";
+  std::string script = "until 1 8 \"REGLE DU JEU : \"\nkey SPACE\nuntil 22 3 \"Quel\"\ntype \"5\\r\"\n";
   for (int turn = 0; turn < 72; ++turn) script += "wait 4000\ntype \"chat\\r\" 150\nwait 3000\ntype \"chien\\r\" 150\n";
   std::ostringstream errors;
   HeadlessBackend backend(parse_key_script(script), 12 * 3600, {}, errors);
