@@ -104,6 +104,24 @@ Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup&
   return result;
 }
 
+RestartingReplay replay_restarting(const GameEntry& game, RandomKeys keys, ReplaySetup setup) {
+  RestartingReplay result;
+  const auto again_and_again = [&](Console& console) {
+    for (;;) {
+      ++result.starts;
+      try {
+        game(console);
+      } catch (const ProgramEnded& end) {
+        if (end.code != 0) result.nonzero_exits.push_back(end.code);
+      }
+    }
+    return 0;
+  };
+  setup.random_keys = keys;
+  result.run = replay(again_and_again, "", setup);
+  return result;
+}
+
 std::string records(const std::vector<std::string>& words) {
   std::string bytes;
   for (const auto& word : words) {

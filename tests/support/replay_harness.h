@@ -38,6 +38,16 @@ struct Replay {
 
 Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup& setup = {});
 
+// Random keys into a game that is started again each time it ends (a random
+// 2 on a results screen ends a run), so that all the keys reach it, each
+// start behaving as a fresh one.
+struct RestartingReplay {
+  Replay run;
+  int starts = 0;
+  std::vector<int> nonzero_exits;  // the exit codes other than 0 of the runs
+};
+RestartingReplay replay_restarting(const GameEntry& game, RandomKeys keys, ReplaySetup setup = {});
+
 // MOTLST records of the words, each padded with blanks to 10 bytes.
 std::string records(const std::vector<std::string>& words);
 // count records that all hold word.

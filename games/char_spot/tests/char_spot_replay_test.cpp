@@ -334,28 +334,13 @@ TEST(CharSpot, EscEndsTheProgramFromTheLevelMenuAndAnAnswer) {
   }
 }
 
-// Random keys end a run now and then (2 on the results screen); the game is
-// started again each time, so that all the keys reach it, and so every
-// start must behave as a fresh one.
+// Random keys, the game started again whenever they end a run.
 TEST(CharSpot, RandomKeys) {
   for (const std::uint64_t seed : {1u, 2u}) {
-    int starts = 0;
-    const auto again_and_again = [&](Console& console) {
-      for (;;) {
-        ++starts;
-        try {
-          play_char_spot(console);
-        } catch (const ProgramEnded& end) {
-          EXPECT_EQ(end.code, 0);
-        }
-      }
-      return 0;
-    };
-    testing::ReplaySetup setup;
-    setup.random_keys = {100000, seed};
-    const Replay run = testing::replay(again_and_again, "", setup);
+    const auto [run, starts, nonzero_exits] = testing::replay_restarting(play_char_spot, {100000, seed});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.errors.empty()) << run.errors;
+    EXPECT_TRUE(nonzero_exits.empty());
     EXPECT_EQ(run.keys_typed(), 100000);
     EXPECT_GT(starts, 10);
   }
