@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "console/cp437.h"
-#include "console/png_file.h"
 #include "console/program_end.h"
 #include "console/render.h"
 #include "console/screen_text.h"
@@ -34,8 +33,13 @@ const char* mode_name(ScreenMode mode) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors)
-    : script_(std::move(script)), start_time_(start_time), random_keys_(random_keys), errors_(errors) {
+HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors,
+                                 PngWriter png)
+    : script_(std::move(script)),
+      start_time_(start_time),
+      random_keys_(random_keys),
+      errors_(errors),
+      png_(std::move(png)) {
   random_.seed(random_keys_.seed);
 }
 
@@ -93,9 +97,8 @@ void HeadlessBackend::check_failed(const ScriptCommand& command, const std::stri
 bool HeadlessBackend::step(bool program_ended) {
   while (next_ < script_.commands.size()) {
     const ScriptCommand& command = script_.commands[next_];
-    const std::string where = command.row > 0
-                                  ? " at " + std::to_string(command.row) + "," + std::to_string(command.col)
-                                  : std::string(" on the screen");
+    const std::string where = command.row > 0 ? " at " + std::to_string(command.row) + "," + std::to_string(command.col)
+                                              : std::string(" on the screen");
     switch (command.kind) {
       case ScriptCommand::Kind::key:
         if (!program_ended) host_->deliver_key(command.key);
@@ -112,8 +115,8 @@ bool HeadlessBackend::step(bool program_ended) {
         if (host_->screen().version() == checked_version_ || !text_on_screen(command)) {
           checked_version_ = host_->screen().version();
           if (!program_ended && now_ < *started_ + command.ms) return true;
-          check_failed(command, "\"" + utf8(command.text) + "\"" + where + " within " +
-                                    std::to_string(command.ms) + " ms");
+          check_failed(command,
+                       "\"" + utf8(command.text) + "\"" + where + " within " + std::to_string(command.ms) + " ms");
         }
         break;
       case ScriptCommand::Kind::until_exit:
@@ -141,7 +144,9 @@ bool HeadlessBackend::step(bool program_ended) {
         break;
       }
       case ScriptCommand::Kind::write_png:
-        write_png(command.file, render_screen(host_->screen()));
+        if (!png_ || !png_(command.file, render_screen(host_->screen()))) {
+          errors_ << "replay: line " << command.line << ": cannot write the PNG " << command.file << "\n";
+        }
         break;
     }
     started_.reset();
@@ -176,7 +181,7 @@ void HeadlessBackend::deliver_random_key() {
   } else if (kind < 0.83) {
     key = char_key(keys::kBackspace);
   } else if (kind < 0.90) {
-    static constexpr std::uint8_t kScans[] = {keys::kScanUp,   keys::kScanDown, keys::kScanLeft,  keys::kScanRight,
+    static constexpr std::uint8_t kScans[] = {keys::kScanUp,   keys::kScanDown, keys::kScanLeft,   keys::kScanRight,
                                               keys::kScanHome, keys::kScanEnd,  keys::kScanDelete, keys::kScanF1};
     key = extended_key(kScans[pick(8)]);
   } else if (kind < 0.95) {
