@@ -61,12 +61,13 @@ int list_or_check(const char* path, bool list) {
     std::size_t next = 0;
     for (std::size_t r = 0; r < whole; ++r) {
       std::cout << r + 1 << "\t" << alir::motlst::record_text(bytes, r);
-      for (; next < problems.size() && problems[next].record == r; ++next) std::cout << "\t<- " << problems[next].message;
+      for (; next < problems.size() && problems[next].record == r; ++next)
+        std::cout << "\t<- " << problems[next].message;
       std::cout << "\n";
     }
     for (; next < problems.size(); ++next) std::cout << "\t<- " << problems[next].message << "\n";
   } else {
-    for (const auto& p : problems) std::cerr << path << ": record " << p.record + 1 << ": " << p.message << "\n";
+    std::cerr << alir::motlst::check_report(path, problems);
   }
   return problems.empty() ? 0 : 1;
 }

@@ -10,13 +10,12 @@ namespace {
 // Capital letters for the accented letters a French list may hold.
 std::string fold_letter(char32_t ch) {
   static const std::map<char32_t, std::string> folds{
-      {U'à', "A"}, {U'â', "A"}, {U'ä', "A"}, {U'á', "A"}, {U'À', "A"}, {U'Â', "A"}, {U'Ä', "A"},
-      {U'Á', "A"}, {U'ç', "C"}, {U'Ç', "C"}, {U'é', "E"}, {U'è', "E"}, {U'ê', "E"}, {U'ë', "E"},
-      {U'É', "E"}, {U'È', "E"}, {U'Ê', "E"}, {U'Ë', "E"}, {U'î', "I"}, {U'ï', "I"}, {U'í', "I"},
-      {U'Î', "I"}, {U'Ï', "I"}, {U'Í', "I"}, {U'ô', "O"}, {U'ö', "O"}, {U'ó', "O"}, {U'Ô', "O"},
-      {U'Ö', "O"}, {U'Ó', "O"}, {U'ù', "U"}, {U'û', "U"}, {U'ü', "U"}, {U'ú', "U"}, {U'Ù', "U"},
-      {U'Û', "U"}, {U'Ü', "U"}, {U'Ú', "U"}, {U'ÿ', "Y"}, {U'Ÿ', "Y"}, {U'ñ', "N"}, {U'Ñ', "N"},
-      {U'œ', "OE"}, {U'Œ', "OE"}, {U'æ', "AE"}, {U'Æ', "AE"}};
+      {U'à', "A"}, {U'â', "A"}, {U'ä', "A"},  {U'á', "A"},  {U'À', "A"},  {U'Â', "A"}, {U'Ä', "A"}, {U'Á', "A"},
+      {U'ç', "C"}, {U'Ç', "C"}, {U'é', "E"},  {U'è', "E"},  {U'ê', "E"},  {U'ë', "E"}, {U'É', "E"}, {U'È', "E"},
+      {U'Ê', "E"}, {U'Ë', "E"}, {U'î', "I"},  {U'ï', "I"},  {U'í', "I"},  {U'Î', "I"}, {U'Ï', "I"}, {U'Í', "I"},
+      {U'ô', "O"}, {U'ö', "O"}, {U'ó', "O"},  {U'Ô', "O"},  {U'Ö', "O"},  {U'Ó', "O"}, {U'ù', "U"}, {U'û', "U"},
+      {U'ü', "U"}, {U'ú', "U"}, {U'Ù', "U"},  {U'Û', "U"},  {U'Ü', "U"},  {U'Ú', "U"}, {U'ÿ', "Y"}, {U'Ÿ', "Y"},
+      {U'ñ', "N"}, {U'Ñ', "N"}, {U'œ', "OE"}, {U'Œ', "OE"}, {U'æ', "AE"}, {U'Æ', "AE"}};
   if (ch >= 'a' && ch <= 'z') return std::string(1, static_cast<char>(ch - 'a' + 'A'));
   if (ch >= 'A' && ch <= 'Z') return std::string(1, static_cast<char>(ch));
   if (auto it = folds.find(ch); it != folds.end()) return it->second;
@@ -99,6 +98,14 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
                                    " records: the games draw from the first 300 and stop on a missing one"});
   }
   return problems;
+}
+
+std::string check_report(std::string_view name, const std::vector<RecordProblem>& problems) {
+  std::string out;
+  for (const auto& p : problems) {
+    out += std::string(name) + ": record " + std::to_string(p.record + 1) + ": " + p.message + "\n";
+  }
+  return out;
 }
 
 std::string record_text(std::string_view bytes, std::size_t record) {
