@@ -25,7 +25,8 @@ constexpr double kStallMs = 250;
 
 // clang-format off
 EM_JS(int, page_next_key, (char* buffer, int size), {
-  return Module.alirPage.nextKey(buffer, size);
+  const item = Module.alirPage.nextKey();
+  return item === null ? 0 : stringToUTF8(item, buffer, size);
 });
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height), {
   Module.alirPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
