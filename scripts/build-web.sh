@@ -5,10 +5,8 @@
 set -e
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-if [ ! -x build/tools/font_gen ] || [ ! -x build/bin/motlst ]; then
-  cmake -S . -B build -DALIR_WERROR=ON >/dev/null
-  cmake --build build -j"$jobs" --target font_gen motlst
-fi
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALIR_WERROR=ON >/dev/null
+cmake --build build -j"$jobs" --target font_gen motlst
 # Debian's emscripten looks for its node modules there.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S web -B build-web -DALIR_WERROR=ON -DALIR_HOST_BUILD="$PWD/build" >/dev/null
