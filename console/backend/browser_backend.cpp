@@ -14,7 +14,9 @@ namespace {
 
 // setTimeout waits at least about 4 ms, so virtual time may run this far
 // ahead of the page's clock before the program sleeps: 1 ms drill ticks then
-// sleep once every few ticks and still keep their second.
+// sleep once every few ticks and still keep their second. More would save
+// wake-ups (CPU) but show frames early by as much, and the games' short
+// flashes of words need their length.
 constexpr double kAheadMs = 5;
 // A program that computes without a wait still gives the page the thread
 // this often, so that frames are painted and keys come in.
