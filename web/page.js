@@ -89,12 +89,26 @@ var alirPage = (() => {
     applySound();
   };
 
+  // What is playing, for the tests: null before the first key.
+  page.soundState = () =>
+    sound.context && {
+      state: sound.context.state,
+      type: sound.oscillator.type,
+      hz: sound.oscillator.frequency.value,
+      volume: sound.gain.gain.value,
+    };
+
   // --- keys: queued as "t" + typed text, "c" + a letter with Ctrl, or
   // "d" + the browser's name of a key without text; the program maps them.
   const kBrowserKeys = new Set(["F5", "F11", "F12"]);
   const kModifiers = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Dead"]);
   document.addEventListener("keydown", (e) => {
     if (e.target.closest && e.target.closest("textarea, input, summary")) return;
+    if (e.altKey && e.key === "Enter") {
+      toggleFullScreen();
+      e.preventDefault();
+      return;
+    }
     if (e.isComposing || kModifiers.has(e.key) || e.metaKey) return;
     startSound();
     const altGr = e.ctrlKey && e.altKey;
@@ -118,11 +132,16 @@ var alirPage = (() => {
     statusLine.textContent = text + ". Une touche le relance.";
   };
 
-  // --- full screen: the screen area, the picture letterboxed in it.
-  document.getElementById("fullscreen").addEventListener("click", (e) => {
-    e.currentTarget.blur();
+  // --- full screen: the screen area, the picture letterboxed in it; the
+  // button or Alt+Enter (as in the window) goes in, Alt+Enter or the
+  // browser's own Esc comes out.
+  function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else screenArea.requestFullscreen();
+  }
+  document.getElementById("fullscreen").addEventListener("click", (e) => {
+    e.currentTarget.blur();
+    toggleFullScreen();
   });
 
   // --- calls into the program. Not through ccall: while the program sleeps

@@ -37,6 +37,7 @@ async function screenshot(name) {
 test("the canvas shows the title, then the level question after a real key", async () => {
   await canvasShows(12, 11, "   A  L  I  R  5    ");
   await screenshot("title");
+  assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
   await canvasShows(1, 8, "REGLE DU JEU : ");
   await page.keyboard.press("Space");
   await canvasShows(22, 3, "Quel est votre niveau (DE 1 A 9) ? _");
@@ -62,6 +63,18 @@ test("typed letters, Backspace and Enter reach the answer field", async () => {
   await page.waitForFunction(() => !/Tres Bien|recommencez/.test(alirPage.liveScreen().split("\n")[23]));
 });
 
+test("the speaker is a square wave; a beep is 800 Hz for a quarter second", async () => {
+  const sound = () => page.evaluate(() => alirPage.soundState());
+  assert.equal((await sound()).type, "square");
+  await page.evaluate(() => alirPage.speaker(0, 440));
+  await page.waitForFunction(() => alirPage.soundState().hz === 440 && alirPage.soundState().volume > 0);
+  await page.evaluate(() => alirPage.speaker(2, 800));
+  await page.waitForFunction(() => alirPage.soundState().hz === 800);
+  await page.waitForFunction(() => alirPage.soundState().hz === 440, null, { timeout: 1000 });
+  await page.evaluate(() => alirPage.speaker(1, 0));
+  await page.waitForFunction(() => alirPage.soundState().volume === 0);
+});
+
 test("the picture is 4:3, centred and letterboxed, its pixels sharp", async () => {
   for (const [width, height] of [
     [1200, 700],
@@ -84,6 +97,20 @@ test("the picture is 4:3, centred and letterboxed, its pixels sharp", async () =
   }
   await screenshot("letterboxed");
   await page.setViewportSize({ width: 1024, height: 800 });
+
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement?.id === "screen");
+  await page.waitForTimeout(100);
+  const full = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(full.width / full.height - 4 / 3) < 0.01, "4:3 in full screen too");
+  await screenshot("full-screen");
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), "fullscreen", "the button keeps no focus");
+  await page.keyboard.press("Alt+Enter");
+  await page.waitForFunction(() => !document.fullscreenElement);
+  await page.keyboard.press("Alt+Enter");
+  await page.waitForFunction(() => document.fullscreenElement?.id === "screen");
+  await page.keyboard.press("Alt+Enter");
+  await page.waitForFunction(() => !document.fullscreenElement);
 });
 
 test("a teacher's word list is checked as motlst check does", async () => {
