@@ -20,6 +20,34 @@ Console::Console(Backend& backend, EventLog* log) : backend_(backend), log_(log)
   backend_.attach(*this);
 }
 
+Console::Console(Backend& backend, EventLog* log, const Console& previous)
+    : backend_(backend),
+      log_(log),
+      key_observer_(previous.key_observer_),
+      now_(previous.now_),
+      last_frame_(previous.last_frame_),
+      data_folder_(previous.data_folder_) {
+  backend_.attach(*this);
+}
+
+Console Console::next_program() { return Console(backend_, log_, *this); }
+
+void Console::resume_after(const Console& program) {
+  screen_ = program.screen_;
+  row_ = program.row_;
+  col_ = program.col_;
+  attr_ = program.attr_;
+  graphics_fg_ = program.graphics_fg_;
+  cursor_hidden_ = program.cursor_hidden_;
+  now_ = program.now_;
+  last_frame_ = program.last_frame_;
+  shown_version_ = program.shown_version_;
+  shown_blink_ = program.shown_blink_;
+  buffer_.clear();
+  pending_scan_.reset();
+  backend_.attach(*this);
+}
+
 // --- time and frames -----------------------------------------------------------
 
 bool Console::blink_on() const { return (now_ / kBlinkMs) % 2 == 0; }

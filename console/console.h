@@ -47,6 +47,15 @@ class Console final : public BackendHost {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
+  // A console for the next program of a session on the same backend (the
+  // suite starting a game): as at start-up, but its clock, event log and key
+  // observer go on from this one's. It takes the backend over; resume_after
+  // gives it back.
+  Console next_program();
+  // Takes the backend back when the program run on `program` has ended: the
+  // clock and the screen go on from where that program left them.
+  void resume_after(const Console& program);
+
   // --- screen modes and text ------------------------------------------
   void text_mode(int width);  // 40 or 80 columns, cleared, cursor (1, 1)
   void graphics_mode();       // 320x200, pixels 0, background black, palette 1
@@ -117,6 +126,9 @@ class Console final : public BackendHost {
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
   void log_event(std::string_view event);
+  // The folder data files are opened in; empty: the current folder.
+  void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
+  const std::string& data_folder() const { return data_folder_; }
   // The data files open now; end_program closes them.
   void register_file(DataFile* file);
   void unregister_file(DataFile* file);
@@ -132,6 +144,7 @@ class Console final : public BackendHost {
   void flush_frame();
 
  private:
+  Console(Backend& backend, EventLog* log, const Console& previous);
   void advance(VirtualMs ms);
   void run_to(VirtualMs t);
   bool frame_pending() const;
@@ -166,6 +179,7 @@ class Console final : public BackendHost {
   bool tone_on_ = false;
   Random random_;
   std::vector<DataFile*> open_files_;
+  std::string data_folder_;
 };
 
 }  // namespace alir

@@ -28,17 +28,18 @@ int pc_error_number(int err) {
 }  // namespace
 
 DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
+  const std::string path = console.data_folder().empty() ? name : console.data_folder() + "/" + name;
   int fd = -1;
   if (mode == Mode::read) {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   } else {
-    fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-      fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (fd >= 0) console.log_event("file create " + name);
     }
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-      fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     }
   }
   if (fd >= 0) {

@@ -20,7 +20,8 @@ class DataFile {
   };
 
   struct Opened;
-  // Opens name in the current folder; on failure gives the PC system's error
+  // Opens name in the console's data folder (the current folder unless the
+  // program runs its games elsewhere); on failure gives the PC system's error
   // number: 2 not found, 3 no such folder, 4 too many open files, 5 denied.
   static Opened open(Console& console, std::string name, Mode mode);
 

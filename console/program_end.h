@@ -25,6 +25,9 @@ struct SessionClosed {};
 // A replay ran out of keys (status 0) or a check of its script failed (90).
 struct ReplayStopped {
   int status = 0;
+  // The stop is in the event log already: a program that ran another one
+  // (the suite and its games) passes the stop of the inner run on.
+  bool logged = false;
 };
 
 }  // namespace alir

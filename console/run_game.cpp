@@ -19,7 +19,7 @@ GameOutcome run_game(Console& console, const GameEntry& game) {
   } catch (const ReplayStopped& stop) {
     outcome.kind = GameOutcome::Kind::replay_stopped;
     outcome.code = stop.status;
-    if (stop.status == 0) console.log_event("stop");
+    if (stop.status == 0 && !stop.logged) console.log_event("stop");
     return outcome;
   }
   console.log_event("exit " + std::to_string(outcome.code));

@@ -2,10 +2,10 @@
 //   motlst build LIST.txt MOTLST   one word a line; nothing is written on an error
 //   motlst list MOTLST             the words, with the records the games cannot use
 //   motlst check MOTLST            exit 0 when every game can use the file
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "tools/motlst_records.h"
 
@@ -37,15 +37,24 @@ int build(const char* list_path, const char* out_path) {
   }
   if (built.words < alir::motlst::kRecordsNeeded) {
     std::cerr << "motlst: " << list_path << " holds " << built.words
-              << " words; the games draw from the first 300 records and need at least 300 words\n";
+              << " words, fewer than 300: the games draw every word from one of the first 300 records of "
+                 "MOTLST and stop with an error when the record drawn is missing. "
+              << out_path << " not written\n";
     return 1;
   }
-  std::ofstream out(out_path, std::ios::binary | std::ios::trunc);
+  // Written beside the target, then put in its place: a failed write leaves
+  // the list that was there.
+  const std::string part = std::string(out_path) + ".part";
+  std::ofstream out(part, std::ios::binary | std::ios::trunc);
   out << built.bytes;
-  if (!out.flush()) {
+  out.close();
+  std::error_code ec;
+  if (!out || (std::filesystem::rename(part, out_path, ec), ec)) {
     std::cerr << "motlst: cannot write " << out_path << "\n";
+    std::filesystem::remove(part, ec);
     return 1;
   }
+  std::cout << out_path << ": " << built.words << " words\n";
   return 0;
 }
 
@@ -57,17 +66,20 @@ int list_or_check(const char* path, bool list) {
   }
   const auto problems = alir::motlst::check_records(bytes);
   if (list) {
-    const std::size_t whole = bytes.size() / alir::motlst::kRecordSize;
+    // Every record, a short last one too.
+    const std::size_t records = (bytes.size() + alir::motlst::kRecordSize - 1) / alir::motlst::kRecordSize;
     std::size_t next = 0;
-    for (std::size_t r = 0; r < whole; ++r) {
+    for (std::size_t r = 0; r < records; ++r) {
       std::cout << r + 1 << "\t" << alir::motlst::record_text(bytes, r);
       for (; next < problems.size() && problems[next].record == r; ++next)
         std::cout << "\t<- " << problems[next].message;
       std::cout << "\n";
     }
-    for (; next < problems.size(); ++next) std::cout << "\t<- " << problems[next].message << "\n";
+    for (; next < problems.size(); ++next) std::cout << "<- " << problems[next].message << "\n";
   } else {
     std::cerr << alir::motlst::check_report(path, problems);
+    if (problems.empty())
+      std::cout << path << ": " << bytes.size() / alir::motlst::kRecordSize << " records; every game can use it\n";
   }
   return problems.empty() ? 0 : 1;
 }

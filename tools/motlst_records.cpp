@@ -1,6 +1,7 @@
 #include "tools/motlst_records.h"
 
 #include <map>
+#include <optional>
 
 #include "console/cp437.h"
 
@@ -28,10 +29,21 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
+// Why a character cannot be part of a word.
+std::string not_a_letter(std::string_view line, char32_t ch) {
+  const std::string quoted = "\"" + std::string(line) + "\": ";
+  if (ch == ' ') return quoted + "a blank inside the word (one word a line)";
+  if (ch == 0xFFFD) return quoted + "not UTF-8 text (save the list as UTF-8)";
+  if (ch < 32) return quoted + "a control character (code " + std::to_string(ch) + ")";
+  return quoted + "\"" + utf8_encode(ch) + "\" is not a letter";
+}
+
 }  // namespace
 
 Built build_records(std::string_view text) {
   Built built;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // put first by some editors
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int line_number = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -44,21 +56,20 @@ Built build_records(std::string_view text) {
       continue;
     }
     std::string word;
-    bool ok = true;
+    std::optional<std::string> error;
     for (char32_t ch : utf8_decode(line)) {
       const std::string letters = fold_letter(ch);
       if (letters.empty()) {
-        built.errors.push_back({line_number, "\"" + std::string(line) + "\": " +
-                                                 (ch == ' ' ? std::string("a blank inside the word")
-                                                            : "\"" + utf8_encode(ch) + "\" is not a letter")});
-        ok = false;
+        error = not_a_letter(line, ch);
         break;
       }
       word += letters;
     }
-    if (!ok) continue;
-    if (word.size() > kRecordSize) {
-      built.errors.push_back({line_number, "\"" + std::string(line) + "\" has more than 10 letters"});
+    if (!error && word.size() > kRecordSize) {
+      error = "\"" + std::string(line) + "\" has " + std::to_string(word.size()) + " letters, more than 10";
+    }
+    if (error) {
+      built.errors.push_back({line_number, *error});
       continue;
     }
     word.resize(kRecordSize, ' ');
@@ -94,8 +105,8 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
     problems.push_back({whole, "short last record (" + std::to_string(bytes.size() % kRecordSize) + " bytes)"});
   }
   if (whole < kRecordsNeeded) {
-    problems.push_back({whole, "only " + std::to_string(whole) +
-                                   " records: the games draw from the first 300 and stop on a missing one"});
+    problems.push_back({kWholeFile, "only " + std::to_string(whole) +
+                                        " records: the games draw from the first 300 and stop on a missing one"});
   }
   return problems;
 }
@@ -103,15 +114,19 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
 std::string check_report(std::string_view name, const std::vector<RecordProblem>& problems) {
   std::string out;
   for (const auto& p : problems) {
-    out += std::string(name) + ": record " + std::to_string(p.record + 1) + ": " + p.message + "\n";
+    out += std::string(name) + ": ";
+    if (p.record != kWholeFile) out += "record " + std::to_string(p.record + 1) + ": ";
+    out += p.message + "\n";
   }
   return out;
 }
 
 std::string record_text(std::string_view bytes, std::size_t record) {
-  std::string text(bytes.substr(record * kRecordSize, kRecordSize));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  std::string_view text = bytes.substr(record * kRecordSize, kRecordSize);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string shown;
+  for (char c : text) shown += utf8_encode(cp437_to_unicode(static_cast<std::uint8_t>(c)));
+  return shown;
 }
 
 }  // namespace alir::motlst

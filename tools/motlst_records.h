@@ -24,10 +24,14 @@ struct Built {
 };
 
 // One word a line, any case; accents are removed (É to E, Ç to C, Œ to OE).
+// Every line that does not give a word of 1 to 10 capitals is an error.
 Built build_records(std::string_view text);
 
+// The record of a problem of the whole file (too few records).
+inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
+
 struct RecordProblem {
-  std::size_t record;  // from 0
+  std::size_t record;  // from 0, or kWholeFile
   std::string message;
 };
 
@@ -38,7 +42,7 @@ std::vector<RecordProblem> check_records(std::string_view bytes);
 // "name: record N: message". The web page says the same of a loaded list.
 std::string check_report(std::string_view name, const std::vector<RecordProblem>& problems);
 
-// The record's characters without its trailing blanks.
+// The record's characters without its trailing blanks, in UTF-8.
 std::string record_text(std::string_view bytes, std::size_t record);
 
 }  // namespace alir::motlst

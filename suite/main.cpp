@@ -1,0 +1,44 @@
+// alir, and MENU.EXE beside the games: the menu of the suite in a window.
+#include <cstdlib>
+#include <string>
+
+#include "app/program_main.h"
+#include "suite/menu.h"
+#include "suite/word_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path own_folder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path{} : self.parent_path();
+}
+
+// Where the games find MOTLST: the current folder, the player's own folder,
+// or the list installed with the programs. Empty: the current folder.
+std::string games_word_folder() {
+  std::error_code ec;
+  alir::WordPlaces places;
+  places.current = fs::current_path(ec);
+  if (ec) return {};
+  places.user = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (const fs::path here = own_folder(); !here.empty()) {
+    // Beside the programs in the build folder; share/alir from bin/ and
+    // from libexec/alir/ once installed.
+    places.shipped = {here, here / ".." / "share" / "alir", here / ".." / ".." / "share" / "alir"};
+  }
+  const fs::path folder = alir::word_folder(places);
+  return folder == places.current ? std::string{} : folder.lexically_normal().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string folder = games_word_folder();
+  return alir::program_main(argc, argv, "alir", [&folder](alir::Console& console) {
+    console.set_data_folder(folder);
+    return alir::play_suite(console);
+  });
+}

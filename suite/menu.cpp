@@ -1,0 +1,168 @@
+#include "suite/menu.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "suite/suite_games.h"
+
+namespace alir {
+namespace {
+
+constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
+constexpr int kSkillRow = 14;
+constexpr int kMessageRow = 17;
+constexpr int kWidth = 36;  // the text columns inside the frame, from column 3
+
+// Pixel values of palette 3: cyan, magenta, white.
+constexpr int kText = 1;
+constexpr int kFrame = 2;
+constexpr int kBright = 3;
+
+std::string padded(std::string_view text) {
+  std::string line(text.substr(0, kWidth));
+  line.resize(kWidth, ' ');
+  return line;
+}
+
+// What a stop means: the error numbers of the word list.
+std::string_view stop_hint(int code) {
+  switch (code) {
+    case 2:
+    case 3:
+      return "LA LISTE DE MOTS MOTLST MANQUE";
+    case 4:
+      return "TROP DE FICHIERS OUVERTS";
+    case 5:
+      return "LA LISTE MOTLST NE PEUT ETRE LUE";
+    case 100:
+      return "LA LISTE MOTLST EST TROP COURTE";
+    default:
+      return "";
+  }
+}
+
+class SuiteMenu {
+ public:
+  SuiteMenu(Console& console, const GameLookup& games) : console_(console), games_(games) {}
+
+  int play() {
+    for (;;) {
+      draw_menu();
+      const std::size_t chosen = choose();
+      start(chosen);
+    }
+  }
+
+ private:
+  void write_at(int row, int col, int colour, std::string_view text) {
+    console_.set_colour(colour);
+    console_.move_cursor(row, col);
+    console_.write_text(text);
+  }
+
+  void draw_menu() {
+    console_.graphics_mode();
+    console_.select_palette(3);
+    console_.draw_box(1, 5, 315, 195, kFrame);
+    write_at(1, 8, kBright, " A L I R : JEUX DE LECTURE ");
+    for (std::size_t k = 0; k < kSuiteSize; ++k) draw_entry(k);
+    console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
+    draw_skill();
+    draw_message();
+    write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
+    write_at(23, 3, kBright, ">> ESC POUR QUITTER");
+  }
+
+  void draw_entry(std::size_t k) {
+    const SuiteGame& game = suite_games()[k];
+    const bool built = static_cast<bool>(games_(game.name));
+    const int row = kFirstRow + static_cast<int>(k);
+    write_at(row, 3, kBright, k == selected_ ? ">" : " ");
+    const int colour = !built ? kFrame : k == selected_ ? kBright : kText;
+    write_at(row, 5, colour, std::to_string(k + 1) + "  " + std::string(game.title));
+  }
+
+  void draw_skill() {
+    const SuiteGame& game = suite_games()[selected_];
+    write_at(kSkillRow, 3, kText, padded(game.skill[0]));
+    write_at(kSkillRow + 1, 3, kText, padded(game.skill[1]));
+  }
+
+  void draw_message() {
+    write_at(kMessageRow, 3, kBright, padded(message_[0]));
+    write_at(kMessageRow + 1, 3, kBright, padded(message_[1]));
+  }
+
+  void select(std::size_t k) {
+    if (k == selected_) return;
+    const std::size_t before = selected_;
+    selected_ = k;
+    draw_entry(before);
+    draw_entry(selected_);
+    draw_skill();
+  }
+
+  // Waits for the player's choice of a game that this build holds.
+  std::size_t choose() {
+    for (;;) {
+      const std::uint8_t code = console_.wait_key();
+      std::optional<std::size_t> start;
+      if (code == keys::kEscape) {
+        console_.end_program();
+      } else if (code == keys::kEnter) {
+        start = selected_;
+      } else if (code >= '1' && code <= '9') {
+        select(static_cast<std::size_t>(code - '1'));
+        start = selected_;
+      } else if (code == 0) {
+        const std::uint8_t scan = console_.wait_key();
+        if (scan == keys::kScanUp) select((selected_ + kSuiteSize - 1) % kSuiteSize);
+        if (scan == keys::kScanDown) select((selected_ + 1) % kSuiteSize);
+        if (scan == keys::kScanHome) select(0);
+        if (scan == keys::kScanEnd) select(kSuiteSize - 1);
+      }
+      if (!start) continue;
+      if (games_(suite_games()[*start].name)) return *start;
+      message_ = {"CE JEU N'EST PAS INSTALLE", ""};
+      draw_message();
+    }
+  }
+
+  // Plays the game on a console of its own, as its program would, then
+  // takes the backend back for the menu.
+  void start(std::size_t k) {
+    const GameEntry entry = games_(suite_games()[k].name);
+    Console program = console_.next_program();
+    const GameOutcome outcome = run_game(program, entry);
+    console_.resume_after(program);
+    message_ = {"", ""};
+    switch (outcome.kind) {
+      case GameOutcome::Kind::closed:
+        throw SessionClosed{};
+      case GameOutcome::Kind::replay_stopped:
+        throw ReplayStopped{outcome.code, true};
+      case GameOutcome::Kind::chained:
+        return;  // MENU.EXE: this menu
+      case GameOutcome::Kind::exited:
+        if (outcome.code != 0) {
+          message_ = {"LE JEU S'EST ARRETE : CODE " + std::to_string(outcome.code),
+                      std::string(stop_hint(outcome.code))};
+        }
+        return;
+    }
+  }
+
+  Console& console_;
+  const GameLookup& games_;
+  std::size_t selected_ = 0;
+  std::array<std::string, 2> message_;
+};
+
+}  // namespace
+
+int play_menu(Console& console, const GameLookup& games) { return SuiteMenu(console, games).play(); }
+
+int play_suite(Console& console) { return play_menu(console, built_game); }
+
+}  // namespace alir

@@ -1,0 +1,261 @@
+// The suite's menu, replayed in-process: it lists the nine games, reaches
+// each game of the build and comes back, whatever way the game ends.
+#include "suite/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/backend/headless_backend.h"
+#include "suite/suite_games.h"
+#include "tests/support/replay_harness.h"
+
+namespace alir {
+namespace {
+
+using testing::replay;
+using testing::ReplaySetup;
+using testing::same_word_records;
+
+constexpr std::string_view kMenuUp = "until 23 3 \">> ESC POUR QUITTER\"\n";
+
+ReplaySetup with_words() {
+  ReplaySetup setup;
+  setup.motlst = same_word_records("CHAT");
+  return setup;
+}
+
+int count_lines(const std::string& log, const std::string& event) {
+  int n = 0;
+  for (std::size_t at = log.find(event); at != std::string::npos; at = log.find(event, at + 1)) ++n;
+  return n;
+}
+
+std::string marker_row(std::size_t game) { return std::to_string(3 + game) + " 3 \">\""; }
+
+TEST(SuiteMenu, EscEndsTheSuiteWithZero) {
+  const auto run = replay(play_suite, std::string(kMenuUp) + "key ESC\nuntil exit\nexpect mode text80\n", with_words());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(count_lines(run.log, " exit 0\n"), 1) << run.log;
+}
+
+// What shows that each game has started (an until of a key script, on a
+// text that the menu does not show there), and the keys that leave it then.
+struct Leaving {
+  std::string shown;
+  std::string keys;
+};
+
+const std::map<std::string_view, Leaving>& leaving() {
+  static const std::map<std::string_view, Leaving> table{
+      {"char_spot", {"2 4 \" PREMIER JEU DE LECTURE\"", "key ESC"}},
+      {"series_spot", {"2 4 \" DEUXIEME JEU DE LECTURE\"", "key ESC"}},
+      {"tangled_words", {"2 4 \"  TROISIEME JEU DE LECTURE\"", "key ESC"}},
+      {"word_guess", {"2 8 \"9eme JEU DE LECTURE\"", "key CTRL-A"}},
+      {"phrase_rebuild", {"\"REGLES\"", "key ESC"}},
+      {"word_grid", {"\"REGLE DU JEU\"", "key ESC"}},
+      {"word_recall", {"\"REGLE DU JEU\"", "key ESC"}},
+      {"word_locate", {"\"REGLE DU JEU\"", "key ESC"}},
+      {"letter_pair", {"\"REGLE DU JEU\"", "key ESC"}},
+  };
+  return table;
+}
+
+TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
+  int built = 0;
+  for (std::size_t k = 0; k < kSuiteSize; ++k) {
+    const SuiteGame& game = suite_games()[k];
+    if (!built_game(game.name)) continue;
+    ++built;
+    SCOPED_TRACE(std::string(game.name));
+    const Leaving& leave = leaving().at(game.name);
+    const std::string script = std::string(kMenuUp) + "type \"" + std::to_string(k + 1) + "\"\nuntil " + leave.shown +
+                               " 30000\n" + leave.keys + "\n" + std::string(kMenuUp) + "expect " + marker_row(k) +
+                               "\nexpect-not 17 3 \"LE JEU\"\nkey ESC\nuntil exit\n";
+    const auto run = replay(play_suite, script, with_words());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(count_lines(run.log, " exit 0\n"), 2) << run.log;  // the game, then the suite
+
+    // The game's first screen is the one its own program shows.
+    const std::string first = "until " + leave.shown + " 30000\nwait 500\n";
+    const auto alone = replay(built_game(game.name), first, with_words());
+    const auto in_suite =
+        replay(play_suite, std::string(kMenuUp) + "type \"" + std::to_string(k + 1) + "\"\n" + first, with_words());
+    EXPECT_EQ(in_suite.screen, alone.screen);
+  }
+  EXPECT_GE(built, 1);
+}
+
+TEST(SuiteMenu, TheMenuIsTheSameAfterAGame) {
+  const std::string script = std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
+                             std::string(kMenuUp) + "key DOWN UP\nwait 100\n";
+  const auto after = replay(play_suite, script, with_words());
+  const auto before = replay(
+      play_suite, std::string(kMenuUp) + "key UP UP DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN\nwait 100\n", with_words());
+  EXPECT_EQ(after.screen, before.screen);
+  for (std::size_t k = 0; k < kSuiteSize; ++k) {
+    const SuiteGame& game = suite_games()[k];
+    const std::string entry = (k == 6 ? "¤ > " : "¤   ") + std::to_string(k + 1) + "  " + std::string(game.title);
+    EXPECT_EQ(after.row(static_cast<int>(3 + k)).rfind(entry, 0), 0u) << after.row(static_cast<int>(3 + k));
+  }
+}
+
+TEST(SuiteMenu, AStopOnAnErrorComesBackToTheMenuWithItsCode) {
+  ReplaySetup no_words;  // no MOTLST: the drill stops when its first turn starts
+  const std::string script = std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey SPACE\n" +
+                             "until 22 3 \"Quel est votre niveau\"\ntype \"1\\r\"\n" + std::string(kMenuUp) +
+                             "expect 17 3 \"LE JEU S'EST ARRETE : CODE 2\"\n"
+                             "expect 18 3 \"LA LISTE DE MOTS MOTLST MANQUE\"\n"
+                             "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
+                             std::string(kMenuUp) + "expect-not 17 3 \"LE JEU\"\n";
+  const auto run = replay(play_suite, script, no_words);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.log.find(" exit 2\n"), std::string::npos) << run.log;
+}
+
+// Games made for the test: each one shows that it runs, then ends its own way.
+struct FakeGames {
+  std::vector<double> draws;  // the first unseeded draw of every run
+  std::vector<VirtualMs> started;
+
+  GameLookup lookup() {
+    return [this](std::string_view name) -> GameEntry {
+      if (name == "char_spot") {
+        return [this](Console& console) {
+          started.push_back(console.now());
+          draws.push_back(console.random_unit());
+          console.write_line("FRESH " + std::to_string(console.cursor_row()) +
+                             (console.screen().mode() == ScreenMode::text80 ? " TEXT80" : " OTHER"));
+          console.set_wrap_rule(WrapRule::exercise);
+          console.random_unit();
+          console.wait_key();
+          console.end_program();
+          return 0;
+        };
+      }
+      if (name == "series_spot") {
+        return [](Console& console) -> int {
+          console.graphics_mode();
+          console.write_line("SERIES");
+          console.wait_key();
+          console.chain_program("MENU.EXE");
+        };
+      }
+      if (name == "letter_pair") {
+        return [](Console& console) -> int {
+          console.write_line("PAIR");
+          console.wait_key();
+          console.stop_on_error(100, "Runtime error 100 at 0000:0000.");
+        };
+      }
+      return {};
+    };
+  }
+};
+
+int play_fakes(Console& console, FakeGames& fakes) { return play_menu(console, fakes.lookup()); }
+
+TEST(SuiteMenu, AGameStartedTwiceStartsAfresh) {
+  FakeGames fakes;
+  const std::string script = std::string(kMenuUp) + "type \"1\"\nuntil \"FRESH 1 TEXT80\"\nkey ENTER\n" +
+                             std::string(kMenuUp) + "type \"1\"\nuntil \"FRESH 1 TEXT80\"\nkey ENTER\n" +
+                             std::string(kMenuUp) + "key ESC\nuntil exit\n";
+  const auto run = replay([&fakes](Console& c) { return play_fakes(c, fakes); }, script);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(fakes.draws.size(), 2u);
+  EXPECT_EQ(fakes.draws[0], fakes.draws[1]);      // the unseeded generator begins anew
+  EXPECT_GT(fakes.started[1], fakes.started[0]);  // the clock goes on
+  EXPECT_EQ(count_lines(run.log, " exit 0\n"), 3) << run.log;
+}
+
+TEST(SuiteMenu, TheHandOverToMenuExeLandsOnTheMenu) {
+  FakeGames fakes;
+  const std::string script = std::string(kMenuUp) + "key DOWN ENTER\nuntil \"SERIES\"\nkey SPACE\n" +
+                             std::string(kMenuUp) + "expect " + marker_row(1) + "\nexpect-not 17 3 \"LE JEU\"\n" +
+                             "key ESC\nuntil exit\n";
+  const auto run = replay([&fakes](Console& c) { return play_fakes(c, fakes); }, script);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const auto chain = run.log.find(" chain MENU.EXE\n");
+  ASSERT_NE(chain, std::string::npos) << run.log;
+  EXPECT_NE(run.log.find(" mode graphics\n", chain), std::string::npos) << run.log;  // the menu again
+}
+
+TEST(SuiteMenu, SeriesSpotHandsOverToThisMenu) {
+  if (!built_game("series_spot")) GTEST_SKIP() << "series_spot is not in this build";
+  const std::string script = std::string(kMenuUp) + "type \"2\"\nuntil 2 4 \" DEUXIEME JEU DE LECTURE\"\nkey ENTER\n" +
+                             "until 23 10 \" La serie  inversee \" 30000\nkey ESC\n" + std::string(kMenuUp) +
+                             "expect " + marker_row(1) + "\nkey ESC\nuntil exit\n";
+  const auto run = replay(play_suite, script, with_words());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.log.find(" chain MENU.EXE\n"), std::string::npos) << run.log;
+}
+
+TEST(SuiteMenu, KeysOfTheMenu) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::vector<std::string> expects;
+  };
+  const std::vector<Case> cases{
+      {"up from the first wraps to the last, Enter starts it",
+       "key UP ENTER\nuntil \"PAIR\"\nkey SPACE\n",
+       {"expect " + marker_row(8), "expect 17 3 \"LE JEU S'EST ARRETE : CODE 100\"",
+        "expect 18 3 \"LA LISTE MOTLST EST TROP COURTE\""}},
+      {"down from the last wraps to the first", "key END DOWN\nwait 50\n", {"expect " + marker_row(0)}},
+      {"home and end", "key END HOME\nwait 50\n", {"expect " + marker_row(0)}},
+      {"a game that is not there",
+       "type \"5\"\nwait 50\n",
+       {"expect " + marker_row(4), "expect 17 3 \"CE JEU N'EST PAS INSTALLE\"", "expect mode graphics"}},
+      {"other keys do nothing",
+       "type \"0a \"\nkey LEFT F1\nwait 50\n",
+       {"expect " + marker_row(0), "expect-not 17 3 \"C\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGames fakes;
+    std::string script = std::string(kMenuUp) + c.keys + std::string(kMenuUp);
+    for (const auto& e : c.expects) script += e + "\n";
+    const auto run = replay([&fakes](Console& con) { return play_fakes(con, fakes); }, script);
+    EXPECT_EQ(run.status, 0) << run.errors << run.screen;
+  }
+}
+
+TEST(SuiteMenu, AReplayThatRunsOutInAGameEndsThereOnce) {
+  const auto run = replay(play_suite, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\n", with_words());
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_NE(run.row(1).find("REGLE DU JEU"), std::string::npos)
+      << run.screen;  // the game's last screen, not the menu's
+  EXPECT_EQ(count_lines(run.log, " stop\n"), 1) << run.log;
+  EXPECT_EQ(count_lines(run.log, " exit "), 0) << run.log;
+}
+
+TEST(SuiteMenu, AFailedCheckInAGameFailsTheReplay) {
+  const auto run =
+      replay(play_suite, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nexpect 1 1 \"NOT THERE\"\n",
+             with_words());
+  EXPECT_EQ(run.status, 90);
+  EXPECT_NE(run.errors.find("replay: line 4:"), std::string::npos) << run.errors;
+}
+
+TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
+  HeadlessBackend backend(parse_key_script(std::string(kMenuUp) + "type \"1\"\nwait 1000\n"), 0, {}, std::cerr);
+  Console console(backend);
+  const GameLookup closing = [](std::string_view name) -> GameEntry {
+    if (name != "char_spot") return {};
+    return [](Console&) -> int { throw SessionClosed{}; };
+  };
+  const GameOutcome outcome = run_game(console, [&](Console& c) { return play_menu(c, closing); });
+  EXPECT_EQ(outcome.kind, GameOutcome::Kind::closed);
+}
+
+TEST(SuiteMenu, RandomKeysNeitherCrashNorHang) {
+  ReplaySetup setup = with_words();
+  setup.random_keys = {100000, 7};
+  const auto run = replay(play_suite, std::string(kMenuUp), setup);
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+}  // namespace
+}  // namespace alir

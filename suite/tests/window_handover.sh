@@ -1,0 +1,60 @@
+#!/bin/sh
+# A program in a real window on a virtual display hands over to MENU.EXE:
+# MENU.EXE takes its place (the same process) and shows the menu; ESC there
+# ends it with 0.
+#   window_handover.sh PROGRAM SECONDS KEY...
+# PROGRAM starts in its own folder; each KEY (xdotool names) goes to its
+# window SECONDS apart, the last one being the key that hands over.
+set -u
+program=$1
+gap=$2
+shift 2
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool xdpyinfo; do
+  command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+# A display of our own: Xvfb picks a free number, as other sessions may
+# have virtual displays up.
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$number" > /dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2> /dev/null; rm -f "$number"' EXIT
+i=0
+until [ -s "$number" ] && DISPLAY=:$(cat "$number") xdpyinfo > /dev/null 2>&1; do
+  i=$((i + 1)); [ $i -lt 100 ] || fail "no virtual display"; sleep 0.1
+done
+export DISPLAY=:$(cat "$number")
+
+window_of() {
+  i=0
+  while :; do
+    w=$(xdotool search --pid "$1" 2> /dev/null | tail -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    i=$((i + 1)); [ $i -lt 100 ] || return 1; sleep 0.1
+  done
+}
+
+cd "$(dirname "$program")" || exit 1
+SDL_AUDIODRIVER=dummy "./$(basename "$program")" &
+pid=$!
+window=$(window_of $pid) || fail "$program opened no window"
+for key in "$@"; do
+  sleep "$gap"
+  xdotool key --window "$window" "$key"
+done
+i=0
+until [ "$(basename "$(readlink /proc/$pid/exe)")" = MENU.EXE ]; do
+  i=$((i + 1)); [ $i -lt 100 ] || fail "MENU.EXE did not take the place of $program"; sleep 0.1
+done
+sleep 1
+window=$(window_of $pid) || fail "MENU.EXE opened no window"
+sleep 1
+xdotool key --window "$window" Escape
+i=0
+while kill -0 $pid 2> /dev/null; do
+  i=$((i + 1)); [ $i -lt 100 ] || { kill $pid; fail "the menu did not end on ESC"; }; sleep 0.1
+done
+wait $pid
+status=$?
+[ $status -eq 0 ] || fail "the menu ended with $status"
+echo "hand-over: MENU.EXE showed the menu and ended with 0"

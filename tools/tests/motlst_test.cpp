@@ -1,0 +1,103 @@
+// Making MOTLST records from a list of words, and checking made records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/motlst_records.h"
+
+namespace alir::motlst {
+namespace {
+
+std::string words(std::size_t count, const std::string& word = "chat") {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += word + "\n";
+  return text;
+}
+
+std::string record(std::string word) {
+  word.resize(kRecordSize, ' ');
+  return word;
+}
+
+TEST(MotlstBuild, WordsBecomeCapitalsWithoutAccents) {
+  struct Case {
+    std::string line;
+    std::string record;
+  };
+  const std::vector<Case> cases{
+      {"chat", "CHAT"},        {"École", "ECOLE"},    {"garçon", "GARCON"},     {"Œuf", "OEUF"},
+      {"cœur", "COEUR"},       {"  Noël \r", "NOEL"}, {"ÂÄÀÉÈÊËÎÏÔÖÙÛÜŸÇ", ""}, {"abcdefghij", "ABCDEFGHIJ"},
+      {"œœœœœ", "OEOEOEOEOE"}, {"aïeux", "AIEUX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Built built = build_records(c.line + "\n");
+    if (c.record.empty()) {
+      ASSERT_EQ(built.errors.size(), 1u);
+      EXPECT_NE(built.errors[0].message.find("more than 10"), std::string::npos) << built.errors[0].message;
+    } else {
+      EXPECT_TRUE(built.errors.empty()) << built.errors[0].message;
+      EXPECT_EQ(built.bytes, record(c.record));
+    }
+  }
+}
+
+TEST(MotlstBuild, EveryBadLineIsReportedWithItsNumber) {
+  const Built built = build_records("chat\n\nun mot\nabcdefghijk\nl'eau\n\xE9t\xE9\nchien\nœœœœœa\narc-en-ciel");
+  std::vector<std::pair<int, std::string>> seen;
+  for (const auto& e : built.errors) seen.emplace_back(e.line, e.message);
+  const std::vector<std::pair<int, std::string>> expected{
+      {2, "empty line"},
+      {3, "\"un mot\": a blank inside the word (one word a line)"},
+      {4, "\"abcdefghijk\" has 11 letters, more than 10"},
+      {5, "\"l'eau\": \"'\" is not a letter"},
+      {6, "\"\xE9t\xE9\": not UTF-8 text (save the list as UTF-8)"},
+      {8, "\"œœœœœa\" has 11 letters, more than 10"},
+      {9, "\"arc-en-ciel\": \"-\" is not a letter"},
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(built.words, 2u);
+}
+
+TEST(MotlstBuild, ABomAndWindowsLineEndsAreNoWords) {
+  const Built built = build_records("\xEF\xBB\xBFrat\r\npie\r\n");
+  EXPECT_TRUE(built.errors.empty());
+  EXPECT_EQ(built.bytes, record("RAT") + record("PIE"));
+}
+
+TEST(MotlstCheck, WhatTheGamesCannotUseIsFlagged) {
+  const std::string good = build_records(words(300)).bytes;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t record;  // of the one problem
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"a blank inside", good + "LA MER    ", 300, "blank inside the word"},
+      {"small letters", "chat      " + good, 0, "character other than a capital letter"},
+      {"a letter of code page 437", good.substr(0, 10) + "\x82T\x82       " + good.substr(20), 1,
+       "character other than a capital letter"},
+      {"an empty record", good.substr(0, 20) + std::string(10, ' ') + good.substr(30), 2, "empty record"},
+      {"a short last record", good + "CHA", 300, "short last record (3 bytes)"},
+      {"too few records", good.substr(10), kWholeFile,
+       "only 299 records: the games draw from the first 300 and stop on a missing one"},
+  };
+  EXPECT_TRUE(check_records(good).empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto problems = check_records(c.bytes);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].record, c.record);
+    EXPECT_EQ(problems[0].message, c.message);
+  }
+}
+
+TEST(MotlstList, RecordsShowInUtf8) {
+  EXPECT_EQ(record_text("CHAT      \x82T\x82       ", 0), "CHAT");
+  EXPECT_EQ(record_text("CHAT      \x82T\x82       ", 1), "éTé");
+}
+
+}  // namespace
+}  // namespace alir::motlst
