@@ -21,7 +21,7 @@ namespace {
 constexpr int kDefaultStartTime = 12 * 3600;  // a replay's time of day, as in the programs
 constexpr const char* kFolder = "/alir";      // the page's current folder: MOTLST is there
 
-alir::Console* live = nullptr;  // the console of the program in the canvas
+alir::BrowserBackend* live = nullptr;  // the backend of the program in the canvas
 
 struct ScriptRun {
   std::string screen;
@@ -83,10 +83,12 @@ EMSCRIPTEN_KEEPALIVE const char* alir_load_word_list(const char* name, const cha
 
 // The program in the canvas: its screen as text and its virtual clock.
 EMSCRIPTEN_KEEPALIVE const char* alir_live_screen() {
-  last_text = live ? alir::screen_as_text(live->screen()) : std::string();
+  last_text = live && live->host() ? alir::screen_as_text(live->host()->screen()) : std::string();
   return last_text.c_str();
 }
-EMSCRIPTEN_KEEPALIVE double alir_live_ms() { return live ? static_cast<double>(live->now()) : -1; }
+EMSCRIPTEN_KEEPALIVE double alir_live_ms() {
+  return live && live->host() ? static_cast<double>(live->host()->now()) : -1;
+}
 
 // The 8x8 glyphs, 8 bytes a character, for reading the canvas back.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font() { return alir::font8x8()[0].data(); }
@@ -98,7 +100,7 @@ int main() {
   for (;;) {
     alir::BrowserBackend backend;
     alir::Console console(backend);
-    live = &console;
+    live = &backend;
     const alir::GameOutcome outcome = alir::run_game(console, ALIR_PAGE_ENTRY);
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;

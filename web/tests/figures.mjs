@@ -1,7 +1,7 @@
 // Figures of the page in headless Chromium, printed, never asserted:
 //   load       from navigation to the first frame drawn in the canvas
 //   idle CPU   CPU time of all of Chromium's processes over 10 s of wall
-//              time, the program waiting for a key on the rules screen
+//              time, the suite's menu waiting for a key
 //   ticks      wall time of 10,000 drill ticks (the turn clock from 1 to 11)
 // Run after scripts/build-web.sh: node web/tests/figures.mjs
 import { openPage, waitForScreen } from "./browser.mjs";
@@ -24,7 +24,7 @@ for (let i = 0; i < 5; ++i) {
 console.log(`load to first frame: median ${median(loads).toFixed(0)} ms (${loads.map((t) => t.toFixed(0)).join(", ")})`);
 
 const { page, browser, close } = await openPage();
-await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
+await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
 await page.waitForTimeout(500);
 const cpuBefore = await chromiumCpuSeconds(browser);
 const wallBefore = Date.now();
@@ -33,6 +33,8 @@ const cpu = (await chromiumCpuSeconds(browser)) - cpuBefore;
 const wall = (Date.now() - wallBefore) / 1000;
 console.log(`idle page: ${(cpu * 1000).toFixed(0)} ms CPU over ${wall.toFixed(1)} s wall (${((100 * cpu) / wall).toFixed(1)} %)`);
 
+await page.keyboard.press("7");
+await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
 await page.keyboard.press("Space");
 await waitForScreen(page, "Quel est votre niveau");
 await page.keyboard.type("1\r");

@@ -34,10 +34,15 @@ async function screenshot(name) {
   await page.screenshot({ path: join(artifacts, `${name}.png`) });
 }
 
-test("the canvas shows the title, then the level question after a real key", async () => {
+test("the canvas shows the menu, a game's title and its level question after real keys", async () => {
+  const menu = await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ");
+  assert.equal(menu[2].substr(4, 25), "1  PREMIER JEU DE LECTURE");
+  assert.equal(menu[10].substr(4, 13), "9  RECHERCHES");
+  await screenshot("menu");
+  assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
+  await page.keyboard.press("7");
   await canvasShows(12, 11, "   A  L  I  R  5    ");
   await screenshot("title");
-  assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
   await canvasShows(1, 8, "REGLE DU JEU : ");
   await page.keyboard.press("Space");
   await canvasShows(22, 3, "Quel est votre niveau (DE 1 A 9) ? _");
@@ -133,7 +138,7 @@ test("a teacher's word list is checked as motlst check does", async () => {
   await page.waitForFunction(() => document.getElementById("word-list-report").classList.contains("fine"));
   const replay = await page.evaluate(() =>
     alirPage.runScript(
-      'until 1 8 "REGLE DU JEU : "\nkey SPACE\nuntil 22 3 "Quel est votre niveau"\ntype "1\\r"\nuntil 3 2 "HIBOU" 5000\n',
+      'key "7"\nuntil 1 8 "REGLE DU JEU : "\nkey SPACE\nuntil 22 3 "Quel est votre niveau"\ntype "1\\r"\nuntil 3 2 "HIBOU" 5000\n',
     ),
   );
   assert.equal(replay.errors, "");
@@ -141,14 +146,15 @@ test("a teacher's word list is checked as motlst check does", async () => {
   assert.match(replay.screen, /HIBOU/);
 });
 
-test("ESC ends the program; a key starts it again", async () => {
+test("ESC leaves the game for the menu, ESC on the menu ends it; a key starts it again", async () => {
+  await page.keyboard.press("Escape");
+  await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ", 30000);
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => /terminé/.test(document.getElementById("status").textContent), null, {
     timeout: 30000,
   });
-  assert.equal(await page.evaluate(() => document.getElementById("canvas").width), 640, "the 80-column screen");
   await screenshot("ended");
   await page.keyboard.press("Space");
-  await canvasShows(12, 11, "   A  L  I  R  5    ");
+  await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ");
   assert.deepEqual(session.problems, []);
 });
