@@ -222,6 +222,9 @@ var alirPage = (() => {
 var Module = {
   alirPage,
   onRuntimeInitialized: () => alirPage.started(),
+  onAbort: (what) => {
+    document.getElementById("status").textContent = "Le programme s'est arrêté sur une erreur : " + what;
+  },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };

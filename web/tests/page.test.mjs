@@ -59,6 +59,16 @@ test("typed letters, Backspace and Enter reach the answer field", async () => {
   const rows = await canvasShows(22, 10, "c h a t . ");
   assert.match(rows[19], /TEMPS/);
   await screenshot("answer");
+  // A French keyboard's é, and Ctrl+L, get their PC codes (130, 12).
+  const answerRow = () => page.evaluate(() => alirPage.liveScreen().split("\n")[21].substr(9, 14));
+  await page.evaluate(() => document.getElementById("canvas").dispatchEvent(
+    new KeyboardEvent("keydown", { key: "é", code: "Digit2", bubbles: true })));
+  await page.keyboard.press("Control+l");
+  await page.waitForFunction(() => alirPage.liveScreen().split("\n")[21].substr(9, 14) === "c h a t é ♀ . ");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+  await page.waitForFunction(() => alirPage.liveScreen().split("\n")[21].substr(9, 14) === "c h a t . . . ");
+  assert.equal(await answerRow(), "c h a t . . . ");
   await page.keyboard.press("Enter");
   const until = Date.now() + 3000;
   let said = "";
@@ -156,5 +166,23 @@ test("ESC leaves the game for the menu, ESC on the menu ends it; a key starts it
   await screenshot("ended");
   await page.keyboard.press("Space");
   await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ");
+});
+
+test("the key-script panel replays on the virtual clock; keys typed there stay out of the game", async () => {
+  // On the menu, where a leaked digit would start a game.
+  const before = await page.evaluate(() => alirPage.liveScreen());
+  assert.match(before, / A L I R : JEUX DE LECTURE /);
+  await page.click("#script-panel summary");
+  await page.fill("#script", "");
+  await page.click("#script");
+  await page.keyboard.type('until 1 8 " A L I R : JEUX DE LECTURE "\nkey "7"\nuntil 12 11 "   A  L  I  R  5    "\n');
+  await page.click("#run-script");
+  const result = await page.textContent("#script-result");
+  assert.match(result, /^statut 0\n/);
+  assert.match(result, /   A  L  I  R  5    /);
+  await screenshot("script-panel");
+  await page.click("#script-panel summary");
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => alirPage.liveScreen()), before, "the menu saw no key");
   assert.deepEqual(session.problems, []);
 });
