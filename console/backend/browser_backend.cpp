@@ -12,19 +12,6 @@
 namespace alir {
 namespace {
 
-// setTimeout waits at least about 4 ms, so virtual time may run this far
-// ahead of the page's clock before the program sleeps: 1 ms drill ticks then
-// sleep once every few ticks and still keep their second. More would save
-// wake-ups (CPU) but show frames early by as much, and the games' short
-// flashes of words need their length.
-constexpr double kAheadMs = 5;
-// A program that computes without a wait still gives the page the thread
-// this often, so that frames are painted and keys come in.
-constexpr double kMaxBusyMs = 50;
-// Past this lag (a hidden tab, a sleeping machine) the clock re-bases
-// instead of racing to catch up.
-constexpr double kStallMs = 250;
-
 // clang-format off
 EM_JS(int, page_next_key, (char* buffer, int size), {
   const item = Module.alirPage.nextKey();
@@ -44,9 +31,7 @@ EM_JS(int, page_time_of_day, (), {
 
 }  // namespace
 
-BrowserBackend::BrowserBackend() : origin_(emscripten_get_now()), start_time_(page_time_of_day()) {
-  last_yield_ = origin_;
-}
+BrowserBackend::BrowserBackend() : clock_(emscripten_get_now()), start_time_(page_time_of_day()) {}
 
 // The page queues keys as "t" and typed text, "c" and a letter typed with
 // Ctrl, or "d" and the browser's name of a key without text.
@@ -76,25 +61,15 @@ void BrowserBackend::take_keys() {
 
 void BrowserBackend::sleep_ms(double ms) {
   emscripten_sleep(static_cast<unsigned>(std::max(0.0, ms)));
-  last_yield_ = emscripten_get_now();
+  clock_.woke(emscripten_get_now());
 }
 
 void BrowserBackend::run_until(VirtualMs t) {
   take_keys();
-  const double now = emscripten_get_now();
-  double deadline = origin_ + static_cast<double>(t);
-  if (now > deadline + kStallMs) {
-    origin_ += now - deadline;
-    deadline = now;
+  if (const auto ms = clock_.sleep_before(t, emscripten_get_now())) {
+    sleep_ms(*ms);
+    take_keys();
   }
-  if (deadline - now > kAheadMs) {
-    sleep_ms(deadline - now);
-  } else if (now - last_yield_ > kMaxBusyMs) {
-    sleep_ms(0);
-  } else {
-    return;
-  }
-  take_keys();
 }
 
 void BrowserBackend::present(const Screen& screen, VirtualMs, bool blink_on, int cursor_row, int cursor_col) {
@@ -111,7 +86,18 @@ void BrowserBackend::present(const Screen& screen, VirtualMs, bool blink_on, int
 }
 
 void BrowserBackend::speaker(const SpeakerCommand& command) {
-  page_speaker(static_cast<int>(command.kind), command.hz);
+  // The page's numbers: 0 a tone, 1 silence, 2 a beep.
+  switch (command.kind) {
+    case SpeakerCommand::Kind::tone:
+      page_speaker(0, command.hz);
+      break;
+    case SpeakerCommand::Kind::silence:
+      page_speaker(1, 0);
+      break;
+    case SpeakerCommand::Kind::beep:
+      page_speaker(2, command.hz);
+      break;
+  }
 }
 
 void BrowserBackend::hold_until_key() {

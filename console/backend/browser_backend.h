@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/backend.h"
+#include "console/backend/page_clock.h"
 
 namespace alir {
 
@@ -33,8 +34,7 @@ class BrowserBackend final : public Backend {
   void sleep_ms(double ms);
 
   BackendHost* host_ = nullptr;
-  double origin_ = 0;      // the page's clock (ms) at virtual time 0
-  double last_yield_ = 0;  // when the page last had the thread
+  PageClock clock_;
   int start_time_ = 0;
   bool key_seen_ = false;
   std::vector<std::uint8_t> rgba_;
