@@ -145,7 +145,7 @@ bool HeadlessBackend::step(bool program_ended) {
       }
       case ScriptCommand::Kind::write_png:
         if (!png_ || !png_(command.file, render_screen(host_->screen()))) {
-          errors_ << "replay: line " << command.line << ": cannot write the PNG " << command.file << "\n";
+          errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
         }
         break;
     }

@@ -186,3 +186,27 @@ test("the key-script panel replays on the virtual clock; keys typed there stay o
   assert.equal(await page.evaluate(() => alirPage.liveScreen()), before, "the menu saw no key");
   assert.deepEqual(session.problems, []);
 });
+
+test("a game's tones reach the speaker: letter_pair's opening tune", async (t) => {
+  await page.click("#canvas");
+  await page.keyboard.press("9");
+  await page.waitForTimeout(300);
+  if ((await page.evaluate(() => alirPage.liveScreen())).includes("N'EST PAS INSTALLE")) {
+    t.skip("letter_pair is not in this build");
+    return;
+  }
+  // Thirty notes of 100 ms rising from 190 Hz to 480 Hz, then silence.
+  const heard = new Set();
+  const until = Date.now() + 6000;
+  let sound = null;
+  while (Date.now() < until) {
+    sound = await page.evaluate(() => alirPage.soundState());
+    if (sound.volume > 0) heard.add(sound.hz);
+    else if (heard.size > 0) break;
+    await page.waitForTimeout(20);
+  }
+  assert.equal(sound.type, "square");
+  assert.ok(heard.size >= 10, `only ${[...heard]} Hz heard`);
+  for (const hz of heard) assert.ok(hz >= 190 && hz <= 480 && (780 - hz) % 10 === 0, `${hz} Hz`);
+  assert.equal(sound.volume, 0, "silence after the tune");
+});
