@@ -2,10 +2,12 @@
 # through the console. alir_game_library() builds such a library and forces
 # in a header that turns the C library's ways around the console into
 # compile errors.
+# Found from this file, so that the web page's own project can include it too.
+set(alir_seam_guard ${CMAKE_CURRENT_LIST_DIR}/../console/seam_guard.h)
 function(alir_game_library name)
   add_library(${name} STATIC ${ARGN})
   target_link_libraries(${name} PUBLIC alir_console)
-  target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/console/seam_guard.h)
+  target_compile_options(${name} PRIVATE -include ${alir_seam_guard})
 endfunction()
 
 # A game program: the game library, and a main that only hands it to the runner.

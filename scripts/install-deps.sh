@@ -1,15 +1,27 @@
 #!/bin/sh
 # Installs what building, playing and testing need on Debian 12 (run as root,
-# or with sudo). Installs nothing that is already there.
+# or with sudo). Installs nothing that is already there. With "web", also
+# what the web page needs: emscripten to build it, Chromium and the node
+# packages of web/tests (from its lock file) to test it.
 set -e
+cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev console-setup-linux gzip
   xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file"
+if [ "$1" = web ]; then
+  packages="$packages emscripten chromium nodejs"
+  command -v npm >/dev/null 2>&1 || packages="$packages npm"
+fi
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO=sudo
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+# npm ci again only when the lock file changed since the last time.
+if [ "$1" = web ] && ! cmp -s web/tests/package-lock.json web/tests/node_modules/.installed-lock.json; then
+  (cd web/tests && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.installed-lock.json)
+fi

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds twice (warnings as errors; then with the
-# address and undefined-behaviour sanitizers) and runs every test in both.
+# address and undefined-behaviour sanitizers) and runs every test in both;
+# then builds the web page and tests it in headless Chromium.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,3 +13,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DALIR_WERROR=ON -DALIR_SA
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The web page, built with emscripten and tested in headless Chromium.
+scripts/test-web.sh

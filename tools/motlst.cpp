@@ -77,11 +77,7 @@ int list_or_check(const char* path, bool list) {
     }
     for (; next < problems.size(); ++next) std::cout << "<- " << problems[next].message << "\n";
   } else {
-    for (const auto& p : problems) {
-      std::cerr << path << ": ";
-      if (p.record != alir::motlst::kWholeFile) std::cerr << "record " << p.record + 1 << ": ";
-      std::cerr << p.message << "\n";
-    }
+    std::cerr << alir::motlst::check_report(path, problems);
     if (problems.empty())
       std::cout << path << ": " << bytes.size() / alir::motlst::kRecordSize << " records; every game can use it\n";
   }

@@ -111,6 +111,16 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
   return problems;
 }
 
+std::string check_report(std::string_view name, const std::vector<RecordProblem>& problems) {
+  std::string out;
+  for (const auto& p : problems) {
+    out += std::string(name) + ": ";
+    if (p.record != kWholeFile) out += "record " + std::to_string(p.record + 1) + ": ";
+    out += p.message + "\n";
+  }
+  return out;
+}
+
 std::string record_text(std::string_view bytes, std::size_t record) {
   std::string_view text = bytes.substr(record * kRecordSize, kRecordSize);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

@@ -38,6 +38,9 @@ struct RecordProblem {
 // What the games could not use: blanks inside a word, characters other than
 // capitals, an empty record, a short last record, too few records.
 std::vector<RecordProblem> check_records(std::string_view bytes);
+// What `motlst check` says of a file called name: one line a problem,
+// "name: record N: message". The web page says the same of a loaded list.
+std::string check_report(std::string_view name, const std::vector<RecordProblem>& problems);
 
 // The record's characters without its trailing blanks, in UTF-8.
 std::string record_text(std::string_view bytes, std::size_t record);

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "console/cp437.h"
-#include "console/png_file.h"
 #include "console/program_end.h"
 #include "console/render.h"
 #include "console/screen_text.h"
@@ -35,8 +34,13 @@ const char* mode_name(ScreenMode mode) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors)
-    : script_(std::move(script)), start_time_(start_time), random_keys_(random_keys), errors_(errors) {
+HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors,
+                                 PngWriter png)
+    : script_(std::move(script)),
+      start_time_(start_time),
+      random_keys_(random_keys),
+      errors_(errors),
+      png_(std::move(png)) {
   random_.seed(random_keys_.seed);
 }
 
@@ -140,7 +144,7 @@ bool HeadlessBackend::step(bool program_ended) {
         }
         break;
       case ScriptCommand::Kind::write_png:
-        if (!write_png(command.file, render_screen(host_->screen()))) {
+        if (!png_ || !png_(command.file, render_screen(host_->screen()))) {
           errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
         }
         break;

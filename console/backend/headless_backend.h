@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "console/backend.h"
 #include "console/backend/key_script.h"
+#include "console/png_file.h"
 #include "console/random.h"
 #include "console/run_game.h"
 
@@ -20,9 +22,14 @@ struct RandomKeys {
   std::uint64_t seed = 1;
 };
 
+// How a script's `png FILE` is written; false when it cannot be. Kept apart
+// so that a build without the PNG library (the web page) can pass none.
+using PngWriter = std::function<bool(const std::string& path, const RgbImage& image)>;
+
 class HeadlessBackend final : public Backend {
  public:
-  HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors);
+  HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors,
+                  PngWriter png = write_png);
 
   void attach(BackendHost& host) override { host_ = &host; }
   void run_until(VirtualMs t) override;
@@ -56,6 +63,7 @@ class HeadlessBackend final : public Backend {
   Random random_;
   std::optional<VirtualMs> next_random_at_;
   std::ostream& errors_;
+  PngWriter png_;
   BackendHost* host_ = nullptr;
   VirtualMs now_ = 0;
   long frames_ = 0;

@@ -1,0 +1,112 @@
+#include "console/backend/browser_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "console/backend/key_map.h"
+#include "console/render.h"
+
+namespace alir {
+namespace {
+
+// clang-format off
+EM_JS(int, page_next_key, (char* buffer, int size), {
+  const item = Module.alirPage.nextKey();
+  return item === null ? 0 : stringToUTF8(item, buffer, size);
+});
+EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height), {
+  Module.alirPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, page_speaker, (int kind, int hz), {
+  Module.alirPage.speaker(kind, hz);
+});
+EM_JS(int, page_time_of_day, (), {
+  const now = new Date();
+  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds();
+});
+// clang-format on
+
+}  // namespace
+
+BrowserBackend::BrowserBackend() : clock_(emscripten_get_now()), start_time_(page_time_of_day()) {}
+
+// The page queues keys as "t" and typed text, "c" and a letter typed with
+// Ctrl, or "d" and the browser's name of a key without text.
+void BrowserBackend::take_keys() {
+  std::array<char, 64> buffer{};
+  for (;;) {
+    const int n = page_next_key(buffer.data(), static_cast<int>(buffer.size()));
+    if (n <= 0) return;
+    const std::string_view item(buffer.data(), static_cast<std::size_t>(n));
+    const std::string_view rest = item.substr(1);
+    std::vector<KeyStroke> keys;
+    if (item[0] == 't') {
+      keys = typed_text_keys(rest);
+    } else if (item[0] == 'c') {
+      if (auto key = rest.size() == 1 ? ctrl_letter_key(static_cast<char32_t>(rest[0])) : std::nullopt) {
+        keys.push_back(*key);
+      }
+    } else if (auto special = special_key_from_dom(rest)) {
+      keys.push_back(pc_key(*special));
+    }
+    for (KeyStroke key : keys) {
+      key_seen_ = true;
+      if (host_) host_->deliver_key(key);
+    }
+  }
+}
+
+void BrowserBackend::sleep_ms(double ms) {
+  emscripten_sleep(static_cast<unsigned>(std::max(0.0, ms)));
+  clock_.woke(emscripten_get_now());
+}
+
+void BrowserBackend::run_until(VirtualMs t) {
+  take_keys();
+  if (const auto ms = clock_.sleep_before(t, emscripten_get_now())) {
+    sleep_ms(*ms);
+    take_keys();
+  }
+}
+
+void BrowserBackend::present(const Screen& screen, VirtualMs, bool blink_on, int cursor_row, int cursor_col) {
+  const RgbImage image = render_screen(screen, blink_on, cursor_row, cursor_col);
+  rgba_.resize(image.pixels.size() * 4);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const std::uint32_t rgb = image.pixels[i];
+    rgba_[4 * i] = static_cast<std::uint8_t>(rgb >> 16);
+    rgba_[4 * i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+    rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
+    rgba_[4 * i + 3] = 255;
+  }
+  page_present(rgba_.data(), image.width, image.height);
+}
+
+void BrowserBackend::speaker(const SpeakerCommand& command) {
+  // The page's numbers: 0 a tone, 1 silence, 2 a beep.
+  switch (command.kind) {
+    case SpeakerCommand::Kind::tone:
+      page_speaker(0, command.hz);
+      break;
+    case SpeakerCommand::Kind::silence:
+      page_speaker(1, 0);
+      break;
+    case SpeakerCommand::Kind::beep:
+      page_speaker(2, command.hz);
+      break;
+  }
+}
+
+void BrowserBackend::hold_until_key() {
+  key_seen_ = false;
+  take_keys();
+  while (!key_seen_) {
+    sleep_ms(50);
+    take_keys();
+  }
+}
+
+}  // namespace alir

@@ -1,0 +1,43 @@
+// The web page's backend: the screen drawn into the page's canvas, keys from
+// the page's keyboard events (mapped by key_map), the speaker through Web
+// Audio, and virtual time that follows the page's clock by deadlines.
+// Built only with emscripten; the page's script (web/page.js) provides the
+// canvas, the key queue and the sound.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/backend/page_clock.h"
+
+namespace alir {
+
+class BrowserBackend final : public Backend {
+ public:
+  // The clock starts now; the time of day is the page's.
+  BrowserBackend();
+
+  void attach(BackendHost& host) override { host_ = &host; }
+  void run_until(VirtualMs t) override;
+  void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) override;
+  void speaker(const SpeakerCommand& command) override;
+  int start_time_of_day() const override { return start_time_; }
+
+  // Keeps the last screen up until a key is pressed.
+  void hold_until_key();
+  // The console it serves now (a game's, while the suite runs one).
+  const BackendHost* host() const { return host_; }
+
+ private:
+  void take_keys();
+  void sleep_ms(double ms);
+
+  BackendHost* host_ = nullptr;
+  PageClock clock_;
+  int start_time_ = 0;
+  bool key_seen_ = false;
+  std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace alir
