@@ -64,15 +64,21 @@ void BrowserBackend::sleep_ms(double ms) {
   clock_.woke(emscripten_get_now());
 }
 
+// Frames and sounds wait for their own deadlines (keep_deadline), so time
+// in between may run further ahead.
 void BrowserBackend::run_until(VirtualMs t) {
   take_keys();
-  if (const auto ms = clock_.sleep_before(t, emscripten_get_now())) {
+  if (const auto ms = clock_.idle_sleep_before(t, emscripten_get_now())) {
     sleep_ms(*ms);
     take_keys();
   }
 }
 
-void BrowserBackend::present(const Screen& screen, VirtualMs, bool blink_on, int cursor_row, int cursor_col) {
+void BrowserBackend::keep_deadline(VirtualMs t) {
+  if (const auto ms = clock_.sleep_before(t, emscripten_get_now())) sleep_ms(*ms);
+}
+
+void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
   const RgbImage image = render_screen(screen, blink_on, cursor_row, cursor_col);
   rgba_.resize(image.pixels.size() * 4);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
@@ -82,10 +88,12 @@ void BrowserBackend::present(const Screen& screen, VirtualMs, bool blink_on, int
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
     rgba_[4 * i + 3] = 255;
   }
+  keep_deadline(t);
   page_present(rgba_.data(), image.width, image.height);
 }
 
 void BrowserBackend::speaker(const SpeakerCommand& command) {
+  if (host_) keep_deadline(host_->now());
   // The page's numbers: 0 a tone, 1 silence, 2 a beep.
   switch (command.kind) {
     case SpeakerCommand::Kind::tone:

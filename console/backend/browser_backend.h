@@ -32,6 +32,9 @@ class BrowserBackend final : public Backend {
  private:
   void take_keys();
   void sleep_ms(double ms);
+  // Sleeps until virtual time t is due on the page's clock, give or take
+  // PageClock::kAheadMs: what goes out at t is never early.
+  void keep_deadline(VirtualMs t);
 
   BackendHost* host_ = nullptr;
   PageClock clock_;
