@@ -23,6 +23,7 @@ Console::Console(Backend& backend, EventLog* log, const Console& previous)
       log_(log),
       key_observer_(previous.key_observer_),
       now_(previous.now_),
+      started_at_(previous.now_),
       last_frame_(previous.last_frame_),
       data_folder_(previous.data_folder_) {
   backend_.attach(*this);
@@ -48,7 +49,7 @@ void Console::resume_after(const Console& program) {
 
 // --- time and frames -----------------------------------------------------------
 
-bool Console::blink_on() const { return (now_ / kBlinkMs) % 2 == 0; }
+bool Console::blink_on() const { return ((now_ - started_at_) / kBlinkMs) % 2 == 0; }
 
 bool Console::blinks() const { return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells()); }
 
@@ -85,7 +86,7 @@ void Console::advance(VirtualMs ms) {
     }
     if (now_ >= target) return;
     VirtualMs next = target;
-    if (blinks()) next = std::min(next, (now_ / kBlinkMs + 1) * kBlinkMs);
+    if (blinks()) next = std::min(next, started_at_ + ((now_ - started_at_) / kBlinkMs + 1) * kBlinkMs);
     run_to(next);
   }
 }

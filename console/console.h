@@ -48,9 +48,9 @@ class Console final : public BackendHost {
   Console& operator=(const Console&) = delete;
 
   // A console for the next program of a session on the same backend (the
-  // suite starting a game): as at start-up, but its clock, event log and key
-  // observer go on from this one's. It takes the backend over; resume_after
-  // gives it back.
+  // suite starting a game): as at start-up, its blinking too, but its clock,
+  // event log and key observer go on from this one's. It takes the backend
+  // over; resume_after gives it back.
   Console next_program();
   // Takes the backend back when the program run on `program` has ended: the
   // clock and the screen go on from where that program left them.
@@ -173,6 +173,9 @@ class Console final : public BackendHost {
   std::function<void(VirtualMs, KeyStroke)> key_observer_;
 
   VirtualMs now_ = 0;
+  // The blinking keeps time from the program's start, so that a program run
+  // after another one wakes up at the same moments as when it runs alone.
+  VirtualMs started_at_ = 0;
   VirtualMs last_frame_ = -kFrameMs;
   std::uint64_t shown_version_ = 0;
   bool shown_blink_ = false;

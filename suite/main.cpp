@@ -1,9 +1,11 @@
 // alir, and MENU.EXE beside the games: the menu of the suite in a window.
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "app/program_main.h"
 #include "suite/menu.h"
+#include "suite/suite_games.h"
 #include "suite/word_folder.h"
 
 namespace {
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   const std::string folder = games_word_folder();
   return alir::program_main(argc, argv, "alir", [&folder](alir::Console& console) {
     console.set_data_folder(folder);
-    return alir::play_suite(console);
+    // What the game's own program would print on standard error.
+    return alir::play_menu(console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; });
   });
 }

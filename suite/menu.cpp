@@ -44,7 +44,8 @@ std::string_view stop_hint(int code) {
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games) : console_(console), games_(games) {}
+  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report)
+      : console_(console), games_(games), report_(report) {}
 
   int play() {
     for (;;) {
@@ -145,6 +146,7 @@ class SuiteMenu {
       case GameOutcome::Kind::chained:
         return;  // MENU.EXE: this menu
       case GameOutcome::Kind::exited:
+        if (!outcome.error.empty() && report_) report_(outcome.error);
         if (outcome.code != 0) {
           message_ = {"LE JEU S'EST ARRETE : CODE " + std::to_string(outcome.code),
                       std::string(stop_hint(outcome.code))};
@@ -155,13 +157,16 @@ class SuiteMenu {
 
   Console& console_;
   const GameLookup& games_;
+  const ErrorReport& report_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
 
 }  // namespace
 
-int play_menu(Console& console, const GameLookup& games) { return SuiteMenu(console, games).play(); }
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report) {
+  return SuiteMenu(console, games, report).play();
+}
 
 int play_suite(Console& console) { return play_menu(console, built_game); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -14,8 +15,12 @@ namespace alir {
 // The entry of the game of that name, or an empty entry when there is none.
 using GameLookup = std::function<GameEntry(std::string_view name)>;
 
+// Passes on the message of a game's stop on an error (its program prints it
+// on standard error).
+using ErrorReport = std::function<void(const std::string& message)>;
+
 // The menu over the nine games, each started through games.
-int play_menu(Console& console, const GameLookup& games);
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {});
 
 // The menu over the games of this build.
 int play_suite(Console& console);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,62 @@ TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
     EXPECT_EQ(in_suite.screen, alone.screen);
   }
   EXPECT_GE(built, 1);
+}
+
+// Keys a player might type, at uneven times: the same script for a game
+// alone and for the game started from the menu.
+std::string played_keys() {
+  static constexpr std::string_view kKeys[] = {"ENTER", "\"1\"", "SPACE", "\"A\"", "\"7\"", "BS",   "\"c\"",
+                                               "DOWN",  "\"2\"", "ENTER", "\"h\"", "\"5\"", "RIGHT"};
+  std::string script;
+  unsigned state = 12345;
+  for (int i = 0; i < 150; ++i) {
+    state = state * 1103515245u + 12345u;
+    script += "wait " + std::to_string((state >> 16) % 600) + "\nkey " + std::string(kKeys[(state >> 8) % 13]) + "\n";
+  }
+  return script;
+}
+
+// The event log of a game up to its end, its times counted from its start:
+// from the time from on, after the menu's key that started it when there
+// was one.
+std::string game_log(const std::string& log, VirtualMs from, bool menu_key) {
+  std::istringstream in(log);
+  std::string out;
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto blank = line.find(' ');
+    const VirtualMs at = std::stoll(line.substr(0, blank));
+    if (at < from) continue;
+    if (menu_key) {  // the menu's own events, up to its key
+      menu_key = line.find(" key ") == std::string::npos;
+      continue;
+    }
+    out += std::to_string(at - from) + line.substr(blank) + "\n";
+    if (line.find(" exit ") != std::string::npos) break;
+  }
+  return out;
+}
+
+TEST(SuiteMenu, AGameFromTheMenuReplaysAsItsOwnProgram) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 300; ++i) words.push_back(std::string("MOT") + char('A' + i % 26) + char('A' + i / 26));
+  ReplaySetup alone_setup;
+  alone_setup.motlst = testing::records(words);
+  ReplaySetup suite_setup = alone_setup;
+  suite_setup.start_time -= 1;  // the game starts one second into the suite: the same time of day
+  const std::string keys = played_keys();
+  for (std::size_t k = 0; k < kSuiteSize; ++k) {
+    const SuiteGame& game = suite_games()[k];
+    if (!built_game(game.name)) continue;
+    SCOPED_TRACE(std::string(game.name));
+    const auto alone = replay(built_game(game.name), keys, alone_setup);
+    const auto in_suite = replay(play_suite, "wait 1000\ntype \"" + std::to_string(k + 1) + "\"\n" + keys, suite_setup);
+    EXPECT_EQ(game_log(in_suite.log, 1000, true), game_log(alone.log, 0, false));
+    if (alone.log.find(" exit ") == std::string::npos) {
+      EXPECT_EQ(in_suite.screen, alone.screen);
+    }
+  }
 }
 
 TEST(SuiteMenu, TheMenuIsTheSameAfterAGame) {

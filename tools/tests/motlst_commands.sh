@@ -45,4 +45,11 @@ grep -q "^300	la mer	<- character other than a capital letter" list.txt || fail 
 "$motlst" 2> err.txt; [ $? -eq 2 ] || fail "no arguments: not status 2"
 "$motlst" check NOTHERE 2> err.txt && fail "check of a missing file succeeded"
 grep -q "cannot read NOTHERE" err.txt || fail "missing file: $(cat err.txt)"
+# A folder named in place of a file (the folder of the list, say).
+mkdir folder
+for command in "check folder" "list folder" "build folder NEW"; do
+  "$motlst" $command > /dev/null 2> err.txt; status=$?
+  [ $status -eq 1 ] || fail "motlst $command: status $status, $(cat err.txt)"
+  grep -q "cannot read folder" err.txt || fail "motlst $command: $(cat err.txt)"
+done
 echo "motlst commands: all good"
