@@ -1,7 +1,7 @@
 #include "tools/motlst_records.h"
 
 #include <map>
-#include <optional>
+#include <set>
 
 #include "console/cp437.h"
 
@@ -30,57 +30,87 @@ std::string_view trim(std::string_view s) {
 }
 
 // Why a character cannot be part of a word.
-std::string not_a_letter(std::string_view line, char32_t ch) {
-  const std::string quoted = "\"" + std::string(line) + "\": ";
-  if (ch == ' ') return quoted + "a blank inside the word (one word a line)";
-  if (ch == 0xFFFD) return quoted + "not UTF-8 text (save the list as UTF-8)";
-  if (ch < 32) return quoted + "a control character (code " + std::to_string(ch) + ")";
-  return quoted + "\"" + utf8_encode(ch) + "\" is not a letter";
+std::string not_a_letter(const std::string& quoted, char32_t ch) {
+  if (ch == ' ') return quoted + ": a blank inside the word (one word a line)";
+  if (ch == 0xFFFD) return quoted + ": not UTF-8 text (save the list as UTF-8)";
+  if (ch < 32) return quoted + ": a control character (code " + std::to_string(ch) + ")";
+  return quoted + ": \"" + utf8_encode(ch) + "\" is not a letter";
 }
+
+constexpr std::size_t kExcerptChars = 40;
 
 }  // namespace
 
-Built build_records(std::string_view text) {
-  Built built;
+std::string excerpt(std::string_view line, bool cut) {
+  std::size_t at = 0;
+  for (std::size_t chars = 0; at < line.size() && chars < kExcerptChars; ++chars) {
+    ++at;
+    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;  // a character's tail
+  }
+  return "\"" + std::string(line.substr(0, at)) + (cut || at < line.size() ? "...\"" : "\"");
+}
+
+void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
+  ++line_number_;
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // put first by some editors
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  int line_number = 0;
+  if (line_number_ == 1 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+  const bool cut = length > raw.size();
+  const std::string_view line = trim(raw);
+  if (line.empty() && !cut) {
+    built_.errors.push_back({line_number_, "empty line"});
+    return;
+  }
+  const std::string quoted = excerpt(line, cut);
+  std::string word;
+  for (char32_t ch : utf8_decode(line)) {
+    const std::string letters = fold_letter(ch);
+    if (letters.empty()) {
+      built_.errors.push_back({line_number_, not_a_letter(quoted, ch)});
+      return;
+    }
+    word += letters;
+  }
+  if (cut) {
+    built_.errors.push_back(
+        {line_number_, quoted + " is a line of " + std::to_string(length) + " bytes, more than a word of 10 letters"});
+    return;
+  }
+  if (word.size() > kRecordSize) {
+    built_.errors.push_back({line_number_, quoted + " has " + std::to_string(word.size()) + " letters, more than 10"});
+    return;
+  }
+  word.resize(kRecordSize, ' ');
+  built_.bytes += word;
+  ++built_.words;
+}
+
+Built RecordsBuilder::finish() {
+  if (built_.words > 0 && built_.words < kRecordsNeeded) {
+    const std::string list = built_.bytes;
+    while (built_.bytes.size() < kRecordsNeeded * kRecordSize) built_.bytes += list;
+    built_.bytes.resize(kRecordsNeeded * kRecordSize);
+    built_.repeated = true;
+  }
+  return std::move(built_);
+}
+
+Built build_records(std::string_view text) {
+  RecordsBuilder builder;
   while (!text.empty()) {
     const auto end = text.find('\n');
-    const std::string_view raw = text.substr(0, end);
+    builder.add_line(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++line_number;
-    const std::string_view line = trim(raw);
-    if (line.empty()) {
-      built.errors.push_back({line_number, "empty line"});
-      continue;
-    }
-    std::string word;
-    std::optional<std::string> error;
-    for (char32_t ch : utf8_decode(line)) {
-      const std::string letters = fold_letter(ch);
-      if (letters.empty()) {
-        error = not_a_letter(line, ch);
-        break;
-      }
-      word += letters;
-    }
-    if (!error && word.size() > kRecordSize) {
-      error = "\"" + std::string(line) + "\" has " + std::to_string(word.size()) + " letters, more than 10";
-    }
-    if (error) {
-      built.errors.push_back({line_number, *error});
-      continue;
-    }
-    word.resize(kRecordSize, ' ');
-    built.bytes += word;
-    ++built.words;
   }
-  return built;
+  return builder.finish();
 }
 
 std::vector<RecordProblem> check_records(std::string_view bytes) {
   std::vector<RecordProblem> problems;
+  if (is_text_list(bytes)) {
+    problems.push_back(
+        {kWholeFile, "a text list of words, not a MOTLST: make one from it with motlst build LIST.txt MOTLST"});
+    return problems;
+  }
   const std::size_t whole = bytes.size() / kRecordSize;
   for (std::size_t r = 0; r < whole; ++r) {
     const std::string_view rec = bytes.substr(r * kRecordSize, kRecordSize);
@@ -111,6 +141,8 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
   return problems;
 }
 
+bool is_text_list(std::string_view bytes) { return bytes.find('\n') != std::string_view::npos; }
+
 std::string check_report(std::string_view name, const std::vector<RecordProblem>& problems) {
   std::string out;
   for (const auto& p : problems) {
@@ -119,6 +151,16 @@ std::string check_report(std::string_view name, const std::vector<RecordProblem>
     out += p.message + "\n";
   }
   return out;
+}
+
+std::size_t distinct_words(std::string_view bytes) {
+  std::set<std::string_view> words;
+  for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
+    std::string_view word = bytes.substr(at, kRecordSize);
+    while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+    if (!word.empty()) words.insert(word);
+  }
+  return words.size();
 }
 
 std::string record_text(std::string_view bytes, std::size_t record) {
