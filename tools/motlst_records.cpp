@@ -52,9 +52,9 @@ std::string excerpt(std::string_view line, bool cut) {
 
 void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
   ++line_number_;
+  const bool cut = length > raw.size();
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // put first by some editors
   if (line_number_ == 1 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
-  const bool cut = length > raw.size();
   const std::string_view line = trim(raw);
   if (line.empty() && !cut) {
     built_.errors.push_back({line_number_, "empty line"});
