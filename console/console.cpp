@@ -25,8 +25,15 @@ Console::Console(Backend& backend, EventLog* log, const Console& previous)
       now_(previous.now_),
       started_at_(previous.now_),
       last_frame_(previous.last_frame_),
-      data_folder_(previous.data_folder_) {
+      data_folder_(previous.data_folder_),
+      file_folders_(previous.file_folders_) {
   backend_.attach(*this);
+}
+
+std::string Console::data_path(const std::string& name) const {
+  const auto own = file_folders_.find(name);
+  const std::string& folder = own == file_folders_.end() ? data_folder_ : own->second;
+  return folder.empty() ? name : folder + "/" + name;
 }
 
 Console Console::next_program() { return Console(backend_, log_, *this); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -126,9 +127,14 @@ class Console final : public BackendHost {
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
   void log_event(std::string_view event);
-  // The folder data files are opened in; empty: the current folder.
+  // The folder data files are opened in; empty: the current folder. A file
+  // may be given a folder of its own, as the suite finds each of its lists
+  // where it stands.
   void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
+  void set_file_folder(const std::string& name, std::string folder) { file_folders_[name] = std::move(folder); }
   const std::string& data_folder() const { return data_folder_; }
+  // Where the data file of that name is opened.
+  std::string data_path(const std::string& name) const;
   // The data files open now; end_program closes them.
   void register_file(DataFile* file);
   void unregister_file(DataFile* file);
@@ -183,6 +189,7 @@ class Console final : public BackendHost {
   Random random_;
   std::vector<DataFile*> open_files_;
   std::string data_folder_;
+  std::map<std::string, std::string> file_folders_;
 };
 
 }  // namespace alir

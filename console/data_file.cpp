@@ -28,7 +28,7 @@ int pc_error_number(int err) {
 }  // namespace
 
 DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
-  const std::string path = console.data_folder().empty() ? name : console.data_folder() + "/" + name;
+  const std::string path = console.data_path(name);
   int fd = -1;
   if (mode == Mode::read) {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

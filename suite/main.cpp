@@ -7,6 +7,9 @@
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "suite/word_folder.h"
+#include "suite/word_list_line.h"
+#include "tools/motlst_records.h"
+#include "tools/phrase_list.h"
 
 namespace {
 
@@ -18,30 +21,64 @@ fs::path own_folder() {
   return ec ? fs::path{} : self.parent_path();
 }
 
-// Where the games find MOTLST: the current folder, the player's own folder,
-// or the list installed with the programs. Empty: the current folder.
-std::string games_word_folder() {
+// Where the games may find their lists: the current folder, the player's
+// own folder, or the lists installed with the programs.
+alir::WordPlaces list_places() {
   std::error_code ec;
   alir::WordPlaces places;
   places.current = fs::current_path(ec);
-  if (ec) return {};
   places.user = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (const fs::path here = own_folder(); !here.empty()) {
     // Beside the programs in the build folder; share/alir from bin/ and
     // from libexec/alir/ once installed.
     places.shipped = {here, here / ".." / "share" / "alir", here / ".." / ".." / "share" / "alir"};
   }
-  const fs::path folder = alir::word_folder(places);
-  return folder == places.current ? std::string{} : folder.lexically_normal().string();
+  return places;
+}
+
+std::string folder_for_console(const alir::WordPlaces& places, const alir::FoundList& list) {
+  return list.folder == places.current ? std::string{} : list.folder.lexically_normal().string();
+}
+
+void say_skipped(const alir::FoundList& list) {
+  for (const std::string& why : list.skipped) std::cerr << "alir: skipped " << why << "\n";
+}
+
+// Finds MOTLST and PHRASES, tells the console where, says on standard error
+// which lists the games read, and gives the menu's line on the word list.
+std::string find_lists(alir::Console& console) {
+  const alir::WordPlaces places = list_places();
+  const alir::FoundList words = alir::find_list(places, "MOTLST", alir::word_list_problem);
+  say_skipped(words);
+  console.set_data_folder(folder_for_console(places, words));
+  const std::size_t count = alir::motlst::distinct_words(words.bytes);
+  if (words.found) {
+    std::cerr << "alir: word list " << (words.folder / "MOTLST").lexically_normal().string() << " ("
+              << (words.shipped ? "the one that comes with alir" : "the player's own") << ", " << count << " words)\n";
+  } else {
+    std::cerr << "alir: no word list any game can use; the games will say so\n";
+  }
+  const alir::FoundList sentences =
+      alir::find_list(places, "PHRASES", [](std::string_view bytes) -> std::optional<std::string> {
+        const auto parsed = alir::phrases::parse_sentences(bytes);
+        if (parsed.errors.empty()) return std::nullopt;
+        return "phrase_rebuild cannot play it (motlst phrases check says why)";
+      });
+  say_skipped(sentences);
+  if (sentences.found) {
+    console.set_file_folder("PHRASES", folder_for_console(places, sentences));
+    std::cerr << "alir: sentence list " << (sentences.folder / "PHRASES").lexically_normal().string() << "\n";
+  }
+  return alir::word_list_line(words.found, words.shipped, count);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string folder = games_word_folder();
-  return alir::program_main(argc, argv, "alir", [&folder](alir::Console& console) {
-    console.set_data_folder(folder);
+  return alir::program_main(argc, argv, "alir", [](alir::Console& console) {
+    const std::string list_line = find_lists(console);
     // What the game's own program would print on standard error.
-    return alir::play_menu(console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; });
+    return alir::play_menu(
+        console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, list_line);
   });
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
+constexpr int kListRow = 19;
 constexpr int kWidth = 36;  // the text columns inside the frame, from column 3
 
 // Pixel values of palette 3: cyan, magenta, white.
@@ -44,8 +45,8 @@ std::string_view stop_hint(int code) {
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report)
-      : console_(console), games_(games), report_(report) {}
+  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, const std::string& list_line)
+      : console_(console), games_(games), report_(report), list_line_(list_line) {}
 
   int play() {
     for (;;) {
@@ -71,6 +72,7 @@ class SuiteMenu {
     console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
     draw_skill();
     draw_message();
+    if (!list_line_.empty()) write_at(kListRow, 3, kText, padded(list_line_));
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
   }
@@ -158,14 +160,15 @@ class SuiteMenu {
   Console& console_;
   const GameLookup& games_;
   const ErrorReport& report_;
+  const std::string& list_line_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
 
 }  // namespace
 
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report) {
-  return SuiteMenu(console, games, report).play();
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, const std::string& list_line) {
+  return SuiteMenu(console, games, report, list_line).play();
 }
 
 int play_suite(Console& console) { return play_menu(console, built_game); }

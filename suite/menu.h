@@ -19,8 +19,10 @@ using GameLookup = std::function<GameEntry(std::string_view name)>;
 // on standard error).
 using ErrorReport = std::function<void(const std::string& message)>;
 
-// The menu over the nine games, each started through games.
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {});
+// The menu over the nine games, each started through games. list_line, when
+// not empty, says on a line of its own which word list the games read.
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {},
+              const std::string& list_line = {});
 
 // The menu over the games of this build.
 int play_suite(Console& console);

@@ -8,19 +8,11 @@
 namespace alir::motlst {
 namespace {
 
-// Capital letters for the accented letters a French list may hold.
+// Capital letters for the letters of a French list, accents removed.
 std::string fold_letter(char32_t ch) {
-  static const std::map<char32_t, std::string> folds{
-      {U'à', "A"}, {U'â', "A"}, {U'ä', "A"},  {U'á', "A"},  {U'À', "A"},  {U'Â', "A"}, {U'Ä', "A"}, {U'Á', "A"},
-      {U'ç', "C"}, {U'Ç', "C"}, {U'é', "E"},  {U'è', "E"},  {U'ê', "E"},  {U'ë', "E"}, {U'É', "E"}, {U'È', "E"},
-      {U'Ê', "E"}, {U'Ë', "E"}, {U'î', "I"},  {U'ï', "I"},  {U'í', "I"},  {U'Î', "I"}, {U'Ï', "I"}, {U'Í', "I"},
-      {U'ô', "O"}, {U'ö', "O"}, {U'ó', "O"},  {U'Ô', "O"},  {U'Ö', "O"},  {U'Ó', "O"}, {U'ù', "U"}, {U'û', "U"},
-      {U'ü', "U"}, {U'ú', "U"}, {U'Ù', "U"},  {U'Û', "U"},  {U'Ü', "U"},  {U'Ú', "U"}, {U'ÿ', "Y"}, {U'Ÿ', "Y"},
-      {U'ñ', "N"}, {U'Ñ', "N"}, {U'œ', "OE"}, {U'Œ', "OE"}, {U'æ', "AE"}, {U'Æ', "AE"}};
-  if (ch >= 'a' && ch <= 'z') return std::string(1, static_cast<char>(ch - 'a' + 'A'));
-  if (ch >= 'A' && ch <= 'Z') return std::string(1, static_cast<char>(ch));
-  if (auto it = folds.find(ch); it != folds.end()) return it->second;
-  return {};
+  std::string letters = plain_letters(ch);
+  for (char& c : letters) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return letters;
 }
 
 std::string_view trim(std::string_view s) {
@@ -40,6 +32,19 @@ std::string not_a_letter(const std::string& quoted, char32_t ch) {
 constexpr std::size_t kExcerptChars = 40;
 
 }  // namespace
+
+std::string plain_letters(char32_t ch) {
+  static const std::map<char32_t, std::string> folds{
+      {U'à', "a"}, {U'â', "a"}, {U'ä', "a"},  {U'á', "a"},  {U'À', "A"},  {U'Â', "A"}, {U'Ä', "A"}, {U'Á', "A"},
+      {U'ç', "c"}, {U'Ç', "C"}, {U'é', "e"},  {U'è', "e"},  {U'ê', "e"},  {U'ë', "e"}, {U'É', "E"}, {U'È', "E"},
+      {U'Ê', "E"}, {U'Ë', "E"}, {U'î', "i"},  {U'ï', "i"},  {U'í', "i"},  {U'Î', "I"}, {U'Ï', "I"}, {U'Í', "I"},
+      {U'ô', "o"}, {U'ö', "o"}, {U'ó', "o"},  {U'Ô', "O"},  {U'Ö', "O"},  {U'Ó', "O"}, {U'ù', "u"}, {U'û', "u"},
+      {U'ü', "u"}, {U'ú', "u"}, {U'Ù', "U"},  {U'Û', "U"},  {U'Ü', "U"},  {U'Ú', "U"}, {U'ÿ', "y"}, {U'Ÿ', "Y"},
+      {U'ñ', "n"}, {U'Ñ', "N"}, {U'œ', "oe"}, {U'Œ', "OE"}, {U'æ', "ae"}, {U'Æ', "AE"}};
+  if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return std::string(1, static_cast<char>(ch));
+  if (auto it = folds.find(ch); it != folds.end()) return it->second;
+  return {};
+}
 
 std::string excerpt(std::string_view line, bool cut) {
   std::size_t at = 0;
@@ -94,13 +99,17 @@ Built RecordsBuilder::finish() {
   return std::move(built_);
 }
 
-Built build_records(std::string_view text) {
-  RecordsBuilder builder;
+void for_each_line(std::string_view text, const std::function<void(std::string_view)>& on_line) {
   while (!text.empty()) {
     const auto end = text.find('\n');
-    builder.add_line(text.substr(0, end));
+    on_line(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   }
+}
+
+Built build_records(std::string_view text) {
+  RecordsBuilder builder;
+  for_each_line(text, [&builder](std::string_view line) { builder.add_line(line); });
   return builder.finish();
 }
 

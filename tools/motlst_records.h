@@ -2,6 +2,7 @@
 // blanks. Making it from a text list of words, and checking a made one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,13 @@ class RecordsBuilder {
   Built built_;
   int line_number_ = 0;
 };
+
+// Calls on_line with each line of text, its new line removed.
+void for_each_line(std::string_view text, const std::function<void(std::string_view line)>& on_line);
+
+// A letter without its accent, its case kept (é to e, Œ to OE); nothing for
+// a character that is not a letter.
+std::string plain_letters(char32_t ch);
 
 // What a report quotes of a line: its first 40 characters at most, in
 // double quotes, "..." marking a cut.

@@ -9,6 +9,10 @@ trap 'rm -rf "$dir"' EXIT
 cd "$dir" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 printf 'CHAT      ' > MOTLST  # one record: the drill stops on a short list
+# A copy of alir away from the shipped list, for a player with no list: the
+# suite passes the short list over, finds no other, and the games read it.
+mkdir bin home
+cp "$alir" bin/alir
 cat > keys.txt << 'KEYS'
 until 23 3 ">> ESC POUR QUITTER"
 type "7"
@@ -20,7 +24,9 @@ until 17 3 "LE JEU S'EST ARRETE : CODE 100"
 key ESC
 until exit
 KEYS
-"$alir" --replay keys.txt > /dev/null 2> err.txt || fail "the replay ended with $?: $(cat err.txt)"
+HOME=$dir/home XDG_DATA_HOME="" bin/alir --replay keys.txt > /dev/null 2> err.txt ||
+  fail "the replay ended with $?: $(cat err.txt)"
+grep -q "^alir: skipped $dir/MOTLST: no game can use it (only 1 records" err.txt || fail "not said skipped: $(cat err.txt)"
 grep -q "^Runtime error 100 at .*(MOTLST: it holds fewer than 300 words" err.txt ||
   fail "standard error: $(cat err.txt)"
 echo "error on stderr: reported"
