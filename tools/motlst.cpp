@@ -3,6 +3,7 @@
 //   motlst install LIST.txt        the same, into the player's own folder
 //   motlst list MOTLST             the words, with the records the games cannot use
 //   motlst check MOTLST            exit 0 when every game can use the file
+//   motlst phrases check|install PHRASES.txt   phrase_rebuild's sentence list
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "suite/word_folder.h"
 #include "tools/motlst_files.h"
 #include "tools/motlst_records.h"
+#include "tools/phrase_list.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ constexpr const char* kUsage =
     "       motlst install [--force] LIST.txt        the same, into the player's own folder, where alir looks first\n"
     "       motlst list MOTLST                       the words, each record the games cannot use flagged\n"
     "       motlst check MOTLST                      exit 0 when every game can use the file\n"
+    "       motlst phrases check PHRASES.txt         exit 0 when phrase_rebuild can play the sentences\n"
+    "       motlst phrases install PHRASES.txt       checks them, then installs them into the player's own folder\n"
+    "A sentence list holds 1 to 33 sentences, one a line, its four groups separated by \" / \".\n"
     "A list of 1 to 299 words is repeated in order to fill the 300 records the games draw from.\n"
     "--force replaces a read-only MOTLST (it stays read-only). Lists larger than 1024 kB are refused.\n";
 
@@ -98,6 +103,33 @@ int list_or_check(const std::string& path, bool list) {
   return problems.empty() ? 0 : 1;
 }
 
+// Checks a sentence list, and with install copies it, as checked, into the
+// player's own folder.
+int phrases(const std::string& path, bool install) {
+  alir::phrases::SentencesBuilder builder;
+  std::string text;
+  const auto stopped = alir::motlst::read_lines(path, [&](std::string_view line, std::size_t length) {
+    builder.add_line(line, length);
+    text.append(line).append("\n");
+  });
+  if (stopped) return fail(*stopped);
+  const auto parsed = builder.finish();
+  for (const auto& e : parsed.errors) {
+    std::cerr << path << (e.line > 0 ? ":" + std::to_string(e.line) : std::string()) << ": " << e.message << "\n";
+  }
+  if (!parsed.errors.empty())
+    return fail(std::to_string(parsed.errors.size()) + " problem(s); phrase_rebuild keeps its own sentences");
+  std::cout << path << ": " << parsed.sentences.size() << " sentences, played in this order and then again\n";
+  if (!install) return 0;
+  const auto folder = own_folder();
+  if (!folder) return fail("no home folder (neither XDG_DATA_HOME nor HOME is set)");
+  const std::string target = (*folder / "PHRASES").string();
+  alir::motlst::Replacement out(target, path, false);
+  if (!out.commit(text)) return fail(*out.error());
+  std::cout << "phrase_rebuild now plays " << target << " (delete it to go back to its own sentences)\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,5 +149,7 @@ int main(int argc, char** argv) {
   if (force) return usage();
   if (command == "list" && args.size() == 2) return list_or_check(args[1], true);
   if (command == "check" && args.size() == 2) return list_or_check(args[1], false);
+  if (command == "phrases" && args.size() == 3 && (args[1] == "check" || args[1] == "install"))
+    return phrases(args[2], args[1] == "install");
   return usage();
 }
