@@ -44,7 +44,7 @@ TEST(PhraseList, EveryBadLineIsReportedWithItsNumber) {
       {4, "\"Ma sœur / lit un livre\": 2 group(s), not 4 (separate them with \" / \")"},
       {5, "\"A / bb / cc / dd\": group 1 \"A\" has 1 characters, not 2 to 21"},
       {6,
-       "\"Abc / bb / ccc / une suite bien trop longue.\": group 4 \"une suite bien trop longue.\" has 27 characters, "
+       "\"Abc / bb / ccc / une suite bien trop lon...\": group 4 \"une suite bien trop longue.\" has 27 characters, "
        "not 2 to 21"},
       {7, "\"Abc / b€ / ccc / ddd\": group 2 \"b€\": \"€\" cannot be typed"},
       {8, "\"Abc  / bb / ccc / ddd\": group 1 \"Abc \" ends with a blank, which the player cannot see"},
