@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "suite/menu_help.h"
+#include "suite/menu_palette.h"
 #include "suite/suite_games.h"
 
 namespace alir {
@@ -15,10 +17,8 @@ constexpr int kMessageRow = 17;
 constexpr int kListRow = 19;
 constexpr int kWidth = 36;  // the text columns inside the frame, from column 3
 
-// Pixel values of palette 3: cyan, magenta, white.
-constexpr int kText = 1;
-constexpr int kFrame = 2;
-constexpr int kBright = 3;
+using namespace menu_palette;
+constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
 
 std::string padded(std::string_view text) {
   std::string line(text.substr(0, kWidth));
@@ -84,6 +84,7 @@ class SuiteMenu {
     write_at(row, 3, kBright, k == selected_ ? ">" : " ");
     const int colour = !built ? kFrame : k == selected_ ? kBright : kText;
     write_at(row, 5, colour, std::to_string(k + 1) + "  " + std::string(game.title));
+    write_at(row, kTrainsEnd + 1 - static_cast<int>(game.trains.size()), built ? kText : kFrame, game.trains);
   }
 
   void draw_skill() {
@@ -106,6 +107,11 @@ class SuiteMenu {
     draw_skill();
   }
 
+  void help() {
+    show_game_help(console_, selected_);
+    draw_menu();
+  }
+
   // Waits for the player's choice of a game that this build holds.
   std::size_t choose() {
     for (;;) {
@@ -115,11 +121,14 @@ class SuiteMenu {
         console_.end_program();
       } else if (code == keys::kEnter) {
         start = selected_;
-      } else if (code >= '1' && code <= '9') {
-        select(static_cast<std::size_t>(code - '1'));
+      } else if (const auto game = game_of_key(code)) {
+        select(*game);
         start = selected_;
+      } else if (code == '?') {
+        help();
       } else if (code == 0) {
         const std::uint8_t scan = console_.wait_key();
+        if (scan == keys::kScanF1) help();
         if (scan == keys::kScanUp) select((selected_ + kSuiteSize - 1) % kSuiteSize);
         if (scan == keys::kScanDown) select((selected_ + 1) % kSuiteSize);
         if (scan == keys::kScanHome) select(0);
