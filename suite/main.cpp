@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_main.h"
+#include "console/messages.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "suite/word_folder.h"
@@ -41,7 +42,7 @@ std::string folder_for_console(const alir::WordPlaces& places, const alir::Found
 }
 
 void say_skipped(const alir::FoundList& list) {
-  for (const std::string& why : list.skipped) std::cerr << "alir: skipped " << why << "\n";
+  for (const std::string& why : list.skipped) std::cerr << alir::format(alir::tr("alir: skipped %1"), {why}) << "\n";
 }
 
 // Finds MOTLST and PHRASES, tells the console where, says on standard error
@@ -53,21 +54,26 @@ std::string find_lists(alir::Console& console) {
   console.set_data_folder(folder_for_console(places, words));
   const std::size_t count = alir::motlst::distinct_words(words.bytes);
   if (words.found) {
-    std::cerr << "alir: word list " << (words.folder / "MOTLST").lexically_normal().string() << " ("
-              << (words.shipped ? "the one that comes with alir" : "the player's own") << ", " << count << " words)\n";
+    const std::string path = (words.folder / "MOTLST").lexically_normal().string();
+    std::cerr << alir::format(words.shipped ? alir::tr("alir: word list %1 (the one that comes with alir, %2 words)")
+                                            : alir::tr("alir: word list %1 (the player's own, %2 words)"),
+                              {path, std::to_string(count)})
+              << "\n";
   } else {
-    std::cerr << "alir: no word list any game can use; the games will say so\n";
+    std::cerr << alir::tr("alir: no word list any game can use; the games will say so") << "\n";
   }
   const alir::FoundList sentences =
       alir::find_list(places, "PHRASES", [](std::string_view bytes) -> std::optional<std::string> {
         const auto parsed = alir::phrases::parse_sentences(bytes);
         if (parsed.errors.empty()) return std::nullopt;
-        return "phrase_rebuild cannot play it (motlst phrases check says why)";
+        return alir::tr("phrase_rebuild cannot play it (motlst phrases check says why)");
       });
   say_skipped(sentences);
   if (sentences.found) {
     console.set_file_folder("PHRASES", folder_for_console(places, sentences));
-    std::cerr << "alir: sentence list " << (sentences.folder / "PHRASES").lexically_normal().string() << "\n";
+    std::cerr << alir::format(alir::tr("alir: sentence list %1"),
+                              {(sentences.folder / "PHRASES").lexically_normal().string()})
+              << "\n";
   }
   return alir::word_list_line(words.found, words.shipped, count);
 }

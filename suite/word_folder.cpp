@@ -1,5 +1,6 @@
 #include "suite/word_folder.h"
 
+#include "console/messages.h"
 #include "tools/motlst_files.h"
 #include "tools/motlst_records.h"
 
@@ -54,10 +55,10 @@ FoundList find_list(const WordPlaces& places, std::string_view name, const ListC
 }
 
 std::optional<std::string> word_list_problem(std::string_view bytes) {
-  if (bytes.empty()) return "empty";
+  if (bytes.empty()) return tr("empty");
   const auto problems = motlst::check_records(bytes);
   if (problems.empty()) return std::nullopt;
-  return "no game can use it (" + problems.front().message + ")";
+  return format(tr("no game can use it (%1)"), {problems.front().message});
 }
 
 std::optional<std::filesystem::path> user_word_folder(const char* xdg_data_home, const char* home) {

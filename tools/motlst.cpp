@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/messages.h"
 #include "suite/word_folder.h"
 #include "tools/motlst_files.h"
 #include "tools/motlst_records.h"
@@ -20,19 +21,22 @@ namespace {
 namespace fs = std::filesystem;
 using alir::motlst::kRecordSize;
 
-constexpr const char* kUsage =
-    "usage: motlst build [--force] LIST.txt MOTLST   make MOTLST from a text list, one word a line\n"
-    "       motlst install [--force] LIST.txt        the same, into the player's own folder, where alir looks first\n"
-    "       motlst list MOTLST                       the words, each record the games cannot use flagged\n"
-    "       motlst check MOTLST                      exit 0 when every game can use the file\n"
-    "       motlst phrases check PHRASES.txt         exit 0 when phrase_rebuild can play the sentences\n"
-    "       motlst phrases install PHRASES.txt       checks them, then installs them into the player's own folder\n"
-    "A sentence list holds 1 to 33 sentences, one a line, its four groups separated by \" / \".\n"
-    "A list of 1 to 299 words is repeated in order to fill the 300 records the games draw from.\n"
-    "--force replaces a read-only MOTLST (it stays read-only). Lists larger than 1024 kB are refused.\n";
+// The usage, in the language of the messages.
+const char* usage_text() {
+  return alir::tr(
+      "usage: motlst build [--force] LIST.txt MOTLST   make MOTLST from a text list, one word a line\n"
+      "       motlst install [--force] LIST.txt        the same, into the player's own folder, where alir looks first\n"
+      "       motlst list MOTLST                       the words, each record the games cannot use flagged\n"
+      "       motlst check MOTLST                      exit 0 when every game can use the file\n"
+      "       motlst phrases check PHRASES.txt         exit 0 when phrase_rebuild can play the sentences\n"
+      "       motlst phrases install PHRASES.txt       checks them, then installs them into the player's own folder\n"
+      "A sentence list holds 1 to 33 sentences, one a line, its four groups separated by \" / \".\n"
+      "A list of 1 to 299 words is repeated in order to fill the 300 records the games draw from.\n"
+      "--force replaces a read-only MOTLST (it stays read-only). Lists larger than 1024 kB are refused.\n");
+}
 
 int usage() {
-  std::cerr << kUsage;
+  std::cerr << usage_text();
   return 2;
 }
 
@@ -56,27 +60,31 @@ int build(const std::string& list_path, const std::string& out_path, bool force)
   alir::motlst::RecordsBuilder builder;
   const auto stopped = alir::motlst::read_lines(
       list_path, [&](std::string_view line, std::size_t length) { builder.add_line(line, length); });
-  if (stopped) return fail(*stopped + "; " + out_path + " not written");
+  if (stopped) return fail(alir::format(alir::tr("%1; %2 not written"), {*stopped, out_path}));
   const auto built = builder.finish();
   for (const auto& e : built.errors) std::cerr << list_path << ":" << e.line << ": " << e.message << "\n";
   if (!built.errors.empty())
-    return fail(std::to_string(built.errors.size()) + " bad line(s); " + out_path + " not written");
-  if (built.words == 0) return fail(list_path + " holds no word; " + out_path + " not written");
+    return fail(
+        alir::format(alir::tr("%1 bad line(s); %2 not written"), {std::to_string(built.errors.size()), out_path}));
+  if (built.words == 0) return fail(alir::format(alir::tr("%1 holds no word; %2 not written"), {list_path, out_path}));
   if (!out.commit(built.bytes)) return fail(*out.error());
-  std::cout << out_path << ": " << built.words << " words";
-  if (built.repeated)
-    std::cout << ", repeated in order to fill the " << alir::motlst::kRecordsNeeded
-              << " records the games draw from: each word comes up more often";
-  std::cout << "\n";
+  const std::string words = std::to_string(built.words);
+  std::cout << (built.repeated ? alir::format(alir::tr("%1: %2 words, repeated in order to fill the 300 records the "
+                                                       "games draw from: each word comes up more often"),
+                                              {out_path, words})
+                               : alir::format(alir::tr("%1: %2 words"), {out_path, words}))
+            << "\n";
   return 0;
 }
 
 int install(const std::string& list_path, bool force) {
   const auto folder = own_folder();
-  if (!folder) return fail("no home folder (neither XDG_DATA_HOME nor HOME is set)");
+  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
   const std::string target = (*folder / "MOTLST").string();
   const int status = build(list_path, target, force);
-  if (status == 0) std::cout << "alir now plays with " << target << " (delete it to go back to the shipped list)\n";
+  if (status == 0)
+    std::cout << alir::format(alir::tr("alir now plays with %1 (delete it to go back to the shipped list)"), {target})
+              << "\n";
   return status;
 }
 
@@ -98,7 +106,9 @@ int list_or_check(const std::string& path, bool list) {
   } else {
     std::cerr << alir::motlst::check_report(path, problems);
     if (problems.empty())
-      std::cout << path << ": " << bytes.size() / kRecordSize << " records; every game can use it\n";
+      std::cout << alir::format(alir::tr("%1: %2 records; every game can use it"),
+                                {path, std::to_string(bytes.size() / kRecordSize)})
+                << "\n";
   }
   return problems.empty() ? 0 : 1;
 }
@@ -118,24 +128,30 @@ int phrases(const std::string& path, bool install) {
     std::cerr << path << (e.line > 0 ? ":" + std::to_string(e.line) : std::string()) << ": " << e.message << "\n";
   }
   if (!parsed.errors.empty())
-    return fail(std::to_string(parsed.errors.size()) + " problem(s); phrase_rebuild keeps its own sentences");
-  std::cout << path << ": " << parsed.sentences.size() << " sentences, played in this order and then again\n";
+    return fail(alir::format(alir::tr("%1 problem(s); phrase_rebuild keeps its own sentences"),
+                             {std::to_string(parsed.errors.size())}));
+  std::cout << alir::format(alir::tr("%1: %2 sentences, played in this order and then again"),
+                            {path, std::to_string(parsed.sentences.size())})
+            << "\n";
   if (!install) return 0;
   const auto folder = own_folder();
-  if (!folder) return fail("no home folder (neither XDG_DATA_HOME nor HOME is set)");
+  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
   const std::string target = (*folder / "PHRASES").string();
   alir::motlst::Replacement out(target, path, false);
   if (!out.commit(text)) return fail(*out.error());
-  std::cout << "phrase_rebuild now plays " << target << " (delete it to go back to its own sentences)\n";
+  std::cout << alir::format(alir::tr("phrase_rebuild now plays %1 (delete it to go back to its own sentences)"),
+                            {target})
+            << "\n";
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  alir::init_messages();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << kUsage;
+    std::cout << usage_text();
     return 0;
   }
   bool force = false;

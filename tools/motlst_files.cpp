@@ -9,10 +9,16 @@
 #include <cstring>
 #include <filesystem>
 
+#include "console/messages.h"
+
 namespace alir::motlst {
 namespace {
 
 std::string reason(int err) { return std::strerror(err); }
+
+std::string cannot_read(const std::string& path, int err) {
+  return format(tr("cannot read %1: %2"), {path, reason(err)});
+}
 
 // The file descriptor of a file opened for reading, or the reason it is not
 // one that can be read.
@@ -27,16 +33,16 @@ struct Input {
 void open_input(const std::string& path, Input& in) {
   in.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (in.fd < 0) {
-    in.error = "cannot read " + path + ": " + reason(errno);
+    in.error = cannot_read(path, errno);
     return;
   }
   struct stat st {};
-  if (::fstat(in.fd, &st) == 0 && S_ISDIR(st.st_mode)) in.error = "cannot read " + path + ": it is a folder";
+  if (::fstat(in.fd, &st) == 0 && S_ISDIR(st.st_mode)) in.error = format(tr("cannot read %1: it is a folder"), {path});
 }
 
 std::string too_large(const std::string& path) {
-  return "cannot read " + path + ": larger than " + std::to_string(kMaxListBytes / 1024) +
-         " kB, too large for a word list";
+  return format(tr("cannot read %1: larger than %2 kB, too large for a word list"),
+                {path, std::to_string(kMaxListBytes / 1024)});
 }
 
 // The temporary being written, for the signal handler to remove: a fixed
@@ -103,7 +109,7 @@ std::optional<std::string> read_lines(const std::string& path,
   for (;;) {
     const ssize_t n = ::read(in.fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return "cannot read " + path + ": " + reason(errno);
+    if (n < 0) return cannot_read(path, errno);
     if (n == 0) break;
     total += static_cast<std::size_t>(n);
     if (total > kMaxListBytes) return too_large(path);
@@ -134,7 +140,7 @@ std::optional<std::string> read_bounded(const std::string& path, std::string& by
   for (;;) {
     const ssize_t n = ::read(in.fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return "cannot read " + path + ": " + reason(errno);
+    if (n < 0) return cannot_read(path, errno);
     if (n == 0) return std::nullopt;
     if (bytes.size() + static_cast<std::size_t>(n) > kMaxListBytes) return too_large(path);
     bytes.append(chunk, static_cast<std::size_t>(n));
@@ -151,16 +157,16 @@ Replacement::Replacement(std::string path, const std::string& input, bool force)
   const bool exists = ::stat(path_.c_str(), &out) == 0;
   struct stat in {};
   if (exists && ::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
-    error_ =
-        path_ + " and " + input + " are the same file: writing it would lose the list; give another name to write to";
+    error_ = format(tr("%1 and %2 are the same file: writing it would lose the list; give another name to write to"),
+                    {path_, input});
     return;
   }
   if (exists && !S_ISREG(out.st_mode)) {
-    error_ = path_ + " is not a plain file (a folder or a device): it is left as it is";
+    error_ = format(tr("%1 is not a plain file (a folder or a device): it is left as it is"), {path_});
     return;
   }
   if (exists && (out.st_mode & 0222) == 0 && !force) {
-    error_ = path_ + " is read-only: it is left as it is (--force replaces it, and keeps it read-only)";
+    error_ = format(tr("%1 is read-only: it is left as it is (--force replaces it, and keeps it read-only)"), {path_});
     return;
   }
   if (exists) {
@@ -193,7 +199,7 @@ Replacement::~Replacement() {
   }
 }
 
-void Replacement::fail(int err) { error_ = "cannot write " + path_ + ": " + reason(err); }
+void Replacement::fail(int err) { error_ = format(tr("cannot write %1: %2"), {path_, reason(err)}); }
 
 bool Replacement::commit(std::string_view bytes) {
   if (error_) return false;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "console/cp437.h"
+#include "console/messages.h"
 
 namespace alir::motlst {
 namespace {
@@ -23,10 +24,10 @@ std::string_view trim(std::string_view s) {
 
 // Why a character cannot be part of a word.
 std::string not_a_letter(const std::string& quoted, char32_t ch) {
-  if (ch == ' ') return quoted + ": a blank inside the word (one word a line)";
-  if (ch == 0xFFFD) return quoted + ": not UTF-8 text (save the list as UTF-8)";
-  if (ch < 32) return quoted + ": a control character (code " + std::to_string(ch) + ")";
-  return quoted + ": \"" + utf8_encode(ch) + "\" is not a letter";
+  if (ch == ' ') return format(tr("%1: a blank inside the word (one word a line)"), {quoted});
+  if (ch == 0xFFFD) return format(tr("%1: not UTF-8 text (save the list as UTF-8)"), {quoted});
+  if (ch < 32) return format(tr("%1: a control character (code %2)"), {quoted, std::to_string(ch)});
+  return format(tr("%1: \"%2\" is not a letter"), {quoted, utf8_encode(ch)});
 }
 
 constexpr std::size_t kExcerptChars = 40;
@@ -62,7 +63,7 @@ void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
   if (line_number_ == 1 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
   const std::string_view line = trim(raw);
   if (line.empty() && !cut) {
-    built_.errors.push_back({line_number_, "empty line"});
+    built_.errors.push_back({line_number_, tr("empty line")});
     return;
   }
   const std::string quoted = excerpt(line, cut);
@@ -76,12 +77,13 @@ void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
     word += letters;
   }
   if (cut) {
-    built_.errors.push_back(
-        {line_number_, quoted + " is a line of " + std::to_string(length) + " bytes, more than a word of 10 letters"});
+    built_.errors.push_back({line_number_, format(tr("%1 is a line of %2 bytes, more than a word of 10 letters"),
+                                                  {quoted, std::to_string(length)})});
     return;
   }
   if (word.size() > kRecordSize) {
-    built_.errors.push_back({line_number_, quoted + " has " + std::to_string(word.size()) + " letters, more than 10"});
+    built_.errors.push_back(
+        {line_number_, format(tr("%1 has %2 letters, more than 10"), {quoted, std::to_string(word.size())})});
     return;
   }
   word.resize(kRecordSize, ' ');
@@ -117,7 +119,7 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
   std::vector<RecordProblem> problems;
   if (is_text_list(bytes)) {
     problems.push_back(
-        {kWholeFile, "a text list of words, not a MOTLST: make one from it with motlst build LIST.txt MOTLST"});
+        {kWholeFile, tr("a text list of words, not a MOTLST: make one from it with motlst build LIST.txt MOTLST")});
     return problems;
   }
   const std::size_t whole = bytes.size() / kRecordSize;
@@ -125,27 +127,29 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
     const std::string_view rec = bytes.substr(r * kRecordSize, kRecordSize);
     const auto last = rec.find_last_not_of(' ');
     if (last == std::string_view::npos) {
-      problems.push_back({r, "empty record"});
+      problems.push_back({r, tr("empty record")});
       continue;
     }
     for (std::size_t i = 0; i <= last; ++i) {
       const char c = rec[i];
       if (c == ' ') {
-        problems.push_back({r, "blank inside the word"});
+        problems.push_back({r, tr("blank inside the word")});
         break;
       }
       if (c < 'A' || c > 'Z') {
-        problems.push_back({r, "character other than a capital letter"});
+        problems.push_back({r, tr("character other than a capital letter")});
         break;
       }
     }
   }
   if (bytes.size() % kRecordSize != 0) {
-    problems.push_back({whole, "short last record (" + std::to_string(bytes.size() % kRecordSize) + " bytes)"});
+    problems.push_back(
+        {whole, format(tr("short last record (%1 bytes)"), {std::to_string(bytes.size() % kRecordSize)})});
   }
   if (whole < kRecordsNeeded) {
-    problems.push_back({kWholeFile, "only " + std::to_string(whole) +
-                                        " records: the games draw from the first 300 and stop on a missing one"});
+    problems.push_back(
+        {kWholeFile, format(tr("only %1 records: the games draw from the first 300 and stop on a missing one"),
+                            {std::to_string(whole)})});
   }
   return problems;
 }
@@ -156,7 +160,7 @@ std::string check_report(std::string_view name, const std::vector<RecordProblem>
   std::string out;
   for (const auto& p : problems) {
     out += std::string(name) + ": ";
-    if (p.record != kWholeFile) out += "record " + std::to_string(p.record + 1) + ": ";
+    if (p.record != kWholeFile) out += format(tr("record %1: "), {std::to_string(p.record + 1)});
     out += p.message + "\n";
   }
   return out;

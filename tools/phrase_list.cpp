@@ -1,6 +1,7 @@
 #include "tools/phrase_list.h"
 
 #include "console/cp437.h"
+#include "console/messages.h"
 
 namespace alir::phrases {
 namespace {
@@ -41,11 +42,11 @@ std::string fold_group(std::string_view group, std::string& error) {
     if (plain.empty()) plain = plain_mark(ch);
     if (plain.empty()) {
       if (ch == 0xFFFD)
-        error = "not UTF-8 text (save the list as UTF-8)";
+        error = tr("not UTF-8 text (save the list as UTF-8)");
       else if (ch < 32)
-        error = "a control character (code " + std::to_string(ch) + ")";
+        error = format(tr("a control character (code %1)"), {std::to_string(ch)});
       else
-        error = "\"" + utf8_encode(ch) + "\" cannot be typed";
+        error = format(tr("\"%1\" cannot be typed"), {utf8_encode(ch)});
       return {};
     }
     out += plain;
@@ -74,31 +75,32 @@ void SentencesBuilder::add_line(std::string_view line, std::size_t length) {
   auto error = [&](const std::string& why) {
     parsed_.errors.push_back({line_number_, line.empty() ? why : motlst::excerpt(line, cut) + ": " + why});
   };
-  if (line.empty()) return error("empty line");
-  if (cut) return error("a line of " + std::to_string(length) + " bytes, longer than a sentence of four groups");
+  if (line.empty()) return error(tr("empty line"));
+  if (cut)
+    return error(format(tr("a line of %1 bytes, longer than a sentence of four groups"), {std::to_string(length)}));
   const auto pieces = split(line);
   if (pieces.size() != kGroups)
-    return error(std::to_string(pieces.size()) + " group(s), not 4 (separate them with \" / \")");
+    return error(format(tr("%1 group(s), not 4 (separate them with \" / \")"), {std::to_string(pieces.size())}));
   Groups groups;
   for (std::size_t k = 0; k < groups.size(); ++k) {
     std::string why;
     groups[k] = fold_group(pieces[k], why);
-    const std::string which = "group " + std::to_string(k + 1) + " \"" + std::string(pieces[k]) + "\"";
+    const std::string which = format(tr("group %1 \"%2\""), {std::to_string(k + 1), pieces[k]});
     if (!why.empty()) return error(which + ": " + why);
     if (groups[k].size() < kMinGroup || groups[k].size() > kMaxGroup)
-      return error(which + " has " + std::to_string(groups[k].size()) + " characters, not 2 to 21");
-    if (groups[k].back() == ' ') return error(which + " ends with a blank, which the player cannot see");
+      return error(format(tr("%1 has %2 characters, not 2 to 21"), {which, std::to_string(groups[k].size())}));
+    if (groups[k].back() == ' ') return error(format(tr("%1 ends with a blank, which the player cannot see"), {which}));
   }
-  if (groups[0][0] < 'A' || groups[0][0] > 'Z') return error("the sentence does not start with a capital letter");
+  if (groups[0][0] < 'A' || groups[0][0] > 'Z') return error(tr("the sentence does not start with a capital letter"));
   parsed_.sentences.push_back(std::move(groups));
 }
 
 Parsed SentencesBuilder::finish() {
   if (parsed_.sentences.size() > kMaxSentences) {
     parsed_.errors.push_back(
-        {0, std::to_string(parsed_.sentences.size()) + " sentences, more than the 33 the game plays"});
+        {0, format(tr("%1 sentences, more than the 33 the game plays"), {std::to_string(parsed_.sentences.size())})});
   } else if (parsed_.sentences.empty() && parsed_.errors.empty()) {
-    parsed_.errors.push_back({0, "no sentence"});
+    parsed_.errors.push_back({0, tr("no sentence")});
   }
   return std::move(parsed_);
 }

@@ -127,4 +127,21 @@ done
 XDG_DATA_HOME=$dir/data "$motlst" install short.txt > out.txt || fail "install: $(cat out.txt)"
 cmp -s "$dir/data/alir/MOTLST" SHORT || fail "install did not write data/alir/MOTLST"
 grep -q "alir now plays with $dir/data/alir/MOTLST" out.txt || fail "install: $(cat out.txt)"
+# The messages follow the locale, also where the French locale was never
+# generated: environment | what standard error says.
+while IFS='|' read -r environment said; do
+  # shellcheck disable=SC2086
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment "$motlst" check NOTHERE 2> err.txt
+  grep -q "$said" err.txt || fail "$environment: $(cat err.txt)"
+done <<'TABLE'
+LANG=fr_FR.UTF-8|^motlst: impossible de lire NOTHERE :
+LC_ALL=fr_FR.UTF-8 LANG=C|impossible de lire NOTHERE
+LC_MESSAGES=fr_FR.UTF-8|impossible de lire NOTHERE
+LANGUAGE=fr LANG=en_GB.UTF-8|impossible de lire NOTHERE
+LANG=C|^motlst: cannot read NOTHERE:
+LANGUAGE=fr LANG=C|cannot read NOTHERE
+LANG=en_GB.UTF-8|cannot read NOTHERE
+|cannot read NOTHERE
+TABLE
+LANG=fr_FR.UTF-8 LANGUAGE='' "$motlst" --help | grep -q "^usage : motlst build" || fail "--help is not in French"
 echo "motlst commands: all good"
