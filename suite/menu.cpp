@@ -7,6 +7,7 @@
 #include "suite/menu_help.h"
 #include "suite/menu_palette.h"
 #include "suite/suite_games.h"
+#include "suite/word_list_line.h"
 
 namespace alir {
 namespace {
@@ -180,6 +181,6 @@ int play_menu(Console& console, const GameLookup& games, const ErrorReport& repo
   return SuiteMenu(console, games, report, list_line).play();
 }
 
-int play_suite(Console& console) { return play_menu(console, built_game); }
+int play_suite(Console& console) { return play_menu(console, built_game, {}, data_folder_list_line(console)); }
 
 }  // namespace alir

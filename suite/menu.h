@@ -24,7 +24,8 @@ using ErrorReport = std::function<void(const std::string& message)>;
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {},
               const std::string& list_line = {});
 
-// The menu over the games of this build.
+// The menu over the games of this build, with the line of the word list in
+// its data folder.
 int play_suite(Console& console);
 
 }  // namespace alir

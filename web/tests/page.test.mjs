@@ -133,7 +133,11 @@ test("a teacher's word list is checked as motlst check does", async () => {
   const bad = join(folder, "LISTE");
   // Blanks inside a word, a small letter, too few records.
   writeFileSync(bad, "LA MER    chat      ");
-  const native = spawnSync(join(nativeBin, "motlst"), ["check", "LISTE"], { cwd: folder, encoding: "utf8" });
+  const native = spawnSync(join(nativeBin, "motlst"), ["check", "LISTE"], {
+    cwd: folder,
+    env: { ...process.env, LANGUAGE: "", LC_ALL: "C" },
+    encoding: "utf8",
+  });
   assert.notEqual(native.stderr, "");
   await page.setInputFiles("#word-list", bad);
   await page.waitForFunction(() => !document.getElementById("word-list-report").hidden);
