@@ -11,6 +11,7 @@
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/sdl_backend.h"
+#include "console/messages.h"
 #include "console/png_file.h"
 #include "console/render.h"
 #include "console/screen_text.h"
@@ -189,6 +190,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
 }  // namespace
 
 int program_main(int argc, char** argv, const std::string& name, const GameEntry& game) {
+  init_messages();
   Options options;
   try {
     options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
