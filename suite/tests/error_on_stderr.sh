@@ -3,6 +3,7 @@
 # its own program does, and the menu comes back with its code.
 # Arguments: the alir program.
 set -u
+export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
 alir=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

@@ -4,6 +4,7 @@
 # beside the games, starts the menu. Arguments: the build folder, the
 # folder of this script.
 set -u
+export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
 build=$1
 here=$2
 dir=$(mktemp -d)

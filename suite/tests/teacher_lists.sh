@@ -5,6 +5,7 @@
 # standard error and on the menu; a sentence list of two sentences played in
 # order and round again. Arguments: alir, motlst, phrase_rebuild.
 set -u
+export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
 alir=$1
 motlst=$2
 phrase_rebuild=$3

@@ -3,6 +3,7 @@
 # leaves behind, and what it never writes through. Arguments: the motlst
 # program, the shipped word list.
 set -u
+export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
 motlst=$1
 shipped=$2
 dir=$(mktemp -d)
@@ -143,5 +144,5 @@ LANGUAGE=fr LANG=C|cannot read NOTHERE
 LANG=en_GB.UTF-8|cannot read NOTHERE
 |cannot read NOTHERE
 TABLE
-LANG=fr_FR.UTF-8 LANGUAGE='' "$motlst" --help | grep -q "^usage : motlst build" || fail "--help is not in French"
+env -u LC_ALL LANG=fr_FR.UTF-8 "$motlst" --help | grep -q "^usage : motlst build" || fail "--help is not in French"
 echo "motlst commands: all good"
