@@ -59,6 +59,7 @@ apt-get update -q > /tmp/tools.log 2>&1 &&
   fail "installing the check's tools: $(tail -5 /tmp/tools.log)"
 number=/tmp/display
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> $number > /dev/null 2>&1 &
+trap "kill $! 2> /dev/null" EXIT
 i=0
 until [ -s $number ] && DISPLAY=:$(cat $number) xdpyinfo > /dev/null 2>&1; do
   i=$((i + 1)); [ $i -lt 100 ] || fail "no virtual display"; sleep 0.1
@@ -74,17 +75,23 @@ until window=$(xdotool search --pid $pid 2> /dev/null | tail -n 1) && [ -n "$win
   sleep 1
 done
 echo "play.sh built the suite and opened its window"
-sleep 2
-xdotool key --window "$window" F12
-i=0
-until shot=$(ls build/bin/alir-*.png 2> /dev/null) && [ -n "$shot" ]; do
-  i=$((i + 1)); [ $i -lt 100 ] || fail "F12 saved no screenshot"; sleep 0.1
-done
-sleep 0.5
-cp "$shot" /tmp/window.png
 printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 1 8 " A L I R : JEUX DE LECTURE "\n' > /tmp/menu.keys
 (cd build/bin && ./alir --replay /tmp/menu.keys --png /tmp/replay.png) || fail "the replay of the menu"
-cmp -s /tmp/window.png /tmp/replay.png || fail "the window does not show the menu a replay shows (see window.png)"
+# F12 saves what the window shows; a slow machine may need a moment to draw.
+tries=0
+until cmp -s /tmp/window.png /tmp/replay.png; do
+  tries=$((tries + 1))
+  [ $tries -le 10 ] || fail "the window does not show the menu a replay shows (see window.png)"
+  sleep 1
+  rm -f build/bin/alir-*.png
+  xdotool key --window "$window" F12
+  i=0
+  until shot=$(ls build/bin/alir-*.png 2> /dev/null) && [ -n "$shot" ]; do
+    i=$((i + 1)); [ $i -lt 100 ] || fail "F12 saved no screenshot"; sleep 0.1
+  done
+  sleep 0.5
+  cp "$shot" /tmp/window.png
+done
 echo "the window shows the menu, pixel for pixel as its replay"
 xdotool key --window "$window" Escape
 i=0
