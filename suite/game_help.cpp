@@ -41,14 +41,25 @@ GameHelp game_help(std::string_view guide, std::size_t number) {
 }
 
 std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t line_chars = 0;
+  // The words, each with the marks French sets after a blank (; : ! ?)
+  // kept on its line.
+  std::vector<std::string> words;
   while (!text.empty()) {
     const auto blank = text.find(' ');
     const std::string_view word = text.substr(0, blank);
     text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
     if (word.empty()) continue;
+    const bool mark = word.find_first_not_of(";:!?") == std::string_view::npos;
+    if (mark && !words.empty()) {
+      words.back() += " " + std::string(word);
+    } else {
+      words.emplace_back(word);
+    }
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t line_chars = 0;
+  for (const std::string& word : words) {
     const std::size_t chars = utf8_decode(word).size();
     if (line_chars > 0 && line_chars + 1 + chars > width) {
       lines.push_back(std::move(line));

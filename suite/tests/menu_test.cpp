@@ -308,6 +308,7 @@ TEST(GameHelp, EachGameHasItsRowOfTheGuide) {
   }
   EXPECT_EQ(wrap_text("un deux trois quatre", 9), (std::vector<std::string>{"un deux", "trois", "quatre"}));
   EXPECT_EQ(wrap_text("é é é", 3), (std::vector<std::string>{"é é", "é"}));
+  EXPECT_EQ(wrap_text("et Entrée ; Échap", 10), (std::vector<std::string>{"et", "Entrée ;", "Échap"}));
 }
 
 TEST(SuiteMenu, AReplayThatRunsOutInAGameEndsThereOnce) {
