@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/backend/key_script.h"
+#include "console/messages.h"
 
 namespace alir {
 namespace {
@@ -12,8 +13,8 @@ long parse_count(const std::string& text, const std::string& option, long lo, lo
   long value = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || ptr != text.data() + text.size() || value < lo || value > hi) {
-    throw std::invalid_argument(option + " takes a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                                ", not \"" + text + "\"");
+    throw std::invalid_argument(format(tr("%1 takes a number from %2 to %3, not \"%4\""),
+                                       {option, std::to_string(lo), std::to_string(hi), text}));
   }
   return value;
 }
@@ -25,7 +26,7 @@ Options parse_options(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+      if (i + 1 >= args.size()) throw std::invalid_argument(format(tr("%1 needs a value"), {arg}));
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
@@ -46,7 +47,7 @@ Options parse_options(const std::vector<std::string>& args) {
       options.replay = value();
     } else if (arg == "--time") {
       options.start_time = parse_time_of_day(value());
-      if (!options.start_time) throw std::invalid_argument("--time takes HH:MM:SS");
+      if (!options.start_time) throw std::invalid_argument(tr("--time takes HH:MM:SS"));
     } else if (arg == "--screen") {
       options.screen = value();
     } else if (arg == "--png") {
@@ -62,20 +63,20 @@ Options parse_options(const std::vector<std::string>& args) {
             static_cast<std::uint64_t>(parse_count(count_and_seed.substr(colon + 1), arg + " seed", 0, 2147483647));
       }
     } else {
-      throw std::invalid_argument("unknown option " + arg);
+      throw std::invalid_argument(format(tr("unknown option %1"), {arg}));
     }
   }
   const bool replay_only = options.start_time || options.screen || options.png || options.random_keys.count > 0;
   if (replay_only && !options.replay) {
-    throw std::invalid_argument("--time, --screen, --png and --random-keys go with --replay");
+    throw std::invalid_argument(tr("--time, --screen, --png and --random-keys go with --replay"));
   }
-  if (options.record && options.replay) throw std::invalid_argument("--record is for a session in a window");
+  if (options.record && options.replay) throw std::invalid_argument(tr("--record is for a session in a window"));
   return options;
 }
 
 std::string usage_text(const std::string& program) {
-  return "usage: " + program +
-         " [options]\n"
+  return format(
+      tr("usage: %1 [options]\n"
          "With no options the game runs in a window.\n"
          "  --fullscreen          start in full screen (Alt+Enter toggles it)\n"
          "  --scale N             window of 320N by 240N pixels (default 3)\n"
@@ -89,7 +90,8 @@ std::string usage_text(const std::string& program) {
          "  --log FILE            write the event log (- for stdout)\n"
          "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
          "  --help, --version\n"
-         "F12 saves a screenshot in the current folder. The word list MOTLST is read from the current folder.\n";
+         "F12 saves a screenshot in the current folder. The word list MOTLST is read from the current folder.\n"),
+      {program});
 }
 
 }  // namespace alir

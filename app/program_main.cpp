@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kDefaultStartTime = 12 * 3600;
 
+std::string cannot_write(const std::string& name, const std::string& path) {
+  return format(tr("%1: cannot write %2"), {name, path});
+}
+
 bool read_all(const std::string& path, std::string& out) {
   // A read that fails midway (a folder opens, then cannot be read) throws.
   try {
@@ -59,7 +63,7 @@ struct LogSink {
 // that no run is played for nothing.
 bool writable(const LogSink& sink, const Options& options, const std::string& name) {
   if (!sink.failed()) return true;
-  std::cerr << name << ": cannot write " << *options.log << "\n";
+  std::cerr << cannot_write(name, *options.log) << "\n";
   return false;
 }
 
@@ -70,18 +74,18 @@ void write_final_screen(const Options& options, const Console& console, const st
     } else {
       std::ofstream out(*options.screen);
       out << screen_as_text(console.screen());
-      if (!out) std::cerr << name << ": cannot write " << *options.screen << "\n";
+      if (!out) std::cerr << cannot_write(name, *options.screen) << "\n";
     }
   }
   if (options.png && !write_png(*options.png, render_screen(console.screen()))) {
-    std::cerr << name << ": cannot write " << *options.png << "\n";
+    std::cerr << cannot_write(name, *options.png) << "\n";
   }
 }
 
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
   if (!read_all(*options.replay, text)) {
-    std::cerr << name << ": cannot read the key script " << *options.replay << "\n";
+    std::cerr << format(tr("%1: cannot read the key script %2"), {name, *options.replay}) << "\n";
     return 2;
   }
   KeyScript script;
@@ -146,7 +150,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   if (options.record) {
     record.open(*options.record);
     if (!record) {
-      std::cerr << name << ": cannot write " << *options.record << "\n";
+      std::cerr << cannot_write(name, *options.record) << "\n";
       return 2;
     }
   }
@@ -156,8 +160,10 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   try {
     backend = std::make_unique<SdlBackend>(window);
   } catch (const NoDisplay& e) {
-    std::cerr << name << ": " << e.what() << ". Play it on a desktop (with a display), or run a key script "
-              << "without a window: " << name << " --replay FILE\n";
+    std::cerr << format(tr("%1: %2. Play it on a desktop (with a display), or run a key script without a window: "
+                           "%1 --replay FILE"),
+                        {name, e.what()})
+              << "\n";
     return 1;
   }
   Console console(*backend, sink.log.get());
@@ -167,7 +173,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   if (options.record) {
     record << write_key_script(backend->start_time_of_day(), typed, console.now());
     record.close();
-    if (!record) std::cerr << name << ": cannot write " << *options.record << "\n";
+    if (!record) std::cerr << cannot_write(name, *options.record) << "\n";
   }
   switch (outcome.kind) {
     case GameOutcome::Kind::chained:
@@ -195,7 +201,7 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
   try {
     options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::cerr << name << ": " << e.what() << "\n" << name << " --help lists the options\n";
+    std::cerr << name << ": " << e.what() << "\n" << format(tr("%1 --help lists the options"), {name}) << "\n";
     return 2;
   }
   if (options.help) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/data_file.h"
+#include "console/messages.h"
 
 namespace alir {
 namespace {
@@ -16,17 +17,17 @@ constexpr int kShortRead = 100;
 const char* error_meaning(int error) {
   switch (error) {
     case 2:
-      return "it is not in the current folder";
+      return tr("it is not in the current folder");
     case 3:
-      return "the folder does not exist";
+      return tr("the folder does not exist");
     case 4:
-      return "too many files are open";
+      return tr("too many files are open");
     case 5:
-      return "access is denied";
+      return tr("access is denied");
     case kShortRead:
-      return "it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)";
+      return tr("it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)");
     default:
-      return "it cannot be read";
+      return tr("it cannot be read");
   }
 }
 

@@ -42,7 +42,7 @@ FoundList find_list(const WordPlaces& places, std::string_view name, const ListC
       continue;
     }
     if (auto problem = check(bytes)) {
-      found.skipped.push_back(file.string() + ": " + *problem);
+      found.skipped.push_back(format(tr("%1: %2"), {file.string(), *problem}));
       continue;
     }
     found.folder = place.folder;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "console/messages.h"
 #include "frame/word_list.h"
 #include "games/word_guess/hiding_patterns.h"
 #include "games/word_guess/passage.h"
@@ -17,13 +18,13 @@ using namespace word_guess;
 std::string open_error_text(int error) {
   switch (error) {
     case 2:
-      return "it can neither be found nor made";
+      return tr("it can neither be found nor made");
     case 3:
-      return "the folder cannot be reached";
+      return tr("the folder cannot be reached");
     case 4:
-      return "too many files are open";
+      return tr("too many files are open");
     default:
-      return "access is denied";
+      return tr("access is denied");
   }
 }
 
@@ -79,9 +80,9 @@ class WordGuess {
     if (!opened.file) {
       console_.move_cursor(24, 2);
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
-      console_.stop_on_error(opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
-                                               open_error_text(opened.error) + " (error " +
-                                               std::to_string(opened.error) + ")");
+      console_.stop_on_error(
+          opened.error, format(tr("word_guess: cannot open the word list MOTLST in the current folder: %1 (error %2)"),
+                               {open_error_text(opened.error), std::to_string(opened.error)}));
     }
     file_ = std::move(opened.file);
   }

@@ -14,6 +14,8 @@ printf 'CHAT      ' > MOTLST  # one record: the drill stops on a short list
 # suite passes the short list over, finds no other, and the games read it.
 mkdir bin home
 cp "$alir" bin/alir
+mkdir -p share/locale
+cp -r "$(dirname "$alir")/../share/locale/fr" share/locale/  # its French messages
 cat > keys.txt << 'KEYS'
 until 23 3 ">> ESC POUR QUITTER"
 type "7"
@@ -30,4 +32,9 @@ HOME=$dir/home XDG_DATA_HOME="" bin/alir --replay keys.txt > /dev/null 2> err.tx
 grep -q "^alir: skipped $dir/MOTLST: no game can use it (only 1 records" err.txt || fail "not said skipped: $(cat err.txt)"
 grep -q "^Runtime error 100 at .*(MOTLST: it holds fewer than 300 words" err.txt ||
   fail "standard error: $(cat err.txt)"
+# In French when the locale is French, as the game's own program says it.
+env -u LC_ALL HOME=$dir/home XDG_DATA_HOME="" LANG=fr_FR.UTF-8 bin/alir --replay keys.txt > /dev/null 2> err.txt ||
+  fail "the replay in French ended with $?: $(cat err.txt)"
+grep -q "^Runtime error 100 at .*(MOTLST: il contient moins de 300 mots" err.txt || fail "in French: $(cat err.txt)"
+grep -q "^alir : liste ignorée, $dir/MOTLST : aucun jeu ne peut l'utiliser" err.txt || fail "in French: $(cat err.txt)"
 echo "error on stderr: reported"
