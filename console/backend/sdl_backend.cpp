@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "console/backend/key_map.h"
+#include "console/messages.h"
 #include "console/png_file.h"
 #include "console/program_end.h"
 #include "console/render.h"
@@ -143,7 +144,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw NoDisplay(std::string("no display to open a window on (") + SDL_GetError() + ")");
+    throw NoDisplay(format(tr("no display to open a window on (%1)"), {SDL_GetError()}));
   }
   // Without a display SDL falls back to drivers that show nothing; they are
   // for tests, which ask for them by name.
@@ -151,7 +152,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     SDL_Quit();
-    throw NoDisplay("no display to open a window on");
+    throw NoDisplay(tr("no display to open a window on"));
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   const int scale = std::max(1, options.scale);
@@ -163,7 +164,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
     const std::string why = SDL_GetError();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_Quit();
-    throw NoDisplay("cannot open a window (" + why + ")");
+    throw NoDisplay(format(tr("cannot open a window (%1)"), {why}));
   }
   SDL_StartTextInput();
   if (!options.mute && sound_card_present() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
