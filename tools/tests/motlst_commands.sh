@@ -103,6 +103,14 @@ for name in .PLANT.part .PLANT.XXXXXX; do ln -s victim "$name"; done
 [ "$(cat victim)" = victim ] && [ -f PLANT ] && [ ! -L PLANT ] || fail "a planted link was followed"
 rm .PLANT.*
 
+# Eight builds to one list at once: each writes its own temporary, every one
+# succeeds and the list is whole.
+pids=""
+for i in 1 2 3 4 5 6 7 8; do "$motlst" build good.txt SHARED > /dev/null 2>> err8.txt & pids="$pids $!"; done
+for pid in $pids; do wait "$pid" || fail "a build of eight at once failed: $(cat err8.txt)"; done
+cmp -s SHARED kept || fail "eight builds at once left a list that is not whole"
+no_temporary "eight builds at once"
+
 # A build ended by a signal while it reads its list leaves no temporary and
 # the old list in place.
 cp MOTLST before
