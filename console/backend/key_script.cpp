@@ -259,25 +259,30 @@ KeyScript parse_key_script(std::string_view text) {
   return script;
 }
 
-std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys, VirtualMs end) {
-  std::string out = "time " + format_time_of_day(start_time) + "\n";
-  VirtualMs last = 0;
-  for (const auto& [at, key] : keys) {
-    if (at > last) out += "wait " + std::to_string(at - last) + "\n";
-    last = at;
-    std::string name = key_name(key);
-    if (name.empty()) {
-      if (key.code > 32 && key.code < 127 && key.code != '"' && key.code != '\\') {
-        name = std::string("\"") + static_cast<char>(key.code) + "\"";
-      } else {
-        name = std::to_string(key.code);
-      }
+std::string KeyScriptWriter::header() const { return "time " + format_time_of_day(start_time_) + "\n"; }
+
+std::string KeyScriptWriter::key(VirtualMs at, KeyStroke key) {
+  std::string name = key_name(key);
+  if (name.empty()) {
+    if (key.code > 32 && key.code < 127 && key.code != '"' && key.code != '\\') {
+      name = std::string("\"") + static_cast<char>(key.code) + "\"";
+    } else {
+      name = std::to_string(key.code);
     }
-    out += "key " + name + "\n";
   }
-  // One more ms lets a program that ended at `end` end in the replay too.
-  out += "wait " + std::to_string(std::max<VirtualMs>(end - last, 0) + 1) + "\n";
-  return out;
+  return time_to(at) + "key " + name + "\n";
+}
+
+std::string KeyScriptWriter::time_to(VirtualMs t) {
+  if (t <= written_to_) return {};
+  const VirtualMs passed = t - written_to_;
+  written_to_ = t;
+  return "wait " + std::to_string(passed) + "\n";
+}
+
+std::string KeyScriptWriter::end(VirtualMs t) {
+  const VirtualMs last = std::max(t, written_to_) + 1;
+  return time_to(last);
 }
 
 }  // namespace alir
