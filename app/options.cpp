@@ -89,7 +89,9 @@ std::string usage_text(const std::string& program) {
          "  --log FILE            write the event log (- for stdout)\n"
          "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
          "  --help, --version\n"
-         "F12 saves a screenshot in the current folder. The word list MOTLST is read from the current folder.\n";
+         "F12 saves a screenshot (never over an earlier one) in your pictures folder, XDG_PICTURES_DIR of\n"
+         "~/.config/user-dirs.dirs, or else in the current folder. The word list MOTLST is read from the current "
+         "folder.\n";
 }
 
 }  // namespace alir

@@ -1,6 +1,7 @@
 #include "console/backend/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <csignal>
@@ -34,6 +35,67 @@ void on_hang_up(int) {
   hung_up = 1;
   std::signal(SIGHUP, SIG_DFL);  // a second one ends the program at once
 }
+
+// Under X with no window manager nobody carries out a request for full
+// screen: SDL then takes the window for the size it asked for while the X
+// window keeps its own, and a picture drawn for the first is cropped by the
+// second. There the backend does the manager's part: it gives the X window
+// the place and size SDL believes it has. Elsewhere it does nothing.
+class UnmanagedX {
+ public:
+  explicit UnmanagedX(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALIR_HAVE_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    display_ = info.info.x11.display;
+    window_ = info.info.x11.window;
+    // A manager that follows the desktop's conventions names itself here.
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const bool managed = check != None &&
+                         XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, AnyPropertyType,
+                                            &type, &format, &count, &left, &data) == Success &&
+                         count > 0;
+    if (data) XFree(data);
+    if (managed) display_ = nullptr;
+#else
+    (void)window;
+#endif
+  }
+  bool active() const { return display_ != nullptr; }
+  // Gives the X window the place and size SDL believes it has.
+  void fit(SDL_Window* window) const {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALIR_HAVE_X11)
+    if (!display_) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_Rect bounds{};
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+      x = bounds.x;
+      y = bounds.y;
+    } else {
+      SDL_GetWindowPosition(window, &x, &y);
+    }
+    XMoveResizeWindow(display_, window_, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    XFlush(display_);
+#else
+    (void)window;
+#endif
+  }
+
+ private:
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALIR_HAVE_X11)
+  Display* display_ = nullptr;
+  Window window_ = 0;
+#else
+  void* display_ = nullptr;
+#endif
+};
 
 // A message as the PC font draws it: light grey on dark grey, one cell of
 // margin; characters the font lacks show as '?'.
@@ -166,6 +228,8 @@ struct SdlBackend::Impl {
   RgbImage frame;
   SDL_AudioDeviceID audio = 0;
   Speaker speaker;
+  std::optional<UnmanagedX> unmanaged;
+  SDL_Rect windowed{};  // the window's place and size out of full screen
   SDL_Texture* message = nullptr;
   int message_width = 0;
   Clock::time_point message_until;
@@ -201,6 +265,9 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
     SDL_Quit();
     throw NoDisplay("cannot open a window (" + why + ")");
   }
+  impl_->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale};
+  impl_->unmanaged.emplace(impl_->window);
+  if (options.fullscreen) impl_->unmanaged->fit(impl_->window);
   SDL_StartTextInput();
   // Under nohup a hang-up stays ignored.
   if (std::signal(SIGHUP, on_hang_up) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
@@ -288,8 +355,7 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
         const SDL_Keycode code = event.key.keysym.sym;
         const Uint16 mod = event.key.keysym.mod;
         if ((mod & KMOD_ALT) && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
-          const bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          toggle_fullscreen();
           break;
         }
         if (code == SDLK_F12) {
@@ -372,6 +438,22 @@ void SdlBackend::draw_message(int width, int height) {
   const int k = std::clamp(width / std::max(1, im.message_width), 1, 3);
   const SDL_Rect at{0, height - 12 * k, im.message_width * k, 12 * k};
   SDL_RenderCopy(im.renderer, im.message, nullptr, &at);
+}
+
+void SdlBackend::toggle_fullscreen() {
+  auto& im = *impl_;
+  const bool full = SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full && im.unmanaged->active()) {
+    SDL_GetWindowPosition(im.window, &im.windowed.x, &im.windowed.y);
+    SDL_GetWindowSize(im.window, &im.windowed.w, &im.windowed.h);
+  }
+  SDL_SetWindowFullscreen(im.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full && im.unmanaged->active()) {
+    // With no manager to give the window its old place and size back.
+    SDL_SetWindowSize(im.window, im.windowed.w, im.windowed.h);
+    SDL_SetWindowPosition(im.window, im.windowed.x, im.windowed.y);
+  }
+  im.unmanaged->fit(im.window);
 }
 
 void SdlBackend::show_message(const std::string& text) {

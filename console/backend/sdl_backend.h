@@ -57,6 +57,7 @@ class SdlBackend final : public Backend {
   void redraw();
   bool draw_frame();
   void draw_message(int width, int height);
+  void toggle_fullscreen();
   void take_screenshot();
 
   std::unique_ptr<Impl> impl_;
