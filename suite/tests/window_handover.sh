@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../../tests/support/virtual_display.sh"
 
 cd "$(dirname "$program")" || exit 1
-SDL_AUDIODRIVER=dummy "./$(basename "$program")" &
+SDL_AUDIODRIVER=dummy LD_PRELOAD=${ALIR_TEST_PRELOAD:-} "./$(basename "$program")" &
 pid=$!
 window=$(window_of $pid) || fail "$program opened no window"
 for key in "$@"; do

@@ -19,7 +19,8 @@ cd "$work/here" || exit 1
 # start ARGS...: the program in a window; sets pid and window. A program
 # started in the background of a script would ignore SIGINT.
 start() {
-  HOME=$work/home XDG_CONFIG_HOME= SDL_AUDIODRIVER=dummy env --default-signal=INT "$program" "$@" 2> "$work/stderr" &
+  HOME=$work/home XDG_CONFIG_HOME= SDL_AUDIODRIVER=dummy LD_PRELOAD=${ALIR_TEST_PRELOAD:-} \
+    env --default-signal=INT "$program" "$@" 2> "$work/stderr" &
   pid=$!
   window_of $pid > /dev/null || fail "no window for $*"
   # SDL may make the window again for its renderer: the one that stays.

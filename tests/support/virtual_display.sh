@@ -1,5 +1,7 @@
 # Sourced by the window tests: a virtual display of their own, and the
-# window of a process on it. Needs fail() from the sourcing script.
+# window of a process on it. Needs fail() from the sourcing script. Under
+# the sanitizers the tests preload $ALIR_TEST_PRELOAD into the programs
+# they start (tests/support/CMakeLists.txt), and into nothing else.
 for tool in Xvfb xdotool xdpyinfo; do
   command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
