@@ -219,7 +219,8 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
 
 }  // namespace
 
-int program_main(int argc, char** argv, const std::string& name, const GameEntry& game) {
+int program_main(int argc, char** argv, const std::string& name, const GameEntry& game,
+                 const std::string& word_list_places) {
   Options options;
   try {
     options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -228,7 +229,7 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
     return 2;
   }
   if (options.help) {
-    std::cout << usage_text(name);
+    std::cout << usage_text(name, word_list_places);
     return 0;
   }
   if (options.version) {

@@ -57,6 +57,24 @@ TEST(KeyScriptTest, MistakesNameTheirLine) {
   }
 }
 
+TEST(KeyScriptTest, AFileThatIsNotUtf8SaysSo) {
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  for (const auto& [line, error] : {Case{"type \"caf\xE9\"\n", "byte 0xE9, column 10"},  // Latin-1
+                                    Case{"type \"\xC3\"\n", "byte 0xC3, column 7"},      // a character cut short
+                                    Case{"# \x82 in a comment\n", "byte 0x82, column 3"}}) {
+    try {
+      parse_key_script("wait 1\n" + line);
+      ADD_FAILURE() << "accepted: " << line;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), "line 2: the file is not UTF-8 text (" + error + "): save it as UTF-8") << line;
+    }
+  }
+  EXPECT_EQ(parse_key_script("type \"caf\xC3\xA9\"\n").commands.back().key, char_key(130));  // é, UTF-8
+}
+
 TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
   const std::vector<std::pair<VirtualMs, KeyStroke>> typed{
       {0, char_key('a')}, {120, char_key('"')}, {120, extended_key(72)}, {5000, char_key(13)}, {5001, char_key(0x82)}};
