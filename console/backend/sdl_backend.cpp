@@ -1,7 +1,6 @@
 #include "console/backend/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <csignal>
@@ -12,8 +11,7 @@
 
 #include "console/backend/key_map.h"
 #include "console/backend/screenshot_file.h"
-#include "console/cp437.h"
-#include "console/font.h"
+#include "console/backend/unmanaged_x.h"
 #include "console/program_end.h"
 #include "console/render.h"
 
@@ -28,6 +26,7 @@ constexpr auto kStall = std::chrono::milliseconds(250);
 constexpr auto kPumpEvery = std::chrono::milliseconds(4);
 constexpr auto kMessageFor = std::chrono::seconds(4);
 constexpr int kSampleRate = 44100;
+constexpr std::int16_t kVolume = 3000;
 
 volatile std::sig_atomic_t hung_up = 0;
 
@@ -35,90 +34,6 @@ void on_hang_up(int) {
   hung_up = 1;
   std::signal(SIGHUP, SIG_DFL);  // a second one ends the program at once
 }
-
-// Under X with no window manager nobody carries out a request for full
-// screen: SDL then takes the window for the size it asked for while the X
-// window keeps its own, and a picture drawn for the first is cropped by the
-// second. There the backend does the manager's part: it gives the X window
-// the place and size SDL believes it has. Elsewhere it does nothing.
-class UnmanagedX {
- public:
-  explicit UnmanagedX(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALIR_HAVE_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    display_ = info.info.x11.display;
-    window_ = info.info.x11.window;
-    // A manager that follows the desktop's conventions names itself here.
-    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    const bool managed = check != None &&
-                         XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, AnyPropertyType,
-                                            &type, &format, &count, &left, &data) == Success &&
-                         count > 0;
-    if (data) XFree(data);
-    if (managed) display_ = nullptr;
-#else
-    (void)window;
-#endif
-  }
-  bool active() const { return display_ != nullptr; }
-  // Gives the X window the place and size SDL believes it has.
-  void fit(SDL_Window* window) const {
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALIR_HAVE_X11)
-    if (!display_) return;
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    SDL_Rect bounds{};
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) &&
-        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
-      x = bounds.x;
-      y = bounds.y;
-    } else {
-      SDL_GetWindowPosition(window, &x, &y);
-    }
-    XMoveResizeWindow(display_, window_, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
-    XFlush(display_);
-#else
-    (void)window;
-#endif
-  }
-
- private:
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(ALIR_HAVE_X11)
-  Display* display_ = nullptr;
-  Window window_ = 0;
-#else
-  void* display_ = nullptr;
-#endif
-};
-
-// A message as the PC font draws it: light grey on dark grey, one cell of
-// margin; characters the font lacks show as '?'.
-RgbImage message_image(const std::string& text) {
-  std::vector<std::uint8_t> codes;
-  for (char32_t ch : utf8_decode(text)) codes.push_back(unicode_to_cp437(ch).value_or('?'));
-  RgbImage image;
-  image.width = 8 * static_cast<int>(codes.size() + 2);
-  image.height = 12;
-  image.pixels.assign(static_cast<std::size_t>(image.width * image.height), 0x303030);
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const Glyph& glyph = font8x8()[codes[i]];
-    for (int y = 0; y < 8; ++y) {
-      for (int x = 0; x < 8; ++x) {
-        if (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) {
-          image.pixels[static_cast<std::size_t>((y + 2) * image.width + 8 * (static_cast<int>(i) + 1) + x)] = 0xE0E0E0;
-        }
-      }
-    }
-  }
-  return image;
-}
-constexpr std::int16_t kVolume = 3000;
 
 std::optional<SpecialKey> special_key(SDL_Keycode code) {
   switch (code) {
@@ -459,7 +374,7 @@ void SdlBackend::toggle_fullscreen() {
 void SdlBackend::show_message(const std::string& text) {
   auto& im = *impl_;
   SDL_SetWindowTitle(im.window, (im.options.title + " - " + text).c_str());
-  const RgbImage image = message_image(text);
+  const RgbImage image = render_message(text);
   if (im.message) SDL_DestroyTexture(im.message);
   im.message =
       SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);

@@ -4,6 +4,7 @@
 #include "app/key_recording.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
