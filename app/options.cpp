@@ -74,24 +74,26 @@ Options parse_options(const std::vector<std::string>& args) {
   return options;
 }
 
-std::string usage_text(const std::string& program) {
-  return format(
-      tr("usage: %1 [options]\n"
-         "With no options the game runs in a window.\n"
-         "  --fullscreen          start in full screen (Alt+Enter toggles it)\n"
-         "  --scale N             window of 320N by 240N pixels (default 3)\n"
-         "  --pixel-exact         show whole multiples of 320x200 instead of the 4:3 picture\n"
-         "  --mute                no sound\n"
-         "  --record FILE         write the keys typed, with their times, as a key script\n"
-         "  --replay FILE         no window: run the key script FILE on the virtual clock (- reads stdin)\n"
-         "  --time HH:MM:SS       replay: time of day at start (default 12:00:00)\n"
-         "  --screen FILE         replay: write the screen as text at the end (- for stdout)\n"
-         "  --png FILE            replay: write the screen as a PNG at the end\n"
-         "  --log FILE            write the event log (- for stdout)\n"
-         "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
-         "  --help, --version\n"
-         "F12 saves a screenshot in the current folder. The word list MOTLST is read from the current folder.\n"),
-      {program});
+std::string usage_text(const std::string& program, const std::string& word_list_places) {
+  return format(tr("usage: %1 [options]\n"
+                   "With no options the game runs in a window.\n"
+                   "  --fullscreen          start in full screen (Alt+Enter toggles it)\n"
+                   "  --scale N             window of 320N by 240N pixels (default 3)\n"
+                   "  --pixel-exact         show whole multiples of 320x200 instead of the 4:3 picture\n"
+                   "  --mute                no sound\n"
+                   "  --record FILE         write the keys typed, with their times, as a key script\n"
+                   "  --replay FILE         no window: run the key script FILE on the virtual clock (- reads stdin)\n"
+                   "  --time HH:MM:SS       replay: time of day at start (default 12:00:00)\n"
+                   "  --screen FILE         replay: write the screen as text at the end (- for stdout)\n"
+                   "  --png FILE            replay: write the screen as a PNG at the end\n"
+                   "  --log FILE            write the event log (- for stdout)\n"
+                   "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
+                   "  --help, --version\n"
+                   "F12 saves a screenshot (never over an earlier one) in your pictures folder, XDG_PICTURES_DIR of\n"
+                   "~/.config/user-dirs.dirs, or else in the current folder.\n"),
+                {program}) +
+         (word_list_places.empty() ? std::string(tr("The word list MOTLST is read from the current folder.\n"))
+                                   : word_list_places);
 }
 
 }  // namespace alir

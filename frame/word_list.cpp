@@ -35,13 +35,14 @@ std::unique_ptr<DataFile> open_word_list(Console& console) {
   // The games only read the list, so it is opened for reading only: a
   // read-only word list works.
   auto opened = DataFile::open(console, kWordListFile, DataFile::Mode::read);
-  if (!opened.file) word_list_stop(console, opened.error, kAtOpen);
+  if (!opened.file)
+    word_list_stop(console, opened.error, kAtOpen, opened.folder ? tr("it is a folder, not a file") : nullptr);
   return std::move(opened.file);
 }
 
 }  // namespace
 
-void word_list_stop(Console& console, int error, const char* location) {
+void word_list_stop(Console& console, int error, const char* location, const char* meaning) {
   char line[64];
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
   // At the cursor, but whole: a line that would not fit on the rest of its
@@ -50,7 +51,8 @@ void word_list_stop(Console& console, int error, const char* location) {
     console.write_line("");
   }
   console.write_line(line);
-  console.stop_on_error(error, std::string(line) + " (" + kWordListFile + ": " + error_meaning(error) + ")");
+  console.stop_on_error(
+      error, std::string(line) + " (" + kWordListFile + ": " + (meaning ? meaning : error_meaning(error)) + ")");
 }
 
 std::vector<std::string> draw_words(Console& console, int count) {

@@ -81,10 +81,17 @@ std::string find_lists(alir::Console& console) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return alir::program_main(argc, argv, "alir", [](alir::Console& console) {
-    const std::string list_line = find_lists(console);
-    // What the game's own program would print on standard error.
-    return alir::play_menu(
-        console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, list_line);
-  });
+  const std::string places = alir::tr(
+      "The games read the word list MOTLST (and phrase_rebuild its sentences, PHRASES) from the first of:\n"
+      "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
+      "with the programs. A list no game can use is passed over; alir says which one it took.\n");
+  return alir::program_main(
+      argc, argv, "alir",
+      [](alir::Console& console) {
+        const std::string list_line = find_lists(console);
+        // What the game's own program would print on standard error.
+        return alir::play_menu(
+            console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, list_line);
+      },
+      places);
 }

@@ -15,7 +15,8 @@ namespace {
 
 using namespace word_guess;
 
-std::string open_error_text(int error) {
+std::string open_error_text(int error, bool folder) {
+  if (folder) return tr("it is a folder, not a file");
   switch (error) {
     case 2:
       return tr("it can neither be found nor made");
@@ -82,7 +83,7 @@ class WordGuess {
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
       console_.stop_on_error(
           opened.error, format(tr("word_guess: cannot open the word list MOTLST in the current folder: %1 (error %2)"),
-                               {open_error_text(opened.error), std::to_string(opened.error)}));
+                               {open_error_text(opened.error, opened.folder), std::to_string(opened.error)}));
     }
     file_ = std::move(opened.file);
   }
