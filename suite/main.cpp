@@ -81,6 +81,7 @@ std::string find_lists(alir::Console& console) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  alir::init_messages();  // for the text below, made before program_main reads the options
   const std::string places = alir::tr(
       "The games read the word list MOTLST (and phrase_rebuild its sentences, PHRASES) from the first of:\n"
       "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
