@@ -37,4 +37,6 @@ env -u LC_ALL HOME=$dir/home XDG_DATA_HOME="" LANG=fr_FR.UTF-8 bin/alir --replay
   fail "the replay in French ended with $?: $(cat err.txt)"
 grep -q "^Runtime error 100 at .*(MOTLST: il contient moins de 300 mots" err.txt || fail "in French: $(cat err.txt)"
 grep -q "^alir : liste ignorée, $dir/MOTLST : aucun jeu ne peut l'utiliser" err.txt || fail "in French: $(cat err.txt)"
+env -u LC_ALL LANG=fr_FR.UTF-8 "$alir" --help | grep -q "^usage : alir \[options\]" || fail "--help is not in French"
+LANG=C "$alir" --help | grep -q "^usage: alir \[options\]" || fail "--help is not in English"
 echo "error on stderr: reported"
