@@ -75,6 +75,7 @@ class SuiteMenu {
     draw_message();
     if (!list_line_.empty()) write_at(kListRow, 3, kText, padded(list_line_));
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
+    write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
   }
 

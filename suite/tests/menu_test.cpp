@@ -280,7 +280,7 @@ TEST(SuiteMenu, KeysOfTheMenu) {
       {"F1 shows the guide's help on the game chosen",
        "key DOWN F1\nuntil 1 3 \" AIDE : 2  DEUXIEME JEU DE LECTURE \"\nexpect 3 3 \"CE QU'IL ENTRAINE :\"\n"
        "expect 4 3 \"Comparer des suites\"\nuntil 23 3 \">> UNE TOUCHE : RETOUR AU MENU\"\nkey SPACE\n",
-       {"expect " + marker_row(1), "expect mode graphics"}},
+       {"expect " + marker_row(1), "expect mode graphics", "expect 22 3 \"F1 OU ? : AIDE SUR LE JEU CHOISI\""}},
       {"? too, and an arrow goes back",
        "key END\ntype \"?\"\nuntil 1 3 \" AIDE : 9  RECHERCHES \"\nuntil \"LES TOUCHES :\"\nkey LEFT\n",
        {"expect " + marker_row(8)}},
