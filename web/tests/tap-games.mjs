@@ -47,5 +47,5 @@ export const games = [
     { until: "REGLE DU JEU", taps: ["Espace"] },
     { until: "Quel est ton niveau", taps: ["1", "Entrée"] },
     { until: "RECHERCHES [", taps: ["Espace"] },
-  ], answer: kVerdict },
+  ], answer: kVerdict + "| 0 /1 | 1 /1 " }, // its verdict may flash: the count of answers shows it too
 ];
