@@ -45,7 +45,7 @@ var alirPage = (() => {
   };
 
   // Focus goes back to the game after any button, panel or file choice.
-  const backToGame = () => setTimeout(() => canvas.focus({ preventScroll: true }), 0);
+  const backToGame = () => canvas.focus({ preventScroll: true });
 
   // --- the on-screen keyboard: French AZERTY, capitals as the games want
   // them. Each key is queued as the real key would be. Two forms: rows of
@@ -373,7 +373,10 @@ var alirPage = (() => {
   const fullScreenButton = byId("fullscreen");
   fullScreenButton.hidden = typeof fullScreen.request !== "function";
   fullScreenButton.addEventListener("click", toggleFullScreen);
-  byId("leave-fullscreen").addEventListener("click", () => leaveFullScreen().catch(() => {}));
+  byId("leave-fullscreen").addEventListener("click", () => {
+    leaveFullScreen().catch(() => {});
+    backToGame();
+  });
 
   // --- calls into the program. Not through ccall: while the program sleeps
   // ccall would wait for it to finish.
@@ -445,7 +448,7 @@ var alirPage = (() => {
   }
   const kStayName = { own: "votre liste", school: "la liste de l'école", shipped: "la liste livrée" };
   function refused(result) {
-    showReport(result.report + `La liste en place reste : ${kStayName[page.wordList.kind]}.`, false);
+    showReport(result.report + `La liste en place reste : ${kStayName[page.wordList.kind] ?? kStayName.shipped}.`, false);
   }
 
   function toBase64(bytes) {
@@ -522,12 +525,12 @@ var alirPage = (() => {
     }
     if (page.wordList.kind !== "own") showList("shipped", "", Module._alir_use_shipped_word_list());
   }
-  removeListButton.addEventListener("click", async () => {
+  removeListButton.addEventListener("click", () => {
     stored.set("wordList", null);
-    page.wordList = { kind: "shipped", name: "", words: 0 };
+    page.wordList = { kind: "removed", name: "", words: 0 };
     reportBox.hidden = true;
     backToGame();
-    await chooseList();
+    page.listChosen = chooseList();
   });
 
   // --- a key script replayed on the virtual clock, as `PROGRAM --replay

@@ -126,9 +126,9 @@ int main() {
     const alir::GameOutcome outcome = alir::run_game(console, ALIR_PAGE_ENTRY);
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;
-    show_end(console, outcome.code);
     ended = true;
     page_program_ended(outcome.code, note.c_str());
+    show_end(console, outcome.code);
     backend.hold_until_key();
     ended = false;
     live = nullptr;

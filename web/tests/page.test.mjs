@@ -144,7 +144,7 @@ test("full screen keeps Esc for the game where the browser lets it, and shows th
   await page.waitForFunction(() => document.fullscreenElement?.id === "play");
   await page.keyboard.press("Alt+Enter");
   await page.waitForFunction(() => !document.fullscreenElement);
-  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+  await page.waitForFunction(() => document.activeElement.id === "canvas");
 });
 
 test("the mute button silences the speaker, and is remembered", async () => {
@@ -259,7 +259,7 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   assert.deepEqual([replay.errors, replay.status], ["", 0], "the games still draw from it");
 
   await page.click("#remove-list");
-  await page.waitForFunction(() => alirPage.wordList.kind === "shipped");
+  await page.evaluate(() => alirPage.listChosen);
   assert.equal(await inUse(), "Liste livrée avec alir, 469 mots");
   assert.equal(await page.isVisible("#remove-list"), false);
   replay = await drawsHibou();
