@@ -155,8 +155,9 @@ var alirPage = (() => {
     let keyWidth;
     let keyHeight;
     if (beside) {
-      keyHeight = Math.min(56, Math.floor((height - gaps(rows)) / rows));
-      keyWidth = keyHeight;
+      // Beside the picture every pixel of the keys is taken from it.
+      keyHeight = kMinKey;
+      keyWidth = kMinKey;
     } else {
       // The picture takes the whole width first, the keys what is left.
       keyWidth = Math.min(72, Math.floor((width - gaps(columns)) / columns));
