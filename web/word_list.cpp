@@ -8,8 +8,6 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -97,18 +95,24 @@ bool is_built_list(std::string_view name, std::string_view bytes) {
          bytes.size() % motlst::kRecordSize == 0;
 }
 
+// Written beside the list in use, then put in its place (C stdio: the
+// module carries no iostreams for it).
 bool put_in_use(const std::string& records) {
   const std::string part = std::string(kInUse) + ".part";
-  std::ofstream out(part, std::ios::binary | std::ios::trunc);
-  out << records;
-  out.close();
-  return out && std::rename(part.c_str(), kInUse) == 0;
+  std::FILE* out = std::fopen(part.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(records.data(), 1, records.size(), out) == records.size();
+  return std::fclose(out) == 0 && written && std::rename(part.c_str(), kInUse) == 0;
 }
 
 bool read_all(const char* path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return static_cast<bool>(in) || in.eof();
+  std::FILE* in = std::fopen(path, "rb");
+  if (!in) return false;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) out.append(buffer, n);
+  const bool ok = !std::ferror(in);
+  std::fclose(in);
+  return ok;
 }
 
 }  // namespace
