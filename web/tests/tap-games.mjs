@@ -31,7 +31,7 @@ export const games = [
   { name: "word_grid", line: 6, steps: [
     { until: "REGLE DU JEU", taps: ["Espace"] },
     { until: "Quel est votre niveau", taps: ["1", "Entrée"] },
-    { until: " . . . .", taps: ["A", "Entrée"] },
+    { until: " . .", taps: ["A", "Entrée"] }, // the answer field: a dot a letter
   ], answer: kVerdict },
   { name: "word_recall", line: 7, steps: [
     { until: "REGLE DU JEU", taps: ["Espace"] },
