@@ -1,7 +1,7 @@
 // The page as an app: a school's list beside it is used, the service worker
 // keeps the page so that it opens and plays with the network cut, the files
-// carry stamped names with .gz copies, and opened as a file the page says
-// in French to serve it.
+// carry stamped names with .gz copies, a list chosen while the page loads is
+// taken, and opened as a file the page says in French to serve it.
 import { cpSync, mkdtempSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -9,6 +9,7 @@ import { pathToFileURL } from "node:url";
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { artifacts, launchBrowser, openPage, pageFolder, programRuns, waitForScreen } from "./browser.mjs";
+import { serve } from "../serve.mjs";
 
 test("stamped script and module, compressed copies, manifest, icons and favicon", () => {
   const files = readdirSync(pageFolder);
@@ -57,6 +58,33 @@ test("a school's list beside the page is used, and the page plays with the netwo
     assert.deepEqual(session.problems, []);
   } finally {
     await session.close();
+  }
+});
+
+test("a list chosen while the program is still loading is taken once it runs", async () => {
+  const server = await serve(pageFolder);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    let letGo;
+    const held = new Promise((done) => (letGo = done));
+    await page.route(/\.wasm$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    const folder = mkdtempSync(join(tmpdir(), "alir-early-"));
+    writeFileSync(join(folder, "tot.txt"), "chouette\n");
+    await page.setInputFiles("#word-list", join(folder, "tot.txt"));
+    assert.equal(await page.evaluate(() => alirPage.ready()), false, "chosen before the program runs");
+    letGo();
+    await programRuns(page);
+    await page.waitForFunction(() => alirPage.wordList.kind === "own");
+    assert.equal(await page.textContent("#list-in-use"), "Liste : tot.txt (gardée dans ce navigateur), 1 mot");
+  } finally {
+    await browser.close();
+    server.closeAllConnections();
+    server.close();
   }
 });
 

@@ -39,6 +39,8 @@ test("the canvas shows the menu, a game's title and its level question after rea
   assert.equal(menu[2].substr(4, 25), "1  PREMIER JEU DE LECTURE");
   assert.equal(menu[10].substr(4, 13), "9  RECHERCHES");
   await screenshot("menu");
+  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
+  assert.equal(await page.isVisible("#keyboard"), false, "no keyboard on a screen that is not touched");
   assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
   await page.keyboard.press("7");
   await canvasShows(12, 11, "   A  L  I  R  5    ");
@@ -313,6 +315,21 @@ test("the key-script panel replays on the virtual clock; keys typed there stay o
   await page.keyboard.press("ArrowUp");
   await canvasShows(3, 3, ">");
   assert.deepEqual(session.problems, []);
+});
+
+test("the on-screen keyboard on request: its keys reach the game as real ones, the focus stays there", async () => {
+  await page.click("#keyboard-toggle");
+  await page.waitForSelector("#keyboard", { state: "visible" });
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+  const key = (label) => page.locator("#keyboard").getByRole("button", { name: label, exact: true });
+  await key("↓").click();
+  await canvasShows(4, 3, ">");
+  await key("↑").click();
+  await canvasShows(3, 3, ">");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+  await screenshot("keyboard-on-request");
+  await page.click("#keyboard-toggle");
+  await page.waitForSelector("#keyboard", { state: "hidden" });
 });
 
 test("a game's tones reach the speaker: letter_pair's opening tune", async (t) => {
