@@ -196,7 +196,7 @@ var alirPage = (() => {
     // The screen area's own size, once the keyboard took its place.
     const areaWidth = best.beside ? width - best.keys.width : width;
     const areaHeight = best.keys && !best.beside ? height - best.keys.height : height;
-    const { width: w, height: h } = pictureSize(areaWidth, areaHeight);
+    const { width: w, height: h } = best.picture;
     canvas.style.width = w + "px";
     canvas.style.height = h + "px";
     canvas.style.left = Math.floor((areaWidth - w) / 2) + "px";
