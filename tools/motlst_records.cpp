@@ -23,11 +23,23 @@ std::string_view trim(std::string_view s) {
 }
 
 // Why a character cannot be part of a word.
-std::string not_a_letter(const std::string& quoted, char32_t ch) {
-  if (ch == ' ') return format(tr("%1: a blank inside the word (one word a line)"), {quoted});
-  if (ch == 0xFFFD) return format(tr("%1: not UTF-8 text (save the list as UTF-8)"), {quoted});
-  if (ch < 32) return format(tr("%1: a control character (code %2)"), {quoted, std::to_string(ch)});
-  return format(tr("%1: \"%2\" is not a letter"), {quoted, utf8_encode(ch)});
+LineError not_a_letter(int line_number, std::string_view line, const std::string& quoted, char32_t ch) {
+  LineError e{line_number, {}, LineProblem::not_a_letter, std::string(line), {}, 0};
+  if (ch == ' ') {
+    e.problem = LineProblem::blank_inside;
+    e.message = format(tr("%1: a blank inside the word (one word a line)"), {quoted});
+  } else if (ch == 0xFFFD) {
+    e.problem = LineProblem::not_utf8;
+    e.message = format(tr("%1: not UTF-8 text (save the list as UTF-8)"), {quoted});
+  } else if (ch < 32) {
+    e.problem = LineProblem::control_character;
+    e.character = std::to_string(ch);
+    e.message = format(tr("%1: a control character (code %2)"), {quoted, e.character});
+  } else {
+    e.character = utf8_encode(ch);
+    e.message = format(tr("%1: \"%2\" is not a letter"), {quoted, e.character});
+  }
+  return e;
 }
 
 constexpr std::size_t kExcerptChars = 40;
@@ -63,7 +75,7 @@ void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
   if (line_number_ == 1 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
   const std::string_view line = trim(raw);
   if (line.empty() && !cut) {
-    built_.errors.push_back({line_number_, tr("empty line")});
+    built_.errors.push_back({line_number_, tr("empty line"), LineProblem::empty_line, {}, {}, 0});
     return;
   }
   const std::string quoted = excerpt(line, cut);
@@ -71,19 +83,28 @@ void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
   for (char32_t ch : utf8_decode(line)) {
     const std::string letters = fold_letter(ch);
     if (letters.empty()) {
-      built_.errors.push_back({line_number_, not_a_letter(quoted, ch)});
+      built_.errors.push_back(not_a_letter(line_number_, line, quoted, ch));
       return;
     }
     word += letters;
   }
   if (cut) {
-    built_.errors.push_back({line_number_, format(tr("%1 is a line of %2 bytes, more than a word of 10 letters"),
-                                                  {quoted, std::to_string(length)})});
+    built_.errors.push_back(
+        {line_number_,
+         format(tr("%1 is a line of %2 bytes, more than a word of 10 letters"), {quoted, std::to_string(length)}),
+         LineProblem::too_long,
+         std::string(line),
+         {},
+         length});
     return;
   }
   if (word.size() > kRecordSize) {
-    built_.errors.push_back(
-        {line_number_, format(tr("%1 has %2 letters, more than 10"), {quoted, std::to_string(word.size())})});
+    built_.errors.push_back({line_number_,
+                             format(tr("%1 has %2 letters, more than 10"), {quoted, std::to_string(word.size())}),
+                             LineProblem::too_long,
+                             std::string(line),
+                             {},
+                             word.size()});
     return;
   }
   word.resize(kRecordSize, ' ');
@@ -92,13 +113,17 @@ void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
 }
 
 Built RecordsBuilder::finish() {
-  if (built_.words > 0 && built_.words < kRecordsNeeded) {
-    const std::string list = built_.bytes;
-    while (built_.bytes.size() < kRecordsNeeded * kRecordSize) built_.bytes += list;
-    built_.bytes.resize(kRecordsNeeded * kRecordSize);
-    built_.repeated = true;
-  }
+  built_.repeated = built_.words > 0 && built_.words < kRecordsNeeded;
+  built_.bytes = fill_records(built_.bytes);
   return std::move(built_);
+}
+
+std::string fill_records(std::string_view records) {
+  std::string filled(records);
+  for (std::size_t at = 0; !records.empty() && filled.size() < kRecordsNeeded * kRecordSize; at += kRecordSize) {
+    filled += records.substr(at % records.size(), kRecordSize);
+  }
+  return filled;
 }
 
 void for_each_line(std::string_view text, const std::function<void(std::string_view)>& on_line) {
@@ -118,8 +143,9 @@ Built build_records(std::string_view text) {
 std::vector<RecordProblem> check_records(std::string_view bytes) {
   std::vector<RecordProblem> problems;
   if (is_text_list(bytes)) {
-    problems.push_back(
-        {kWholeFile, tr("a text list of words, not a MOTLST: make one from it with motlst build LIST.txt MOTLST")});
+    problems.push_back({kWholeFile,
+                        tr("a text list of words, not a MOTLST: make one from it with motlst build LIST.txt MOTLST"),
+                        RecordIssue::text_list, 0});
     return problems;
   }
   const std::size_t whole = bytes.size() / kRecordSize;
@@ -127,29 +153,31 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
     const std::string_view rec = bytes.substr(r * kRecordSize, kRecordSize);
     const auto last = rec.find_last_not_of(' ');
     if (last == std::string_view::npos) {
-      problems.push_back({r, tr("empty record")});
+      problems.push_back({r, tr("empty record"), RecordIssue::empty_record, 0});
       continue;
     }
     for (std::size_t i = 0; i <= last; ++i) {
       const char c = rec[i];
       if (c == ' ') {
-        problems.push_back({r, tr("blank inside the word")});
+        problems.push_back({r, tr("blank inside the word"), RecordIssue::blank_inside, 0});
         break;
       }
       if (c < 'A' || c > 'Z') {
-        problems.push_back({r, tr("character other than a capital letter")});
+        problems.push_back({r, tr("character other than a capital letter"), RecordIssue::not_a_capital, 0});
         break;
       }
     }
   }
   if (bytes.size() % kRecordSize != 0) {
-    problems.push_back(
-        {whole, format(tr("short last record (%1 bytes)"), {std::to_string(bytes.size() % kRecordSize)})});
+    const std::size_t rest = bytes.size() % kRecordSize;
+    problems.push_back({whole, format(tr("short last record (%1 bytes)"), {std::to_string(rest)}),
+                        RecordIssue::short_last_record, rest});
   }
   if (whole < kRecordsNeeded) {
-    problems.push_back(
-        {kWholeFile, format(tr("only %1 records: the games draw from the first 300 and stop on a missing one"),
-                            {std::to_string(whole)})});
+    problems.push_back({kWholeFile,
+                        format(tr("only %1 records: the games draw from the first 300 and stop on a missing one"),
+                               {std::to_string(whole)}),
+                        RecordIssue::too_few_records, whole});
   }
   return problems;
 }

@@ -13,9 +13,17 @@ inline constexpr std::size_t kRecordSize = 10;
 // The games draw from the first 300 records.
 inline constexpr std::size_t kRecordsNeeded = 300;
 
+// What is wrong with a line, for a report in another language than the
+// message's.
+enum class LineProblem { empty_line, blank_inside, not_utf8, control_character, not_a_letter, too_long };
+
 struct LineError {
   int line;
   std::string message;
+  LineProblem problem = LineProblem::empty_line;
+  std::string text;         // the line (what was kept of it) without its surrounding blanks
+  std::string character;    // the character that is not a letter, in UTF-8
+  std::size_t letters = 0;  // too_long: the letters of the word, or the bytes of a line cut short
 };
 
 struct Built {
@@ -31,7 +39,12 @@ struct Built {
 // the games draw from, so that each word comes up more often.
 Built build_records(std::string_view text);
 
-// The same, a line at a time, so that a reader holds one line only.
+// The records of 1 to 299 words repeated in order up to the 300 the games
+// draw from; more records are kept as they are.
+std::string fill_records(std::string_view records);
+
+// The same as build_records, a line at a time, so that a reader holds one
+// line only.
 class RecordsBuilder {
  public:
   // line: the start of the line, its end of line removed; length: the whole
@@ -59,9 +72,13 @@ std::string excerpt(std::string_view line, bool cut = false);
 // The record of a problem of the whole file (too few records).
 inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
 
+enum class RecordIssue { empty_record, blank_inside, not_a_capital, short_last_record, too_few_records, text_list };
+
 struct RecordProblem {
   std::size_t record;  // from 0, or kWholeFile
   std::string message;
+  RecordIssue issue = RecordIssue::empty_record;
+  std::size_t count = 0;  // the bytes of a short last record, the records of too few
 };
 
 // What the games could not use: blanks inside a word, characters other than

@@ -23,9 +23,14 @@ inline constexpr std::string_view kSeparator = " / ";
 
 using Groups = std::array<std::string, kGroups>;
 
+struct LineError {
+  int line;  // from 1; 0 for a problem of the whole file
+  std::string message;
+};
+
 struct Parsed {
   std::vector<Groups> sentences;
-  std::vector<motlst::LineError> errors;  // each bad line with its number, and the whole file's problems (line 0)
+  std::vector<LineError> errors;  // each bad line with its number, then the whole file's problems
 };
 
 // The same rules a line at a time; line and length as for RecordsBuilder.
