@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
         const std::string list_line = find_lists(console);
         // What the game's own program would print on standard error.
         return alir::play_menu(
-            console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, list_line);
+            console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; },
+            [&list_line] { return list_line; });
       },
       places);
 }

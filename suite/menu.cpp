@@ -49,7 +49,7 @@ std::string_view stop_hint(int code) {
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, const std::string& list_line)
+  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, const ListLine& list_line)
       : console_(console), games_(games), report_(report), list_line_(list_line) {}
 
   int play() {
@@ -76,7 +76,7 @@ class SuiteMenu {
     console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
     draw_skill();
     draw_message();
-    if (!list_line_.empty()) write_at(kListRow, 3, kText, padded(list_line_));
+    if (list_line_) write_at(kListRow, 3, kText, padded(list_line_()));
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
@@ -174,18 +174,21 @@ class SuiteMenu {
   Console& console_;
   const GameLookup& games_;
   const ErrorReport& report_;
-  const std::string& list_line_;
+  const ListLine& list_line_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
 
 }  // namespace
 
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, const std::string& list_line) {
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, const ListLine& list_line) {
   return SuiteMenu(console, games, report, list_line).play();
 }
 
-int play_suite(Console& console) { return play_menu(console, built_game, {}, data_folder_list_line(console)); }
+int play_suite(Console& console) {
+  const std::string line = data_folder_list_line(console);
+  return play_menu(console, built_game, {}, [&line] { return line; });
+}
 
 std::optional<char> menu_key_at(const Screen& screen, int row) {
   const int game = row - kFirstRow;

@@ -20,10 +20,14 @@ using GameLookup = std::function<GameEntry(std::string_view name)>;
 // on standard error).
 using ErrorReport = std::function<void(const std::string& message)>;
 
+// The line the menu shows on the word list in use, asked for at every
+// drawing of the menu (a list may change while it runs).
+using ListLine = std::function<std::string()>;
+
 // The menu over the nine games, each started through games. list_line, when
 // not empty, says on a line of its own which word list the games read.
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {},
-              const std::string& list_line = {});
+              const ListLine& list_line = {});
 
 // The menu over the games of this build, with the line of the word list in
 // its data folder.
