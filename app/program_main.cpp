@@ -8,8 +8,8 @@
 
 #include "app/chain.h"
 #include "app/options.h"
-#include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/png_file.h"
 #include "console/render.h"
@@ -17,8 +17,6 @@
 
 namespace alir {
 namespace {
-
-constexpr int kDefaultStartTime = 12 * 3600;
 
 bool read_all(const std::string& path, std::string& out) {
   // A read that fails midway (a folder opens, then cannot be read) throws.
@@ -62,17 +60,17 @@ bool writable(const LogSink& sink, const Options& options, const std::string& na
   return false;
 }
 
-void write_final_screen(const Options& options, const Console& console, const std::string& name) {
+void write_final_screen(const Options& options, const Screen& screen, const std::string& name) {
   if (options.screen) {
     if (*options.screen == "-") {
-      std::cout << screen_as_text(console.screen());
+      std::cout << screen_as_text(screen);
     } else {
       std::ofstream out(*options.screen);
-      out << screen_as_text(console.screen());
+      out << screen_as_text(screen);
       if (!out) std::cerr << name << ": cannot write " << *options.screen << "\n";
     }
   }
-  if (options.png && !write_png(*options.png, render_screen(console.screen()))) {
+  if (options.png && !write_png(*options.png, render_screen(screen))) {
     std::cerr << name << ": cannot write " << *options.png << "\n";
   }
 }
@@ -90,16 +88,15 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
     std::cerr << name << ": " << *options.replay << ": " << e.what() << "\n";
     return 2;
   }
-  const int start = options.start_time.value_or(script.start_time.value_or(kDefaultStartTime));
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return 2;
-  HeadlessBackend backend(std::move(script), start, options.random_keys, std::cerr);
-  Console console(backend, sink.log.get());
-  const GameOutcome outcome = run_game(console, game);
-  if (!outcome.error.empty()) std::cerr << outcome.error << "\n";
-  const int status = backend.exit_status(outcome);
-  write_final_screen(options, console, name);
-  return status;
+  ReplayOptions replay;
+  replay.start_time = options.start_time;
+  replay.random_keys = options.random_keys;
+  replay.log = sink.log.get();
+  const ReplayResult result = run_replay(game, std::move(script), replay);
+  write_final_screen(options, result.screen, name);
+  return result.status;
 }
 
 std::filesystem::path own_folder() {
@@ -108,33 +105,44 @@ std::filesystem::path own_folder() {
   return ec ? std::filesystem::path{} : self.parent_path();
 }
 
+// The keys of a window session, for --record.
+class TypedKeys final : public KeyRecorder {
+ public:
+  void record(VirtualMs at, KeyStroke key) override { keys.emplace_back(at, key); }
+  std::vector<std::pair<VirtualMs, KeyStroke>> keys;
+};
+
+// Shows the chain's failure on a console of its own until a key.
+void hold_chain_failure(Session& session, SdlBackend& backend, const std::string& program, const ChainTarget& target) {
+  try {
+    Console console(session);
+    show_chain_failure(console, program, target);
+    backend.hold_until_key();
+  } catch (const SessionEnded&) {
+  }
+}
+
 // On failure the message goes to standard error and on the screen, which
 // stays up until a key; the exit code is then 1. The window closes before
 // the other program opens its own, so a failed start opens a new one.
-int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBackend>& backend,
+int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
   ChainTarget target = find_beside(own_folder(), program);
-  std::unique_ptr<Console> fresh;
-  Console* shown = &console;
-  if (target.problem.empty()) {
-    backend.reset();
-    target.problem = exec_program(target.path);
+  if (!target.problem.empty()) {
     std::cerr << chain_failure_text(name, target) << "\n";
-    try {
-      backend = std::make_unique<SdlBackend>(window);
-    } catch (const NoDisplay&) {
-      return 1;
-    }
-    fresh = std::make_unique<Console>(*backend);
-    shown = fresh.get();
-  } else {
-    std::cerr << chain_failure_text(name, target) << "\n";
+    hold_chain_failure(session, *backend, program, target);
+    return 1;
   }
-  show_chain_failure(*shown, program, target);
+  backend.reset();
+  target.problem = exec_program(target.path);
+  std::cerr << chain_failure_text(name, target) << "\n";
   try {
-    backend->hold_until_key();
-  } catch (const SessionClosed&) {
+    backend = std::make_unique<SdlBackend>(window);
+  } catch (const NoDisplay&) {
+    return 1;
   }
+  Session fresh(*backend);
+  hold_chain_failure(fresh, *backend, program, target);
   return 1;
 }
 
@@ -159,31 +167,31 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
               << "without a window: " << name << " --replay FILE\n";
     return 1;
   }
-  Console console(*backend, sink.log.get());
-  std::vector<std::pair<VirtualMs, KeyStroke>> typed;
-  if (options.record) console.on_key([&typed](VirtualMs at, KeyStroke key) { typed.emplace_back(at, key); });
-  const GameOutcome outcome = run_game(console, game);
+  Session session(*backend, sink.log.get());
+  TypedKeys typed;
+  if (options.record) session.set_key_recorder(&typed);
+  std::optional<GameOutcome> outcome;
+  try {
+    outcome = run_game(session, game);
+  } catch (const SessionEnded&) {
+    // The window was closed.
+  }
+  session.set_key_recorder(nullptr);
   if (options.record) {
-    record << write_key_script(backend->start_time_of_day(), typed, console.now());
+    record << write_key_script(backend->start_time_of_day(), typed.keys, session.now());
     record.close();
     if (!record) std::cerr << name << ": cannot write " << *options.record << "\n";
   }
-  switch (outcome.kind) {
-    case GameOutcome::Kind::chained:
-      return chain_to(outcome.program, console, backend, window, name);
-    case GameOutcome::Kind::closed:
-      return 0;
-    default:
-      break;
-  }
-  if (!outcome.error.empty()) {
-    std::cerr << outcome.error << "\n";
+  if (!outcome) return 0;
+  if (outcome->kind == GameOutcome::Kind::chained) return chain_to(outcome->program, session, backend, window, name);
+  if (!outcome->error.empty()) {
+    std::cerr << outcome->error << "\n";
     try {
       backend->hold_until_key();
-    } catch (const SessionClosed&) {
+    } catch (const SessionEnded&) {
     }
   }
-  return outcome.code;
+  return outcome->code;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ int main() {
   using namespace alir;
   try {
     SdlBackend backend(WindowOptions{"drill clock", false, 2, true, false});
-    Console console(backend);
+    Session session(backend);
+    Console console(session);
     console.graphics_mode();
     console.select_palette(3);
     TurnClock turn_clock;

@@ -5,7 +5,7 @@
 set -e
 bin=${1:-build/bin}
 bin=$(cd "$bin" && pwd)
-disp=:93
+disp=${ALIR_BENCH_DISPLAY:-:93}
 Xvfb $disp -screen 0 1280x960x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT

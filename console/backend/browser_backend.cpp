@@ -54,7 +54,7 @@ void BrowserBackend::take_keys() {
     }
     for (KeyStroke key : keys) {
       key_seen_ = true;
-      if (host_) host_->deliver_key(key);
+      if (host_) host_->deliver_key(host_->now(), key);
     }
   }
 }
@@ -93,7 +93,7 @@ void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, i
 }
 
 void BrowserBackend::speaker(const SpeakerCommand& command) {
-  if (host_) keep_deadline(host_->now());
+  keep_deadline(command.at);
   // The page's numbers: 0 a tone, 1 silence, 2 a beep.
   switch (command.kind) {
     case SpeakerCommand::Kind::tone:

@@ -26,8 +26,6 @@ class BrowserBackend final : public Backend {
 
   // Keeps the last screen up until a key is pressed.
   void hold_until_key();
-  // The console it serves now (a game's, while the suite runs one).
-  const BackendHost* host() const { return host_; }
 
  private:
   void take_keys();

@@ -196,6 +196,7 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::audio_open() const { return impl_->audio != 0; }
 
 void SdlBackend::run_until(VirtualMs t) {
+  target_ = t;
   auto deadline = origin_ + std::chrono::milliseconds(t);
   const auto now = Clock::now();
   if (now > deadline + kStall) {
@@ -226,7 +227,7 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
   while (got) {
     switch (event.type) {
       case SDL_QUIT:
-        throw SessionClosed{};
+        throw SessionEnded{SessionEnded::Why::window_closed};
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           redraw();
@@ -235,7 +236,7 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
       case SDL_TEXTINPUT:
         for (KeyStroke key : typed_text_keys(event.text.text)) {
           key_seen_ = true;
-          host_->deliver_key(key);
+          host_->deliver_key(target_, key);
         }
         break;
       case SDL_KEYDOWN: {
@@ -262,7 +263,7 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
         }
         if (key) {
           key_seen_ = true;
-          host_->deliver_key(*key);
+          host_->deliver_key(target_, *key);
         }
         break;
       }

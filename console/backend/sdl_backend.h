@@ -56,6 +56,7 @@ class SdlBackend final : public Backend {
   std::chrono::steady_clock::time_point origin_;
   std::chrono::steady_clock::time_point last_pump_;
   int start_time_ = 0;
+  VirtualMs target_ = 0;  // where the running run_until goes: keys come in then
   bool key_seen_ = false;
 };
 

@@ -181,10 +181,10 @@ struct FakeGames {
     return [this](std::string_view name) -> GameEntry {
       if (name == "char_spot") {
         return [this](Console& console) {
-          started.push_back(console.now());
+          started.push_back(console.session().now());
           draws.push_back(console.random_unit());
           console.write_line("FRESH " + std::to_string(console.cursor_row()) +
-                             (console.screen().mode() == ScreenMode::text80 ? " TEXT80" : " OTHER"));
+                             (console.session().screen().mode() == ScreenMode::text80 ? " TEXT80" : " OTHER"));
           console.set_wrap_rule(WrapRule::exercise);
           console.random_unit();
           console.wait_key();
@@ -298,13 +298,12 @@ TEST(SuiteMenu, AFailedCheckInAGameFailsTheReplay) {
 
 TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
   HeadlessBackend backend(parse_key_script(std::string(kMenuUp) + "type \"1\"\nwait 1000\n"), 0, {}, std::cerr);
-  Console console(backend);
+  Session session(backend);
   const GameLookup closing = [](std::string_view name) -> GameEntry {
     if (name != "char_spot") return {};
-    return [](Console&) -> int { throw SessionClosed{}; };
+    return [](Console&) -> int { throw SessionEnded{SessionEnded::Why::window_closed}; };
   };
-  const GameOutcome outcome = run_game(console, [&](Console& c) { return play_menu(c, closing); });
-  EXPECT_EQ(outcome.kind, GameOutcome::Kind::closed);
+  EXPECT_THROW(run_game(session, [&](Console& c) { return play_menu(c, closing); }), SessionEnded);
 }
 
 TEST(SuiteMenu, RandomKeysNeitherCrashNorHang) {

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <thread>
 
-#include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/console.h"
 #include "console/run_game.h"
@@ -33,17 +33,22 @@ int echo_game(Console& console) {
   return 0;
 }
 
+class TypedKeys final : public KeyRecorder {
+ public:
+  void record(VirtualMs at, KeyStroke key) override { keys.emplace_back(at, key); }
+  std::vector<std::pair<VirtualMs, KeyStroke>> keys;
+};
+
 TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string recorded;
   std::string shown;
-  int start_time = 0;
   {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
-    Console console(backend);
-    std::vector<std::pair<VirtualMs, KeyStroke>> typed;
-    console.on_key([&](VirtualMs at, KeyStroke key) { typed.emplace_back(at, key); });
+    Session session(backend);
+    TypedKeys typed;
+    session.set_key_recorder(&typed);
     std::thread typist([] {
       for (const char* text : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(37));
@@ -53,19 +58,18 @@ TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
         SDL_PushEvent(&event);
       }
     });
-    const GameOutcome outcome = run_game(console, echo_game);
+    const GameOutcome outcome = run_game(session, echo_game);
     typist.join();
     ASSERT_EQ(outcome.kind, GameOutcome::Kind::exited);
-    start_time = backend.start_time_of_day();
-    recorded = write_key_script(start_time, typed, console.now());
-    shown = screen_as_text(console.screen());
+    recorded = write_key_script(backend.start_time_of_day(), typed.keys, session.now());
+    shown = screen_as_text(session.screen());
   }
   std::ostringstream errors;
-  HeadlessBackend backend(parse_key_script(recorded), 0, {}, errors);
-  Console console(backend);
-  const GameOutcome outcome = run_game(console, echo_game);
-  EXPECT_EQ(outcome.kind, GameOutcome::Kind::exited) << recorded;
-  EXPECT_EQ(screen_as_text(console.screen()), shown) << recorded;
+  ReplayOptions options;
+  options.errors = &errors;
+  const ReplayResult result = run_replay(echo_game, parse_key_script(recorded), options);
+  EXPECT_TRUE(result.outcome) << recorded;
+  EXPECT_EQ(screen_as_text(result.screen), shown) << recorded;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class SdlBackendTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  SdlBackendTest() : backend(WindowOptions{"test", false, 2, false, false}), console(backend) {}
+  SdlBackendTest() : backend(WindowOptions{"test", false, 2, false, false}), session(backend), console(session) {}
 
   void push_text(const char* utf8) {
     SDL_Event event{};
@@ -37,6 +37,7 @@ class SdlBackendTest : public ::testing::Test {
   }
 
   SdlBackend backend;
+  Session session;
   Console console;
 };
 
@@ -85,7 +86,7 @@ TEST_F(SdlBackendTest, ClosingTheWindowEndsTheSession) {
   SDL_Event event{};
   event.type = SDL_QUIT;
   SDL_PushEvent(&event);
-  EXPECT_THROW(console.pause_ms(5), SessionClosed);
+  EXPECT_THROW(console.pause_ms(5), SessionEnded);
 }
 
 }  // namespace

@@ -5,12 +5,19 @@
 
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/replay.h"
 #include "console/console.h"
 #include "console/run_game.h"
 #include "console/screen_text.h"
 
 namespace alir {
 namespace {
+
+ReplayResult replay_into(std::ostream& errors, const GameEntry& game, const char* script) {
+  ReplayOptions options;
+  options.errors = &errors;
+  return run_replay(game, parse_key_script(script), options);
+}
 
 TEST(KeyScriptTest, CommandsAndKeys) {
   const KeyScript script = parse_key_script(
@@ -75,7 +82,8 @@ TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
 TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
   std::ostringstream errors;
   HeadlessBackend backend(KeyScript{}, 0, {}, errors);
-  Console console(backend);
+  Session session(backend);
+  Console console(session);
   console.graphics_mode();
   console.set_colour(2);
   console.write_text("Ab");
@@ -84,12 +92,12 @@ TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
   console.set_colour(1);
   console.move_cursor(3, 1);
   console.write_text("\xDB");
-  const ScreenText text = read_screen(console.screen());
+  const ScreenText text = read_screen(console.session().screen());
   EXPECT_EQ(text.rows[0].substr(0, 3), U"Ab ");
   EXPECT_EQ(text.colours[0].substr(0, 3), "22.");
   EXPECT_EQ(text.rows[1].substr(0, 3), U"\u2500\u00A4 ");  // a line through the middle is the box character
   EXPECT_EQ(text.rows[2][0], U'\u2588');
-  const std::string dump = screen_as_text(console.screen());
+  const std::string dump = screen_as_text(console.session().screen());
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 51);
 }
 
@@ -105,22 +113,19 @@ TEST(ReplayTest, ChecksFailWithTheirLineAndTheScriptRunningOutStopsTheRun) {
   struct Case {
     const char* script;
     int status;
-    GameOutcome::Kind kind;
+    bool program_ended;  // else the script ended the run
   };
-  for (const auto& [script, status, kind] : {
-           Case{"until 1 1 \"HELLO\" 100\nkey \"q\"\nuntil exit 100\nexpect mode text80\n", 0,
-                GameOutcome::Kind::exited},
-           Case{"until \"HELLO\"\nexpect 1 2 \"HELP\"\n", 90, GameOutcome::Kind::replay_stopped},
-           Case{"until \"BYE\" 500\n", 90, GameOutcome::Kind::replay_stopped},
-           Case{"wait 1000\n", 0, GameOutcome::Kind::replay_stopped},
-           Case{"key \"q\"\nuntil exit 100\nexpect mode graphics\n", 90, GameOutcome::Kind::exited},
+  for (const auto& [script, status, program_ended] : {
+           Case{"until 1 1 \"HELLO\" 100\nkey \"q\"\nuntil exit 100\nexpect mode text80\n", 0, true},
+           Case{"until \"HELLO\"\nexpect 1 2 \"HELP\"\n", 90, false},
+           Case{"until \"BYE\" 500\n", 90, false},
+           Case{"wait 1000\n", 0, false},
+           Case{"key \"q\"\nuntil exit 100\nexpect mode graphics\n", 90, true},
        }) {
     std::ostringstream errors;
-    HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
-    Console console(backend);
-    const GameOutcome outcome = run_game(console, game);
-    EXPECT_EQ(outcome.kind, kind) << script;
-    EXPECT_EQ(backend.exit_status(outcome), status) << script;
+    const ReplayResult result = replay_into(errors, game, script);
+    EXPECT_EQ(result.outcome.has_value(), program_ended) << script;
+    EXPECT_EQ(result.status, status) << script;
     EXPECT_EQ(errors.str().empty(), status == 0) << script << errors.str();
     if (status == 90) {
       EXPECT_TRUE(errors.str().starts_with("replay: line ")) << errors.str();
@@ -139,10 +144,9 @@ TEST(ReplayTest, TextShownForALongPauseIsSeenFromItsFirstMoment) {
     return 0;
   };
   std::ostringstream errors;
-  HeadlessBackend backend(parse_key_script("until 1 1 \"A\"\nwait 1000\nexpect 1 1 \"A\"\nuntil 1 1 \"B\" 1100\n"), 0,
-                          {}, errors);
-  Console console(backend);
-  EXPECT_EQ(backend.exit_status(run_game(console, game)), 0) << errors.str();
+  const ReplayResult result =
+      replay_into(errors, game, "until 1 1 \"A\"\nwait 1000\nexpect 1 1 \"A\"\nuntil 1 1 \"B\" 1100\n");
+  EXPECT_EQ(result.status, 0) << errors.str();
 }
 
 TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReported) {
@@ -152,10 +156,7 @@ TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReported) {
   };
   for (const char* script : {"screen /nonexistent-alir-folder/s.txt\n", "png /nonexistent-alir-folder/s.png\n"}) {
     std::ostringstream errors;
-    HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
-    Console console(backend);
-    const GameOutcome outcome = run_game(console, game);
-    EXPECT_EQ(backend.exit_status(outcome), 0) << script;
+    EXPECT_EQ(replay_into(errors, game, script).status, 0) << script;
     EXPECT_TRUE(errors.str().starts_with("replay: line 1: cannot write /nonexistent-alir-folder/")) << errors.str();
   }
 }

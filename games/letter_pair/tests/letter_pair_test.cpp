@@ -142,10 +142,12 @@ TEST(LetterPair, KeyBeforeThePairArrivesCatchesIt) {
   }
 }
 
+// The first step stays up 2 s: keys typed 500 ms into it are judged at its
+// end.
 TEST(LetterPair, KeysInTheFirstStepAreOneJudgementOfTheFirstWindow) {
   const std::string script = to_first_step("1") +
                              "wait 500\ntype \"abc\"\n"
-                             "until 22 10 \"Non, Recommencez\" 100\nexpect 22 34 \"0 /1\"\n"
+                             "until 22 10 \"Non, Recommencez\" 1600\nexpect 22 34 \"0 /1\"\n"
                              "until 22 10 \"Trop tard !!! \" 3000\nexpect 22 34 \"0 /2\"\n";
   const auto run = replay(play_letter_pair, script, list_of(same_word_records("AB")));
   EXPECT_EQ(run.status, 0) << run.errors;
@@ -173,7 +175,8 @@ TEST(LetterPair, TurnEndsWhenEveryPlaceIsCaught) {
 // count without ever equalling it. The turn must still end.
 TEST(LetterPair, ATurnEndsWhenTheHitsPassTheCount) {
   std::string script = to_first_step("20");
-  for (int i = 0; i < 3000; ++i) script += "key SPACE\nwait 1\n";  // a key waiting at every step
+  // A step lasts one frame at level 20: a key waiting at every step.
+  for (int i = 0; i < 3000; ++i) script += "key SPACE\nwait 17\n";
   const auto run = replay(play_letter_pair, script, list_of(same_word_records("AAAA")));
   EXPECT_EQ(run.status, 0) << run.errors;
   // Each turn ends after 122 steps; a turn that never ended would show ever
@@ -247,10 +250,10 @@ class FrameRecorder final : public Backend {
   void attach(BackendHost& host) override { host_ = &host; }
   void run_until(VirtualMs t) override {
     if (!keys_sent_ && t >= 5100) {
-      for (char code : " " + level_ + "\r") host_->deliver_key(char_key(static_cast<std::uint8_t>(code)));
+      for (char code : " " + level_ + "\r") host_->deliver_key(host_->now(), char_key(static_cast<std::uint8_t>(code)));
       keys_sent_ = true;
     }
-    if (t >= stop_at_) throw ReplayStopped{0};
+    if (t >= stop_at_) throw SessionEnded{SessionEnded::Why::script_done};
   }
   void present(const Screen& screen, VirtualMs t, bool, int, int) override {
     if (!screen.is_graphics()) return;
@@ -288,8 +291,8 @@ std::vector<FrameRecorder::Frame> shown_steps(const std::string& level) {
   std::filesystem::current_path(folder);
   std::ofstream("MOTLST", std::ios::binary) << different_words();
   FrameRecorder recorder(level);
-  Console console(recorder);
-  run_game(console, play_letter_pair);
+  Session session(recorder);
+  EXPECT_THROW(run_game(session, play_letter_pair), SessionEnded);
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
   std::vector<FrameRecorder::Frame> steps;
