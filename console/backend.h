@@ -24,8 +24,8 @@ class BackendHost {
  public:
   virtual ~BackendHost() = default;
   // A key enters the keyboard buffer at virtual time at (or is dropped when
-  // the buffer is full). Within run_until(t): at most t, and not before the
-  // key delivered last; a time already passed counts as now.
+  // the buffer is full). Within run_until(t), at counts as at most t and at
+  // least where the step began or the key delivered last.
   virtual void deliver_key(VirtualMs at, KeyStroke key) = 0;
   // What the display shows now.
   virtual const Screen& screen() const = 0;
@@ -41,7 +41,7 @@ class Backend {
   // in the middle of a long pause.
   virtual std::optional<VirtualMs> next_due() const { return std::nullopt; }
   // Lets virtual time run to t (never backwards), delivering the keys that
-  // come in. May throw SessionEnded.
+  // come in; now() reads t meanwhile. May throw SessionEnded.
   virtual void run_until(VirtualMs t) = 0;
   // Shows the screen as it is at virtual time t; blink_on is the phase of
   // blinking text and of the text cursor (cursor_row 0 when none is shown).

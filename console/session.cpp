@@ -37,12 +37,16 @@ void Session::leave(Console& console) {
 
 void Session::Host::deliver_key(VirtualMs at, KeyStroke key) {
   Session& s = session_;
-  s.now_ = std::max(s.now_, at);
+  // The program does not run while the backend does: a key that came during
+  // the step enters the buffer, the log and the recording at its own time.
+  const VirtualMs stamp = std::clamp(at, s.keys_from_, s.now_);
+  s.keys_from_ = stamp;
   // A key that comes when no program runs (the last screen held up) is for
   // none.
   if (!s.console_) return;
-  if (s.recorder_) s.recorder_->record(s.now_, key);
-  s.log_event((s.console_->take_key(key) ? "key " : "drop ") + key_log_text(key));
+  if (s.recorder_) s.recorder_->record(stamp, key);
+  const bool taken = s.console_->take_key(key);
+  if (s.log_) s.log_->write(stamp, (taken ? "key " : "drop ") + key_log_text(key));
 }
 
 // --- time and frames -----------------------------------------------------------
@@ -66,8 +70,9 @@ void Session::run_to(VirtualMs t) {
   for (;;) {
     VirtualMs step = std::max(t, now_);
     if (const auto due = backend_.next_due(); due && *due > now_ && *due < step) step = *due;
+    keys_from_ = now_;
+    now_ = step;
     backend_.run_until(step);
-    now_ = std::max(now_, step);
     if (step >= t) return;
   }
 }
@@ -82,6 +87,7 @@ void Session::advance(VirtualMs ms) {
       const VirtualMs frame_at = std::max(now_, last_frame_ + kFrameMs);
       if (frame_at > now_) run_to(frame_at);
       present_now();
+      keys_from_ = now_;
       backend_.run_until(now_);  // what is shown can be seen from its first moment
       target = std::max(target, now_);
     }

@@ -84,6 +84,7 @@ class Session {
   std::string data_folder_;
 
   VirtualMs now_ = 0;
+  VirtualMs keys_from_ = 0;  // keys delivered in a step come no earlier
   VirtualMs last_frame_ = -kFrameMs;
   std::uint64_t shown_version_ = 0;
   bool shown_blink_ = false;

@@ -64,6 +64,22 @@ const std::map<std::string_view, Leaving>& leaving() {
   return table;
 }
 
+// The script's clock does not slip in a game's long pauses: a thousand waits
+// of 1 ms end the run after exactly one second, in every game and the menu.
+TEST(SuiteMenu, AThousandWaitsOfOneMillisecondAreOneSecondInEveryGame) {
+  std::string script;
+  for (int i = 0; i < 1000; ++i) script += "wait 1\n";
+  std::vector<std::pair<std::string, GameEntry>> programs{{"menu", play_suite}};
+  for (const SuiteGame& game : suite_games()) {
+    if (const GameEntry entry = built_game(game.name)) programs.emplace_back(game.name, entry);
+  }
+  for (const auto& [name, entry] : programs) {
+    const auto run = replay(entry, script, with_words());
+    EXPECT_EQ(run.status, 0) << name << ": " << run.errors;
+    EXPECT_TRUE(run.log.ends_with("\n1000 stop\n")) << name << ":\n" << run.log;
+  }
+}
+
 TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
   int built = 0;
   for (std::size_t k = 0; k < kSuiteSize; ++k) {

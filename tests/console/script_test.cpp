@@ -7,6 +7,7 @@
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/console.h"
+#include "console/event_log.h"
 #include "console/run_game.h"
 #include "console/screen_text.h"
 
@@ -159,6 +160,57 @@ TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReported) {
     EXPECT_EQ(replay_into(errors, game, script).status, 0) << script;
     EXPECT_TRUE(errors.str().starts_with("replay: line 1: cannot write /nonexistent-alir-folder/")) << errors.str();
   }
+}
+
+// The script keeps its own clock inside a program's long pauses: a wait ends
+// at its own deadline, keys and checks take no time, and typed keys come at
+// their own gaps.
+TEST(ReplayTest, TheScriptKeepsItsClockInsideLongPauses) {
+  auto game = [](Console& console) {
+    console.graphics_mode();
+    for (const char* text : {"ONE", "TWO"}) {
+      console.move_cursor(1, 1);
+      console.write_text(text);
+      console.count_pause(2000);
+    }
+    return 0;
+  };
+  std::ostringstream log_text;
+  std::ostringstream errors;
+  EventLog log(log_text);
+  ReplayOptions options;
+  options.errors = &errors;
+  options.log = &log;
+  const ReplayResult result = run_replay(game,
+                                         parse_key_script("wait 500\nexpect 1 1 \"ONE\"\nwait 500\nwait 500\n"
+                                                          "type \"ab\" 20\nwait 460\nexpect 1 1 \"ONE\"\n"
+                                                          "wait 500\nexpect 1 1 \"TWO\"\nwait 1020\n"),
+                                         options);
+  EXPECT_EQ(result.status, 0) << errors.str();
+  EXPECT_EQ(result.end, 3500);
+  const std::string keys = log_text.str().substr(log_text.str().find("1500 key"));
+  EXPECT_TRUE(keys.starts_with("1500 key 97\n1520 key 98\n")) << log_text.str();
+  EXPECT_TRUE(log_text.str().ends_with("3500 stop\n")) << log_text.str();
+}
+
+// until counts on from the moment its text is seen, not from when it began.
+TEST(ReplayTest, UntilCountsOnFromTheMomentItsTextIsSeen) {
+  auto game = [](Console& console) {
+    console.graphics_mode();
+    console.count_pause(700);
+    console.write_text("GO");
+    console.count_pause(5000);
+    return 0;
+  };
+  std::ostringstream log_text;
+  std::ostringstream errors;
+  EventLog log(log_text);
+  ReplayOptions options;
+  options.errors = &errors;
+  options.log = &log;
+  const ReplayResult result = run_replay(game, parse_key_script("until \"GO\" 1000\nwait 300\nkey \"x\"\n"), options);
+  EXPECT_EQ(result.status, 0) << errors.str();
+  EXPECT_NE(log_text.str().find("\n1000 key 120\n"), std::string::npos) << log_text.str();
 }
 
 }  // namespace
