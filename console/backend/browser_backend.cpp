@@ -31,7 +31,7 @@ EM_JS(int, page_time_of_day, (), {
 
 }  // namespace
 
-BrowserBackend::BrowserBackend() : clock_(emscripten_get_now()), start_time_(page_time_of_day()) {}
+BrowserBackend::BrowserBackend() : clock_(emscripten_get_now(), PaceClock::page()), start_time_(page_time_of_day()) {}
 
 // The page queues keys as "t" and typed text, "c" and a letter typed with
 // Ctrl, or "d" and the browser's name of a key without text.
@@ -68,14 +68,14 @@ void BrowserBackend::sleep_ms(double ms) {
 // in between may run further ahead.
 void BrowserBackend::run_until(VirtualMs t) {
   take_keys();
-  if (const auto ms = clock_.idle_sleep_before(t, emscripten_get_now())) {
+  if (const auto ms = clock_.sleep_before_idle(t, emscripten_get_now())) {
     sleep_ms(*ms);
     take_keys();
   }
 }
 
 void BrowserBackend::keep_deadline(VirtualMs t) {
-  if (const auto ms = clock_.sleep_before(t, emscripten_get_now())) sleep_ms(*ms);
+  if (const auto ms = clock_.sleep_before_frame(t, emscripten_get_now())) sleep_ms(*ms);
 }
 
 void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {

@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <mutex>
-#include <thread>
 
 #include "console/backend/key_map.h"
 #include "console/png_file.h"
@@ -18,10 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Past this lag (a dragged window, a sleeping machine) the clock re-bases
-// instead of racing to catch up.
-constexpr auto kStall = std::chrono::milliseconds(250);
-constexpr auto kPumpEvery = std::chrono::milliseconds(4);
+// A program that runs without sleeping still looks at the window this often.
+constexpr double kPumpEveryMs = 4;
 constexpr int kSampleRate = 44100;
 constexpr std::int16_t kVolume = 3000;
 
@@ -135,7 +133,8 @@ struct SdlBackend::Impl {
   Speaker speaker;
 };
 
-SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
+SdlBackend::SdlBackend(const WindowOptions& options)
+    : impl_(std::make_unique<Impl>()), start_(Clock::now()), clock_(0, PaceClock::window()) {
   impl_->options = options;
   // With neither an X nor a Wayland display only the Linux console's own
   // graphics can show a window; asking the others only prints their errors.
@@ -182,7 +181,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
   std::tm local{};
   localtime_r(&wall, &local);
   start_time_ = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  origin_ = Clock::now();
+  clock_ = PaceClock(real_ms(), PaceClock::window());
 }
 
 SdlBackend::~SdlBackend() {
@@ -195,35 +194,33 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::audio_open() const { return impl_->audio != 0; }
 
+double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
+
 void SdlBackend::run_until(VirtualMs t) {
-  target_ = t;
-  auto deadline = origin_ + std::chrono::milliseconds(t);
-  const auto now = Clock::now();
-  if (now > deadline + kStall) {
-    origin_ += now - deadline;
-    deadline = now;
-  }
   for (;;) {
-    // Asking the window for events costs more than a short sleep: a loop of
-    // 1 ms waits looks at them every few ms only.
-    if (Clock::now() - last_pump_ >= kPumpEvery) {
-      last_pump_ = Clock::now();
-      handle_events(false, 0);
+    if (real_ms() - last_pump_ >= kPumpEveryMs) handle_events(0);
+    while (!keys_.empty() && keys_.front().first <= t) {
+      host_->deliver_key(keys_.front().first, keys_.front().second);
+      keys_.pop_front();
     }
-    const auto left = deadline - Clock::now();
-    if (left <= Clock::duration::zero()) return;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
-    if (ms >= 2) {
-      handle_events(true, static_cast<int>(ms - 1));  // sleeps in the event queue
-    } else {
-      std::this_thread::sleep_until(deadline);
-    }
+    const auto sleep = clock_.sleep_before_idle(t, real_ms());
+    if (!sleep) return;
+    handle_events(*sleep);  // sleeps in the event queue: a key ends the sleep
+    clock_.woke(real_ms());
   }
 }
 
-void SdlBackend::handle_events(bool wait, int timeout_ms) {
+void SdlBackend::take_key(KeyStroke key) {
+  key_seen_ = true;
+  keys_.emplace_back(clock_.virtual_at(real_ms()), key);
+}
+
+bool SdlBackend::handle_events(double timeout_ms) {
   SDL_Event event;
-  bool got = wait ? SDL_WaitEventTimeout(&event, timeout_ms) != 0 : SDL_PollEvent(&event) != 0;
+  bool got = timeout_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeout_ms))) != 0
+                            : SDL_PollEvent(&event) != 0;
+  last_pump_ = real_ms();
+  const std::size_t keys_before = keys_.size();
   while (got) {
     switch (event.type) {
       case SDL_QUIT:
@@ -234,10 +231,7 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
         }
         break;
       case SDL_TEXTINPUT:
-        for (KeyStroke key : typed_text_keys(event.text.text)) {
-          key_seen_ = true;
-          host_->deliver_key(target_, key);
-        }
+        for (KeyStroke key : typed_text_keys(event.text.text)) take_key(key);
         break;
       case SDL_KEYDOWN: {
         const SDL_Keycode code = event.key.keysym.sym;
@@ -261,10 +255,7 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
         if (!key) {
           if (auto special = special_key(code)) key = pc_key(*special);
         }
-        if (key) {
-          key_seen_ = true;
-          host_->deliver_key(target_, *key);
-        }
+        if (key) take_key(*key);
         break;
       }
       default:
@@ -272,10 +263,12 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
     }
     got = SDL_PollEvent(&event) != 0;
   }
+  return keys_.size() > keys_before;
 }
 
 void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
-  (void)t;
+  while (const auto sleep = clock_.sleep_before_frame(t, real_ms())) handle_events(*sleep);
+  clock_.woke(real_ms());
   impl_->frame = render_screen(screen, blink_on, cursor_row, cursor_col);
   redraw();
 }
@@ -343,7 +336,8 @@ void SdlBackend::speaker(const SpeakerCommand& command) {
 
 void SdlBackend::hold_until_key() {
   key_seen_ = false;
-  while (!key_seen_) handle_events(true, 100);
+  while (!key_seen_) handle_events(100);
+  keys_.clear();
 }
 
 }  // namespace alir

@@ -76,7 +76,8 @@ TEST_F(SdlBackendTest, KeysArriveAsPcCodes) {
   push_key(SDLK_l, KMOD_LCTRL);
   push_key(SDLK_UP);
   push_key(SDLK_F1);
-  console.pause_ms(5);
+  // The keys come in at the virtual time of their arrival.
+  for (int passes = 0; !console.key_waiting() && passes < 100; ++passes) console.pause_ms(5);
   std::vector<int> codes;
   while (console.key_waiting()) codes.push_back(console.wait_key());
   EXPECT_EQ(codes, (std::vector<int>{'a', 130, 13, 27, 8, 12, 0, 72, 0, 59}));
