@@ -12,6 +12,7 @@
 #include "console/png_file.h"
 #include "console/program_end.h"
 #include "console/render.h"
+#include "console/tone_track.h"
 
 namespace alir {
 namespace {
@@ -81,33 +82,19 @@ std::optional<SpecialKey> special_key(SDL_Keycode code) {
   }
 }
 
-// The speaker: a square wave at the current pitch; a beep plays over it for
-// its quarter second.
+// The speaker: the tone track, rendered in the sound device's thread. Its
+// changes come out this long after they are made, so that one made while
+// the program runs a batch of ticks behind the clock is still on time.
+constexpr VirtualMs kSoundDelayMs = 30;
+
 struct Speaker {
   std::mutex lock;
-  int hz = 0;
-  int beep_samples = 0;
-  double phase = 0;
+  ToneTrack track{kSampleRate, kVolume};
 
   static void fill(void* self, Uint8* stream, int len) {
     auto& s = *static_cast<Speaker*>(self);
     std::lock_guard guard(s.lock);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    const int samples = len / 2;
-    for (int i = 0; i < samples; ++i) {
-      int hz = s.hz;
-      if (s.beep_samples > 0) {
-        hz = 800;
-        --s.beep_samples;
-      }
-      if (hz <= 0) {
-        out[i] = 0;
-        continue;
-      }
-      s.phase += static_cast<double>(hz) / kSampleRate;
-      if (s.phase >= 1) s.phase -= 1;
-      out[i] = s.phase < 0.5 ? kVolume : static_cast<std::int16_t>(-kVolume);
-    }
+    s.track.render(reinterpret_cast<std::int16_t*>(stream), len / 2);
   }
 };
 
@@ -320,18 +307,7 @@ bool SdlBackend::draw_frame() {
 void SdlBackend::speaker(const SpeakerCommand& command) {
   if (!impl_->audio) return;
   std::lock_guard guard(impl_->speaker.lock);
-  switch (command.kind) {
-    case SpeakerCommand::Kind::tone:
-      impl_->speaker.hz = command.hz;
-      break;
-    case SpeakerCommand::Kind::silence:
-      impl_->speaker.hz = 0;
-      impl_->speaker.beep_samples = 0;
-      break;
-    case SpeakerCommand::Kind::beep:
-      impl_->speaker.beep_samples = kSampleRate / 4;
-      break;
-  }
+  impl_->speaker.track.add(command, kSoundDelayMs);
 }
 
 void SdlBackend::hold_until_key() {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "console/run_game.h"
+#include "console/tone_track.h"
 #include "tests/support/replay_harness.h"
+#include "tests/support/tone_edges.h"
 
 namespace alir {
 namespace {
@@ -342,6 +344,50 @@ TEST(LetterPair, RandomKeys) {
     // ESC is not among the random keys, so one run takes them all.
     EXPECT_EQ(run.keys_typed(), 100000);
   }
+}
+
+// The banner's tune through the speaker: 30 notes of 100 ms, 190 to 480 Hz,
+// each coming out at its own millisecond in the samples.
+class SpeakerRecorder final : public Backend {
+ public:
+  void attach(BackendHost&) override {}
+  void run_until(VirtualMs t) override {
+    if (t >= 3500) throw SessionEnded{SessionEnded::Why::script_done};
+  }
+  void present(const Screen&, VirtualMs, bool, int, int) override {}
+  void speaker(const SpeakerCommand& command) override { commands.push_back(command); }
+  int start_time_of_day() const override { return 12 * 3600; }
+  std::vector<SpeakerCommand> commands;
+};
+
+TEST(LetterPair, TheBannerTuneComesOutNoteByNoteToTheMillisecond) {
+  SpeakerRecorder recorder;
+  Session session(recorder);
+  EXPECT_THROW(run_game(session, play_letter_pair), SessionEnded);
+  ASSERT_EQ(recorder.commands.size(), 31u);
+  constexpr int kRate = 44100;
+  ToneTrack track(kRate);
+  track.set_zero(0);
+  for (const auto& command : recorder.commands) track.add(command);
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(kRate * 3.5));
+  for (std::size_t at = 0; at < samples.size(); at += 512) {
+    track.render(samples.data() + at, static_cast<int>(std::min<std::size_t>(512, samples.size() - at)));
+  }
+  const auto changes = testing::sign_changes(samples);
+  const VirtualMs start = recorder.commands[0].at;
+  for (int note = 0; note < 30; ++note) {
+    const auto& command = recorder.commands[static_cast<std::size_t>(note)];
+    EXPECT_EQ(command.hz, 190 + 10 * note);
+    EXPECT_EQ(command.at, start + 100 * note) << "note " << note;
+    // The pitch holds from 1 ms after the note's edge to 1 ms before the next.
+    const std::int64_t from = (command.at + 1) * kRate / 1000;
+    const std::int64_t to = (command.at + 99) * kRate / 1000;
+    EXPECT_TRUE(testing::holds_pitch(changes, from, to, command.hz, kRate)) << "note " << note;
+  }
+  const std::int64_t end = recorder.commands.back().at * kRate / 1000;
+  EXPECT_EQ(recorder.commands.back().kind, SpeakerCommand::Kind::silence);
+  EXPECT_NE(samples[static_cast<std::size_t>(end - kRate / 1000)], 0);
+  EXPECT_EQ(samples[static_cast<std::size_t>(end + kRate / 1000)], 0);
 }
 
 }  // namespace
