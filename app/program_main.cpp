@@ -94,6 +94,7 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   replay.start_time = options.start_time;
   replay.random_keys = options.random_keys;
   replay.log = sink.log.get();
+  replay.png = write_png;
   const ReplayResult result = run_replay(game, std::move(script), replay);
   write_final_screen(options, result.screen, name);
   return result.status;

@@ -55,7 +55,6 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text) {
   }
   alir::ReplayOptions options;
   options.errors = &errors;
-  options.png = nullptr;
   const alir::ReplayResult result = alir::run_replay(ALIR_PAGE_ENTRY, std::move(script), options);
   last_run.screen = alir::screen_as_text(result.screen);
   last_run.errors = errors.str();

@@ -25,7 +25,9 @@ struct ReplayOptions {
   // Failed checks, files that cannot be written and a game's stop on an
   // error are reported here.
   std::ostream* errors = nullptr;  // none: standard error
-  PngWriter png = write_png;
+  // How the script's png commands are written; none: they cannot be (the web
+  // page has no PNG library).
+  PngWriter png;
 };
 
 struct ReplayResult {

@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/console.h"
+#include "console/event_log.h"
 #include "console/run_game.h"
 #include "console/screen_text.h"
 
@@ -70,6 +73,79 @@ TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
   const ReplayResult result = run_replay(echo_game, parse_key_script(recorded), options);
   EXPECT_TRUE(result.outcome) << recorded;
   EXPECT_EQ(screen_as_text(result.screen), shown) << recorded;
+}
+
+// Keys typed while the program shows a message (a pause) or in bursts: each
+// read shows the key, how many polling passes it waited, and a message that
+// stays up 120 ms; the screen is kept at every key read.
+struct MessageGame {
+  std::vector<std::string> screens;
+  int operator()(Console& console) {
+    console.graphics_mode();
+    int passes = 0;
+    for (int read = 0; read < 12;) {
+      ++passes;
+      auto key = console.poll_key();
+      if (!key) continue;
+      screens.push_back(screen_as_text(console.session().screen()));
+      console.move_cursor(1 + read % 20, 1);
+      console.write_text(std::to_string(key->code) + " after " + std::to_string(passes) + "   ");
+      console.move_cursor(22, 1);
+      console.write_text("MESSAGE");
+      console.pause_ms(120);
+      console.move_cursor(22, 1);
+      console.write_text("       ");
+      passes = 0;
+      ++read;
+    }
+    return 0;
+  }
+};
+
+TEST(RecordReplayTest, KeysTypedInPausesAndBurstsReplayToTheSameLogAndScreens) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string recorded;
+  std::ostringstream window_log;
+  MessageGame played;
+  {
+    SdlBackend backend(WindowOptions{"record", false, 1, true, false});
+    EventLog log(window_log);
+    Session session(backend, &log);
+    TypedKeys typed;
+    session.set_key_recorder(&typed);
+    // Times from the start: alone, in a burst of three, and several during
+    // one message.
+    const std::vector<std::pair<int, const char*>> keys{{150, "a"},  {400, "b"},  {400, "c"},  {400, "d"},
+                                                        {700, "e"},  {745, "f"},  {790, "g"},  {1100, "h"},
+                                                        {1133, "i"}, {1500, "j"}, {1500, "k"}, {1800, "l"}};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread typist([&] {
+      for (const auto& [at, text] : keys) {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(at));
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+        SDL_PushEvent(&event);
+      }
+    });
+    const GameOutcome outcome = run_game(session, std::ref(played));
+    typist.join();
+    ASSERT_EQ(outcome.kind, GameOutcome::Kind::exited);
+    recorded = write_key_script(backend.start_time_of_day(), typed.keys, session.now());
+  }
+  std::ostringstream errors;
+  std::ostringstream replay_log;
+  EventLog log(replay_log);
+  ReplayOptions options;
+  options.errors = &errors;
+  options.log = &log;
+  MessageGame replayed;
+  const ReplayResult result = run_replay(std::ref(replayed), parse_key_script(recorded), options);
+  ASSERT_TRUE(result.outcome) << recorded;
+  EXPECT_EQ(replay_log.str(), window_log.str()) << recorded;
+  ASSERT_EQ(replayed.screens.size(), played.screens.size());
+  for (std::size_t i = 0; i < played.screens.size(); ++i) EXPECT_EQ(replayed.screens[i], played.screens[i]) << i;
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup&
   options.random_keys = setup.random_keys;
   options.log = &log;
   options.errors = &errors;
+  options.png = write_png;
   const ReplayResult run = run_replay(game, parse_key_script(script), options);
   Replay result;
   result.status = run.status;
