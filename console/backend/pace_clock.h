@@ -31,7 +31,7 @@ class PaceClock {
  public:
   struct Pace {
     double ahead_ms;      // sleep only when the deadline is further ahead than this
-    double min_sleep_ms;  // and then at least this long
+    double min_sleep_ms;  // and then until at least this long after the last wake-up
   };
   struct Policy {
     Pace frame;
@@ -60,7 +60,8 @@ class PaceClock {
   std::optional<double> sleep_before_frame(VirtualMs t, double now) { return sleep_before(t, now, policy_.frame); }
   // The same before virtual time t may be reached with nothing new to show.
   std::optional<double> sleep_before_idle(VirtualMs t, double now) { return sleep_before(t, now, policy_.idle); }
-  // The backend has slept and goes on at real time now.
+  // The backend has slept and goes on at real time now. (A key that ends a
+  // sleep early is no wake-up of the pace: the sleep goes on to its end.)
   void woke(double now) { last_yield_ = now; }
   // The virtual time that real time now stands for: a key's stamp.
   VirtualMs virtual_at(double now) const { return static_cast<VirtualMs>(std::floor(now - origin_)); }
@@ -74,7 +75,7 @@ class PaceClock {
       origin_ += now - due;
       due = now;
     }
-    if (due - now > pace.ahead_ms) return std::max(due - now, pace.min_sleep_ms);
+    if (due - now > pace.ahead_ms) return std::max(due, last_yield_ + pace.min_sleep_ms) - now;
     if (policy_.max_busy_ms && now - last_yield_ > *policy_.max_busy_ms) return 0.0;
     return std::nullopt;
   }

@@ -192,8 +192,8 @@ void SdlBackend::run_until(VirtualMs t) {
     }
     const auto sleep = clock_.sleep_before_idle(t, real_ms());
     if (!sleep) return;
-    handle_events(*sleep);  // sleeps in the event queue: a key ends the sleep
-    clock_.woke(real_ms());
+    // Sleeps in the event queue: a key ends the sleep at once.
+    if (!handle_events(*sleep)) clock_.woke(real_ms());
   }
 }
 
