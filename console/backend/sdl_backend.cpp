@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "console/backend/key_map.h"
+#include "console/backend/window_picture.h"
 #include "console/png_file.h"
 #include "console/program_end.h"
 #include "console/render.h"
@@ -112,10 +113,9 @@ bool sound_card_present() {
 struct SdlBackend::Impl {
   WindowOptions options;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texture_width = 0;
-  RgbImage frame;
+  RgbImage frame;       // the screen as last presented
+  WindowCanvas canvas;  // what the window shows
+  bool stale = true;    // the canvas must be drawn whole
   SDL_AudioDeviceID audio = 0;
   Speaker speaker;
 };
@@ -139,13 +139,16 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     SDL_Quit();
     throw NoDisplay("no display to open a window on");
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // On X the window's own shared-memory picture takes a changed band at the
+  // cost of that band; a GL texture in its place (SDL's choice otherwise)
+  // redraws the whole window every frame, in software under Xvfb.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = std::max(1, options.scale);
   impl_->window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                        SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-  if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
-  if (!impl_->renderer) {
+  // The picture is drawn into the window's own surface, band by band.
+  if (!impl_->window || !SDL_GetWindowSurface(impl_->window)) {
     const std::string why = SDL_GetError();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_Quit();
@@ -173,8 +176,6 @@ SdlBackend::SdlBackend(const WindowOptions& options)
 
 SdlBackend::~SdlBackend() {
   if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
-  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-  SDL_DestroyRenderer(impl_->renderer);
   SDL_DestroyWindow(impl_->window);
   SDL_Quit();
 }
@@ -256,52 +257,44 @@ bool SdlBackend::handle_events(double timeout_ms) {
 void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
   while (const auto sleep = clock_.sleep_before_frame(t, real_ms())) handle_events(*sleep);
   clock_.woke(real_ms());
-  impl_->frame = render_screen(screen, blink_on, cursor_row, cursor_col);
-  redraw();
+  RgbImage frame = render_screen(screen, blink_on, cursor_row, cursor_col);
+  const RowBand band = changed_rows(impl_->frame, frame);
+  impl_->frame = std::move(frame);
+  show(band);
 }
 
 void SdlBackend::redraw() {
-  if (!draw_frame()) return;
-  SDL_RenderPresent(impl_->renderer);
+  impl_->stale = true;
+  show({});
+}
+
+// Draws the rows of band (all of them when the window changed) and shows
+// only those: a frame that changed nothing costs nothing.
+void SdlBackend::show(RowBand band) {
+  auto& im = *impl_;
+  if (im.frame.pixels.empty()) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(im.window);
+  if (!surface) return;
+  RowBand rows;
+  if (im.stale || im.canvas.width() != surface->w || im.canvas.height() != surface->h) {
+    rows = im.canvas.draw_all(im.frame, surface->w, surface->h, im.options.pixel_exact);
+    im.stale = false;
+  } else if (!band.empty()) {
+    rows = im.canvas.draw(im.frame, band);
+  }
+  if (rows.empty()) return;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  SDL_ConvertPixels(surface->w, rows.end - rows.first, SDL_PIXELFORMAT_RGB888, im.canvas.row(rows.first),
+                    surface->w * 4, surface->format->format,
+                    static_cast<Uint8*>(surface->pixels) + rows.first * surface->pitch, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  const SDL_Rect rect{0, rows.first, surface->w, rows.end - rows.first};
+  SDL_UpdateWindowSurfaceRects(im.window, &rect, 1);
 }
 
 RgbImage SdlBackend::read_window() {
-  RgbImage image;
-  if (!draw_frame()) return image;
-  SDL_GetRendererOutputSize(impl_->renderer, &image.width, &image.height);
-  image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
-  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, image.pixels.data(), image.width * 4);
-  for (auto& p : image.pixels) p &= 0xFFFFFF;
-  SDL_RenderPresent(impl_->renderer);
-  return image;
-}
-
-bool SdlBackend::draw_frame() {
-  auto& im = *impl_;
-  if (im.frame.pixels.empty()) return false;
-  if (!im.texture || im.texture_width != im.frame.width) {
-    if (im.texture) SDL_DestroyTexture(im.texture);
-    im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, im.frame.width,
-                                   im.frame.height);
-    im.texture_width = im.frame.width;
-  }
-  SDL_UpdateTexture(im.texture, nullptr, im.frame.pixels.data(), im.frame.width * 4);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(im.renderer, &w, &h);
-  SDL_Rect area{};
-  if (im.options.pixel_exact) {
-    const int k = std::max(1, std::min(w / 320, h / 200));
-    area = {(w - 320 * k) / 2, (h - 200 * k) / 2, 320 * k, 200 * k};
-  } else {
-    // The PC's pixels were taller than wide: the picture fills a 4:3 area.
-    const int aw = std::min(w, h * 4 / 3);
-    const int ah = aw * 3 / 4;
-    area = {(w - aw) / 2, (h - ah) / 2, aw, ah};
-  }
-  SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(im.renderer);
-  SDL_RenderCopy(im.renderer, im.texture, nullptr, &area);
-  return true;
+  show({});
+  return impl_->canvas.image();
 }
 
 void SdlBackend::speaker(const SpeakerCommand& command) {

@@ -15,6 +15,7 @@
 
 #include "console/backend.h"
 #include "console/backend/pace_clock.h"
+#include "console/backend/window_picture.h"
 #include "console/render.h"
 
 namespace alir {
@@ -59,7 +60,7 @@ class SdlBackend final : public Backend {
   bool handle_events(double timeout_ms);
   void take_key(KeyStroke key);
   void redraw();
-  bool draw_frame();
+  void show(RowBand band);
 
   std::unique_ptr<Impl> impl_;
   BackendHost* host_ = nullptr;
