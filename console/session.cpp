@@ -73,6 +73,7 @@ void Session::run_to(VirtualMs t) {
     keys_from_ = now_;
     now_ = step;
     backend_.run_until(step);
+    if (recorder_) recorder_->reached(now_);
     if (step >= t) return;
   }
 }

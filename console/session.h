@@ -31,6 +31,8 @@ class KeyRecorder {
  public:
   virtual ~KeyRecorder() = default;
   virtual void record(VirtualMs at, KeyStroke key) = 0;
+  // Virtual time has reached t (a recording on disk keeps up with it).
+  virtual void reached(VirtualMs) {}
 };
 
 class Session {

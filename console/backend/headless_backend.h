@@ -26,9 +26,10 @@ struct RandomKeys {
   std::uint64_t seed = 1;
 };
 
-// How a script's `png FILE` is written; false when it cannot be. Kept apart
-// so that a build without the PNG library (the web page) can pass none.
-using PngWriter = std::function<bool(const std::string& path, const RgbImage& image)>;
+// How a script's `png FILE` is written; gives the reason it could not be, or
+// an empty string. Kept apart so that a build without the PNG library (the
+// web page) can pass none.
+using PngWriter = std::function<std::string(const std::string& path, const RgbImage& image)>;
 
 class HeadlessBackend final : public Backend {
  public:
@@ -46,6 +47,8 @@ class HeadlessBackend final : public Backend {
   // more time (checks, screen files).
   void finish();
   bool check_failed() const { return failed_; }
+  // A screen or picture of the script could not be written.
+  bool output_failed() const { return output_failed_; }
   long frames_presented() const { return frames_; }
 
  private:
@@ -54,6 +57,7 @@ class HeadlessBackend final : public Backend {
   bool step(bool program_ended);
   void check_failed(const ScriptCommand& command, const std::string& seen);
   bool text_on_screen(const ScriptCommand& command) const;
+  void write_failed(const ScriptCommand& command, const std::string& reason);
   void deliver_random_key();
 
   KeyScript script_;
@@ -70,6 +74,7 @@ class HeadlessBackend final : public Backend {
   VirtualMs now_ = 0;
   long frames_ = 0;
   bool failed_ = false;
+  bool output_failed_ = false;
 };
 
 }  // namespace alir

@@ -18,7 +18,11 @@ ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOpt
   } catch (const SessionEnded& end) {
     if (end.why == SessionEnded::Why::script_done) session.log_event("stop");
   }
-  if (backend.check_failed()) result.status = kCheckFailedStatus;
+  if (backend.check_failed()) {
+    result.status = kCheckFailedStatus;
+  } else if (result.status == 0 && backend.output_failed()) {
+    result.status = kOutputFailedStatus;
+  }
   result.screen = session.screen();
   result.end = session.now();
   result.frames = backend.frames_presented();

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <mutex>
 
 #include "console/backend/key_map.h"
+#include "console/backend/screenshot_file.h"
+#include "console/backend/unmanaged_x.h"
 #include "console/backend/window_picture.h"
 #include "console/png_file.h"
 #include "console/program_end.h"
@@ -22,8 +25,16 @@ using Clock = std::chrono::steady_clock;
 
 // A program that runs without sleeping still looks at the window this often.
 constexpr double kPumpEveryMs = 4;
+constexpr auto kMessageFor = std::chrono::seconds(4);
 constexpr int kSampleRate = 44100;
 constexpr std::int16_t kVolume = 3000;
+
+volatile std::sig_atomic_t hung_up = 0;
+
+void on_hang_up(int) {
+  hung_up = 1;
+  std::signal(SIGHUP, SIG_DFL);  // a second one ends the program at once
+}
 
 std::optional<SpecialKey> special_key(SDL_Keycode code) {
   switch (code) {
@@ -118,6 +129,10 @@ struct SdlBackend::Impl {
   bool stale = true;    // the canvas must be drawn whole
   SDL_AudioDeviceID audio = 0;
   Speaker speaker;
+  std::optional<UnmanagedX> unmanaged;
+  SDL_Rect windowed{};  // the window's place and size out of full screen
+  RgbImage message;     // shown over the bottom of the picture until message_until
+  Clock::time_point message_until;
 };
 
 SdlBackend::SdlBackend(const WindowOptions& options)
@@ -154,7 +169,12 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     SDL_Quit();
     throw NoDisplay("cannot open a window (" + why + ")");
   }
+  impl_->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale};
+  impl_->unmanaged.emplace(impl_->window);
+  if (options.fullscreen) impl_->unmanaged->fit(impl_->window);
   SDL_StartTextInput();
+  // Under nohup a hang-up stays ignored.
+  if (std::signal(SIGHUP, on_hang_up) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
   if (!options.mute && sound_card_present() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
@@ -204,6 +224,12 @@ void SdlBackend::take_key(KeyStroke key) {
 }
 
 bool SdlBackend::handle_events(double timeout_ms) {
+  if (hung_up) throw SessionEnded{SessionEnded::Why::window_closed};
+  if (!impl_->message.pixels.empty() && Clock::now() >= impl_->message_until) {
+    impl_->message = {};
+    SDL_SetWindowTitle(impl_->window, impl_->options.title.c_str());
+    redraw();
+  }
   SDL_Event event;
   bool got = timeout_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeout_ms))) != 0
                             : SDL_PollEvent(&event) != 0;
@@ -225,17 +251,11 @@ bool SdlBackend::handle_events(double timeout_ms) {
         const SDL_Keycode code = event.key.keysym.sym;
         const Uint16 mod = event.key.keysym.mod;
         if ((mod & KMOD_ALT) && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
-          const bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          toggle_fullscreen();
           break;
         }
         if (code == SDLK_F12) {
-          char name[64];
-          const std::time_t wall = std::time(nullptr);
-          std::tm local{};
-          localtime_r(&wall, &local);
-          std::strftime(name, sizeof name, "alir-%Y%m%d-%H%M%S.png", &local);
-          write_png(name, impl_->frame.pixels.empty() ? render_screen(host_->screen()) : impl_->frame);
+          take_screenshot();
           break;
         }
         std::optional<KeyStroke> key;
@@ -282,6 +302,7 @@ void SdlBackend::show(RowBand band) {
   } else if (!band.empty()) {
     rows = im.canvas.draw(im.frame, band);
   }
+  rows = draw_message(rows);
   if (rows.empty()) return;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   SDL_ConvertPixels(surface->w, rows.end - rows.first, SDL_PIXELFORMAT_RGB888, im.canvas.row(rows.first),
@@ -292,9 +313,58 @@ void SdlBackend::show(RowBand band) {
   SDL_UpdateWindowSurfaceRects(im.window, &rect, 1);
 }
 
+// The message, as large as fits, up to three times the font, at the bottom
+// left, over the canvas rows drawn (and those it covers when they meet).
+RowBand SdlBackend::draw_message(RowBand rows) {
+  auto& im = *impl_;
+  const RgbImage& message = im.message;
+  if (message.pixels.empty()) return rows;
+  const int k = std::clamp(im.canvas.width() / std::max(1, message.width), 1, 3);
+  const RowBand strip{std::max(0, im.canvas.height() - message.height * k), im.canvas.height()};
+  if (!rows.empty() && (rows.end <= strip.first || rows.first >= strip.end)) return rows;
+  im.canvas.overlay(message, k, strip.first);
+  if (rows.empty()) return strip;
+  return {std::min(rows.first, strip.first), std::max(rows.end, strip.end)};
+}
+
 RgbImage SdlBackend::read_window() {
   show({});
   return impl_->canvas.image();
+}
+
+void SdlBackend::toggle_fullscreen() {
+  auto& im = *impl_;
+  const bool full = SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full && im.unmanaged->active()) {
+    SDL_GetWindowPosition(im.window, &im.windowed.x, &im.windowed.y);
+    SDL_GetWindowSize(im.window, &im.windowed.w, &im.windowed.h);
+  }
+  SDL_SetWindowFullscreen(im.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full && im.unmanaged->active()) {
+    // With no manager to give the window its old place and size back.
+    SDL_SetWindowSize(im.window, im.windowed.w, im.windowed.h);
+    SDL_SetWindowPosition(im.window, im.windowed.x, im.windowed.y);
+  }
+  im.unmanaged->fit(im.window);
+}
+
+void SdlBackend::show_message(const std::string& text) {
+  auto& im = *impl_;
+  SDL_SetWindowTitle(im.window, (im.options.title + " - " + text).c_str());
+  im.message = render_message(text);
+  im.message_until = Clock::now() + kMessageFor;
+  redraw();
+}
+
+void SdlBackend::take_screenshot() {
+  const std::time_t wall = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&wall, &local);
+  const SavedScreenshot saved =
+      save_screenshot(pictures_folder(SDL_getenv("XDG_CONFIG_HOME"), SDL_getenv("HOME")), local,
+                      impl_->frame.pixels.empty() ? render_screen(host_->screen()) : impl_->frame);
+  show_message(saved.reason.empty() ? "screenshot " + saved.path
+                                    : "no screenshot: cannot write " + saved.path + ": " + saved.reason);
 }
 
 void SdlBackend::speaker(const SpeakerCommand& command) {

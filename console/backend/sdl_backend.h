@@ -3,7 +3,8 @@
 // window pace: the program sleeps in the window's event queue, so a key
 // wakes it at once, and keys are stamped with the virtual time of their
 // arrival); the speaker as a square wave. Alt+Enter toggles full screen, F12
-// saves a screenshot.
+// saves a screenshot. A hang-up (SIGHUP) ends the session as closing the
+// window does, as SDL already makes of SIGINT and SIGTERM.
 #pragma once
 
 #include <chrono>
@@ -49,8 +50,12 @@ class SdlBackend final : public Backend {
   // Keeps the last screen up until a key is pressed or the window closed.
   void hold_until_key();
   bool audio_open() const;
-  // What the window shows now, read back from the renderer.
+  // What the window shows now.
   RgbImage read_window();
+  // A short message in the title bar and over the bottom of the picture for
+  // a few seconds (what F12 did, a recording that failed); the screen model
+  // and the screenshots never hold it.
+  void show_message(const std::string& text);
 
  private:
   struct Impl;
@@ -61,6 +66,9 @@ class SdlBackend final : public Backend {
   void take_key(KeyStroke key);
   void redraw();
   void show(RowBand band);
+  RowBand draw_message(RowBand rows);
+  void toggle_fullscreen();
+  void take_screenshot();
 
   std::unique_ptr<Impl> impl_;
   BackendHost* host_ = nullptr;

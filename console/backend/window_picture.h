@@ -39,6 +39,10 @@ class WindowCanvas {
   // the last one's; gives the canvas rows drawn.
   RowBand draw(const RgbImage& frame, RowBand band);
 
+  // Puts image, each pixel k by k, at the left of the canvas from row top,
+  // over the picture (a message the screen model never holds).
+  void overlay(const RgbImage& image, int k, int top);
+
   int width() const { return width_; }
   int height() const { return height_; }
   const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }

@@ -1,13 +1,19 @@
-// A session typed into a window and recorded replays to the same screen.
+// A session typed into a window and recorded, as --record does, replays to
+// the same screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
+#include "app/key_recording.h"
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
@@ -36,10 +42,33 @@ int echo_game(Console& console) {
   return 0;
 }
 
-class TypedKeys final : public KeyRecorder {
+// A session's --record file, read back once the session is over.
+class Recording {
  public:
-  void record(VirtualMs at, KeyStroke key) override { keys.emplace_back(at, key); }
-  std::vector<std::pair<VirtualMs, KeyStroke>> keys;
+  explicit Recording(Session& session, int start_time) {
+    std::string reason;
+    file_ = KeyRecordingFile::open(path_, reason);
+    if (!file_) throw std::runtime_error(reason);
+    recording_.emplace(*file_, start_time, [](const std::string& why) { ADD_FAILURE() << why; });
+    session.set_key_recorder(&*recording_);
+  }
+  std::string finish(VirtualMs end) {
+    EXPECT_TRUE(recording_->finish(end));
+    std::ifstream in(path_);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(path_);
+    return text;
+  }
+
+ private:
+  // Of this process and this recording: tests may run side by side.
+  const std::string path_ =
+      (std::filesystem::temp_directory_path() /
+       ("alir-record-replay-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".keys"))
+          .string();
+  static inline int made = 0;
+  std::unique_ptr<KeyRecordingFile> file_;
+  std::optional<KeyRecording> recording_;
 };
 
 TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
@@ -50,8 +79,7 @@ TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
   {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
     Session session(backend);
-    TypedKeys typed;
-    session.set_key_recorder(&typed);
+    Recording recording(session, backend.start_time_of_day());
     std::thread typist([] {
       for (const char* text : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(37));
@@ -64,7 +92,7 @@ TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
     const GameOutcome outcome = run_game(session, echo_game);
     typist.join();
     ASSERT_EQ(outcome.kind, GameOutcome::Kind::exited);
-    recorded = write_key_script(backend.start_time_of_day(), typed.keys, session.now());
+    recorded = recording.finish(session.now());
     shown = screen_as_text(session.screen());
   }
   std::ostringstream errors;
@@ -112,8 +140,7 @@ TEST(RecordReplayTest, KeysTypedInPausesAndBurstsReplayToTheSameLogAndScreens) {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
     EventLog log(window_log);
     Session session(backend, &log);
-    TypedKeys typed;
-    session.set_key_recorder(&typed);
+    Recording recording(session, backend.start_time_of_day());
     // Times from the start: alone, in a burst of three, and several during
     // one message.
     const std::vector<std::pair<int, const char*>> keys{{150, "a"},  {400, "b"},  {400, "c"},  {400, "d"},
@@ -132,7 +159,7 @@ TEST(RecordReplayTest, KeysTypedInPausesAndBurstsReplayToTheSameLogAndScreens) {
     const GameOutcome outcome = run_game(session, std::ref(played));
     typist.join();
     ASSERT_EQ(outcome.kind, GameOutcome::Kind::exited);
-    recorded = write_key_script(backend.start_time_of_day(), typed.keys, session.now());
+    recorded = recording.finish(session.now());
   }
   std::ostringstream errors;
   std::ostringstream replay_log;
