@@ -13,7 +13,6 @@
 #include "console/backend/screenshot_file.h"
 #include "console/backend/unmanaged_x.h"
 #include "console/backend/window_picture.h"
-#include "console/png_file.h"
 #include "console/program_end.h"
 #include "console/render.h"
 #include "console/tone_track.h"
