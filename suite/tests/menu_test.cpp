@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/backend/headless_backend.h"
+#include "console/backend/replay.h"
 #include "suite/suite_games.h"
 #include "tests/support/replay_harness.h"
 
@@ -325,10 +326,12 @@ TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
 // The screen a key script leaves in the console it drove.
 void screen_after(const std::string& script, const std::function<void(const Screen&)>& look) {
   std::ostringstream errors;
-  HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
-  Console console(backend);
-  run_game(console, [](Console& c) { return play_menu(c, [](std::string_view) { return GameEntry{}; }); });
-  look(console.screen());
+  ReplayOptions options;
+  options.errors = &errors;
+  const ReplayResult result =
+      run_replay([](Console& c) { return play_menu(c, [](std::string_view) { return GameEntry{}; }); },
+                 parse_key_script(script), options);
+  look(result.screen);
 }
 
 TEST(SuiteMenu, ATapOnAGameLineTypesItsDigit) {
