@@ -22,6 +22,7 @@ Console::Console(Backend& backend, EventLog* log, const Console& previous)
     : backend_(backend),
       log_(log),
       key_observer_(previous.key_observer_),
+      event_observer_(previous.event_observer_),
       now_(previous.now_),
       started_at_(previous.now_),
       last_frame_(previous.last_frame_),
@@ -328,7 +329,18 @@ void Console::beep() {
 
 void Console::log_event(std::string_view event) {
   if (log_) log_->write(now_, event);
+  if (event_observer_) event_observer_(now_, event);
 }
+
+void Console::report_level(int level) { log_event(report_text(LevelReport{level})); }
+
+void Console::report_verdict(AnswerVerdict verdict, std::optional<int> shown) {
+  log_event(report_text(VerdictReport{verdict, shown}));
+}
+
+void Console::report_result(const ResultReport& result) { log_event(report_text(result)); }
+
+void Console::report_end(GameEnd end) { log_event(report_text(EndReport{end, 0})); }
 
 void Console::register_file(DataFile* file) { open_files_.push_back(file); }
 
@@ -347,6 +359,11 @@ void Console::end_program() {
   throw ProgramEnded{0, {}};
 }
 
+void Console::end_program(GameEnd how) {
+  report_end(how);
+  end_program();
+}
+
 void Console::chain_program(std::string_view name) {
   release_resources();
   flush_frame();
@@ -357,6 +374,7 @@ void Console::chain_program(std::string_view name) {
 void Console::stop_on_error(int code, std::string message) {
   release_resources();
   flush_frame();
+  log_event(report_text(EndReport{GameEnd::error, code}));
   throw ProgramEnded{code, std::move(message)};
 }
 

@@ -20,6 +20,7 @@
 #include "console/backend.h"
 #include "console/data_file.h"
 #include "console/event_log.h"
+#include "console/game_report.h"
 #include "console/image.h"
 #include "console/key.h"
 #include "console/program_end.h"
@@ -122,10 +123,21 @@ class Console final : public BackendHost {
   // --- files and the end of the program ----------------------------------------
   // Sound off, files closed, the start-up screen mode restored.
   [[noreturn]] void end_program();
+  // The same, reporting how the game ended first.
+  [[noreturn]] void end_program(GameEnd how);
   [[noreturn]] void chain_program(std::string_view name);
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
   void log_event(std::string_view event);
+
+  // --- what the game tells of its play: events of the log ----------------------
+  void report_level(int level);
+  // shown: the value the game shows on its clock at the verdict, if it has one.
+  void report_verdict(AnswerVerdict verdict, std::optional<int> shown = std::nullopt);
+  void report_result(const ResultReport& result);
+  // normal or escape; stop_on_error reports its own end, with its code.
+  void report_end(GameEnd end);
+
   // The folder data files are opened in; empty: the current folder.
   void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
   const std::string& data_folder() const { return data_folder_; }
@@ -140,6 +152,9 @@ class Console final : public BackendHost {
 
   // Called with every key that enters the buffer (recording a session).
   void on_key(std::function<void(VirtualMs, KeyStroke)> observer) { key_observer_ = std::move(observer); }
+  // Called with every event of the log, written to a file or not (the
+  // journal listens so); the programs run after this one keep it.
+  void on_event(std::function<void(VirtualMs, std::string_view)> observer) { event_observer_ = std::move(observer); }
   // Presents the screen if it changed since the last frame.
   void flush_frame();
 
@@ -171,6 +186,7 @@ class Console final : public BackendHost {
   std::deque<KeyStroke> buffer_;
   std::optional<std::uint8_t> pending_scan_;
   std::function<void(VirtualMs, KeyStroke)> key_observer_;
+  std::function<void(VirtualMs, std::string_view)> event_observer_;
 
   VirtualMs now_ = 0;
   // The blinking keeps time from the program's start, so that a program run
