@@ -1,10 +1,13 @@
 #include "app/program_main.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <variant>
 
 #include "app/chain.h"
 #include "app/options.h"
@@ -14,6 +17,7 @@
 #include "console/png_file.h"
 #include "console/render.h"
 #include "console/screen_text.h"
+#include "journal/journal_book.h"
 
 namespace alir {
 namespace {
@@ -77,7 +81,11 @@ void write_final_screen(const Options& options, const Console& console, const st
   }
 }
 
-int replay(const Options& options, const std::string& name, const GameEntry& game) {
+// What a program plays on its console: the game, with or without the
+// journal.
+using Play = std::function<GameOutcome(Console&)>;
+
+int replay(const Options& options, const std::string& name, const Play& play) {
   std::string text;
   if (!read_all(*options.replay, text)) {
     std::cerr << name << ": cannot read the key script " << *options.replay << "\n";
@@ -95,7 +103,7 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   if (!writable(sink, options, name)) return 2;
   HeadlessBackend backend(std::move(script), start, options.random_keys, std::cerr);
   Console console(backend, sink.log.get());
-  const GameOutcome outcome = run_game(console, game);
+  const GameOutcome outcome = play(console);
   if (!outcome.error.empty()) std::cerr << outcome.error << "\n";
   const int status = backend.exit_status(outcome);
   write_final_screen(options, console, name);
@@ -138,7 +146,7 @@ int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBa
   return 1;
 }
 
-int in_window(const Options& options, const std::string& name, const GameEntry& game) {
+int in_window(const Options& options, const std::string& name, const Play& play) {
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return 2;
   std::ofstream record;
@@ -162,7 +170,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   Console console(*backend, sink.log.get());
   std::vector<std::pair<VirtualMs, KeyStroke>> typed;
   if (options.record) console.on_key([&typed](VirtualMs at, KeyStroke key) { typed.emplace_back(at, key); });
-  const GameOutcome outcome = run_game(console, game);
+  const GameOutcome outcome = play(console);
   if (options.record) {
     record << write_key_script(backend->start_time_of_day(), typed, console.now());
     record.close();
@@ -186,25 +194,90 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   return outcome.code;
 }
 
-}  // namespace
+// The journal of a run, with the book that the console's events feed.
+struct Keeping {
+  std::unique_ptr<Journal> journal;
+  std::unique_ptr<JournalBook> book;
 
-int program_main(int argc, char** argv, const std::string& name, const GameEntry& game) {
-  Options options;
+  // Opens the journal of the user's data folder; on failure the message
+  // goes to standard error and nothing is kept.
+  Keeping(Console& console, const std::string& name) {
+    const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    try {
+      if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
+      journal = std::make_unique<Journal>(*path);
+    } catch (const JournalError& e) {
+      std::cerr << name << ": the journal cannot be opened, nothing is kept: " << e.what() << "\n";
+      return;
+    }
+    // The time of day the run started at, from the console's clock.
+    const double start = std::round(console.clock_seconds() - static_cast<double>(console.now()) / 1000.0);
+    book = std::make_unique<JournalBook>(*journal, local_time_stamp(start), std::cerr);
+    console.on_event([book = book.get()](VirtualMs at, std::string_view event) { book->event(at, event); });
+  }
+};
+
+Play game_play(const Options& options, const std::string& name, const GameEntry& game) {
+  return [&options, name, game](Console& console) {
+    if (!options.player) return run_game(console, game);
+    Keeping keeping(console, name);
+    if (!keeping.book) return run_game(console, game);
+    keeping.book->choose(*options.player);
+    keeping.book->game_started(name, console.now());
+    const GameOutcome outcome = run_game(console, game);
+    keeping.book->game_ended(outcome, console.now());
+    return outcome;
+  };
+}
+
+Play suite_play(const Options& options, const std::string& name, const SuiteEntry& suite) {
+  return [&options, name, suite](Console& console) {
+    std::optional<Keeping> keeping;
+    if (options.player || !options.replay) keeping.emplace(console, name);
+    PlayerBook* book = keeping ? keeping->book.get() : nullptr;
+    if (book && options.player) book->choose(*options.player);
+    return run_game(console, [&](Console& c) { return suite(c, book); });
+  };
+}
+
+// The options, or the exit status when the program ends with them (help,
+// version, a wrong option).
+std::variant<Options, int> read_options(int argc, char** argv, const std::string& name) {
   try {
-    options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+      std::cout << usage_text(name);
+      return 0;
+    }
+    if (options.version) {
+      std::cout << name << " (alir) " << ALIR_VERSION << "\n";
+      return 0;
+    }
+    return options;
   } catch (const std::invalid_argument& e) {
     std::cerr << name << ": " << e.what() << "\n" << name << " --help lists the options\n";
     return 2;
   }
-  if (options.help) {
-    std::cout << usage_text(name);
-    return 0;
-  }
-  if (options.version) {
-    std::cout << name << " (alir) " << ALIR_VERSION << "\n";
-    return 0;
-  }
-  return options.replay ? replay(options, name, game) : in_window(options, name, game);
+}
+
+int run(const Options& options, const std::string& name, const Play& play) {
+  return options.replay ? replay(options, name, play) : in_window(options, name, play);
+}
+
+}  // namespace
+
+int program_main(int argc, char** argv, const std::string& name, const GameEntry& game) {
+  const auto options = read_options(argc, argv, name);
+  if (const int* status = std::get_if<int>(&options)) return *status;
+  const Options& o = std::get<Options>(options);
+  return run(o, name, game_play(o, name, game));
+}
+
+int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite) {
+  const auto options = read_options(argc, argv, name);
+  if (const int* status = std::get_if<int>(&options)) return *status;
+  const Options& o = std::get<Options>(options);
+  return run(o, name, suite_play(o, name, suite));
 }
 
 }  // namespace alir

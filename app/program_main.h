@@ -5,9 +5,17 @@
 #include <string>
 
 #include "console/run_game.h"
+#include "suite/player_book.h"
 
 namespace alir {
 
+// A game's program: with --player, the sessions go to the journal.
 int program_main(int argc, char** argv, const std::string& name, const GameEntry& game);
+
+// The suite, whose menu is given the players' book: in a window always (the
+// menu asks who plays), in a replay only with --player. None when the
+// journal cannot be opened (the menu then keeps nothing).
+using SuiteEntry = std::function<int(Console&, PlayerBook*)>;
+int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite);
 
 }  // namespace alir

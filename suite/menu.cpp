@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "suite/player_screens.h"
+#include "suite/results_page.h"
 #include "suite/suite_games.h"
 
 namespace alir {
@@ -44,14 +46,14 @@ std::string_view stop_hint(int code) {
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report)
-      : console_(console), games_(games), report_(report) {}
+  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book)
+      : console_(console), games_(games), report_(report), book_(book) {}
 
   int play() {
+    if (book_ && !book_->player()) ask_player_name(console_, *book_);
     for (;;) {
       draw_menu();
-      const std::size_t chosen = choose();
-      start(chosen);
+      if (const auto chosen = choose()) start(*chosen);
     }
   }
 
@@ -71,6 +73,7 @@ class SuiteMenu {
     console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
     draw_skill();
     draw_message();
+    if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
   }
@@ -104,8 +107,9 @@ class SuiteMenu {
     draw_skill();
   }
 
-  // Waits for the player's choice of a game that this build holds.
-  std::size_t choose() {
+  // Waits for the player's choice of a game that this build holds; none
+  // after a page of the player's, the menu is then drawn again.
+  std::optional<std::size_t> choose() {
     for (;;) {
       const std::uint8_t code = console_.wait_key();
       std::optional<std::size_t> start;
@@ -113,6 +117,12 @@ class SuiteMenu {
         console_.end_program();
       } else if (code == keys::kEnter) {
         start = selected_;
+      } else if (book_ && key_letter(code) == kPlayerKey) {
+        pick_player(console_, *book_);
+        return std::nullopt;
+      } else if (book_ && key_letter(code) == kResultsKey) {
+        results_page(console_, *book_);
+        return std::nullopt;
       } else if (code >= '1' && code <= '9') {
         select(static_cast<std::size_t>(code - '1'));
         start = selected_;
@@ -135,9 +145,12 @@ class SuiteMenu {
   void start(std::size_t k) {
     const GameEntry entry = games_(suite_games()[k].name);
     Console program = console_.next_program();
+    if (book_) book_->game_started(suite_games()[k].name, program.now());
     const GameOutcome outcome = run_game(program, entry);
+    if (book_) book_->game_ended(outcome, program.now());
     console_.resume_after(program);
     message_ = {"", ""};
+    if (book_ && !book_->problem().empty()) message_ = {"JOURNAL : ERREUR D'ECRITURE", book_->problem()};
     switch (outcome.kind) {
       case GameOutcome::Kind::closed:
         throw SessionClosed{};
@@ -158,14 +171,15 @@ class SuiteMenu {
   Console& console_;
   const GameLookup& games_;
   const ErrorReport& report_;
+  PlayerBook* book_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
 
 }  // namespace
 
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report) {
-  return SuiteMenu(console, games, report).play();
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book) {
+  return SuiteMenu(console, games, report, book).play();
 }
 
 int play_suite(Console& console) { return play_menu(console, built_game); }

@@ -1,0 +1,46 @@
+// The menu's players and sessions kept in the journal: the reports of each
+// game played feed a session recorder, whose entries the journal writes.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "journal/journal.h"
+#include "journal/session_record.h"
+#include "suite/player_book.h"
+
+namespace alir {
+
+// Local date and time of the virtual times of a run that started today at
+// start_seconds after midnight.
+TimeStamp local_time_stamp(double start_seconds);
+
+class JournalBook final : public PlayerBook {
+ public:
+  // errors gets the message of a write that failed.
+  JournalBook(Journal& journal, TimeStamp stamp, std::ostream& errors);
+
+  // Every event of the console's log.
+  void event(VirtualMs at, std::string_view text) { recorder_.event(at, text); }
+
+  std::optional<std::string> player() override;
+  std::vector<std::string> players() override;
+  void choose(const std::string& name) override;
+  std::vector<JournalEntry> sessions(std::string_view game, int count) override;
+  void game_started(std::string_view game, VirtualMs at) override;
+  void game_ended(const GameOutcome& outcome, VirtualMs at) override;
+  std::string problem() override { return problem_; }
+
+ private:
+  void keep(const JournalEntry& entry);
+  void failed(const JournalError& e);
+
+  Journal& journal_;
+  std::ostream& errors_;
+  SessionRecorder recorder_;
+  std::optional<std::string> player_;
+  std::string problem_;
+};
+
+}  // namespace alir
