@@ -50,7 +50,8 @@ class SuiteMenu {
       : console_(console), games_(games), report_(report), book_(book) {}
 
   int play() {
-    if (book_ && !book_->player()) ask_player_name(console_, *book_);
+    // The first start asks who plays; ESC there ends the suite, as on the menu.
+    if (book_ && !book_->player() && !ask_player_name(console_, *book_)) console_.end_program();
     for (;;) {
       draw_menu();
       if (const auto chosen = choose()) start(*chosen);

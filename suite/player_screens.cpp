@@ -25,11 +25,12 @@ void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow + 1, 3, kText, "J : JOUEUR          R : RESULTATS");
 }
 
-void ask_player_name(Console& console, PlayerBook& book) {
+bool ask_player_name(Console& console, PlayerBook& book) {
   page(console, " A L I R : QUI JOUE ? ");
   write_at(console, 5, 3, kText, "TAPE TON PRENOM, PUIS ENTREE :");
-  write_at(console, 13, 3, kText, "ENTREE SEULE OU ESC : INVITE");
+  write_at(console, 13, 3, kText, "ENTREE SEULE : INVITE");
   write_at(console, 15, 3, kText, "(POUR UN INVITE, RIEN N'EST GARDE)");
+  write_at(console, 23, 3, kBright, ">> ESC : RETOUR");
   std::string typed;
   for (;;) {
     write_at(console, kNameRow, kNameCol, kBright, padded(typed + "_").substr(0, kNameMax + 2));
@@ -38,14 +39,15 @@ void ask_player_name(Console& console, PlayerBook& book) {
       console.wait_key();  // an extended key: its scan code too
       continue;
     }
-    if (code == keys::kEscape || (code == keys::kEnter && typed.empty())) {
+    if (code == keys::kEscape) return false;
+    if (code == keys::kEnter && typed.empty()) {
       book.choose(std::string(kGuest));
-      return;
+      return true;
     }
     if (code == keys::kEnter) {
       if (const auto name = player_name(typed)) {
         book.choose(*name);
-        return;
+        return true;
       }
       continue;
     }
@@ -90,10 +92,8 @@ void pick_player(Console& console, PlayerBook& book) {
       book.choose(players[static_cast<std::size_t>(code - '1')]);
       return;
     }
-    if (key_letter(code) == 'N') {
-      ask_player_name(console, book);
-      return;
-    }
+    // A new name left with ESC comes back to the list.
+    if (key_letter(code) == 'N' && ask_player_name(console, book)) return;
     if (key_letter(code) == 'I') {
       book.choose(std::string(kGuest));
       return;

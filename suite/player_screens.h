@@ -11,9 +11,9 @@ inline constexpr int kPlayerRow = 19;  // the menu's player line
 
 // "JOUEUR : LEA" and the keys of the player's pages, on the menu.
 void draw_player_line(Console& console, PlayerBook& book);
-// Asks for a first name until one is typed; Enter alone or ESC gives the
-// guest. The name is chosen in the book.
-void ask_player_name(Console& console, PlayerBook& book);
+// Asks for a first name, chosen in the book; Enter alone chooses the guest.
+// False when ESC leaves the question.
+bool ask_player_name(Console& console, PlayerBook& book);
 // The known players: a digit or the arrows and Enter choose one, N asks for
 // a new name, I is the guest, ESC keeps the player as it was.
 void pick_player(Console& console, PlayerBook& book);
