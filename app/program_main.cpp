@@ -196,12 +196,13 @@ int in_window(const Options& options, const std::string& name, const Play& play)
 
 // The journal of a run, with the book that the console's events feed.
 struct Keeping {
+  Console& console;
   std::unique_ptr<Journal> journal;
   std::unique_ptr<JournalBook> book;
 
   // Opens the journal of the user's data folder; on failure the message
   // goes to standard error and nothing is kept.
-  Keeping(Console& console, const std::string& name) {
+  Keeping(Console& on, const std::string& name) : console(on) {
     const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {
       if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
@@ -215,6 +216,10 @@ struct Keeping {
     book = std::make_unique<JournalBook>(*journal, local_time_stamp(start), std::cerr);
     console.on_event([book = book.get()](VirtualMs at, std::string_view event) { book->event(at, event); });
   }
+  // The console logs on (a key that closes a last screen) after the book.
+  ~Keeping() { console.on_event({}); }
+  Keeping(const Keeping&) = delete;
+  Keeping& operator=(const Keeping&) = delete;
 };
 
 Play game_play(const Options& options, const std::string& name, const GameEntry& game) {

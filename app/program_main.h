@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/run_game.h"
-#include "suite/player_book.h"
+#include "journal/player_book.h"
 
 namespace alir {
 

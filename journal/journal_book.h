@@ -8,7 +8,7 @@
 
 #include "journal/journal.h"
 #include "journal/session_record.h"
-#include "suite/player_book.h"
+#include "journal/player_book.h"
 
 namespace alir {
 

@@ -9,7 +9,7 @@
 
 #include "console/console.h"
 #include "console/run_game.h"
-#include "suite/player_book.h"
+#include "journal/player_book.h"
 
 namespace alir {
 

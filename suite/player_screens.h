@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "suite/player_book.h"
+#include "journal/player_book.h"
 
 namespace alir {
 

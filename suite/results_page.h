@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "journal/journal_entry.h"
-#include "suite/player_book.h"
+#include "journal/player_book.h"
 
 namespace alir {
 
