@@ -41,7 +41,8 @@ int list(Journal& journal, std::ostream& out) {
 // leaves the old file whole.
 int export_csv(Journal& journal, const std::string& file, const GameTitle& title, std::ostream& out,
                std::ostream& err) {
-  const std::string csv = journal_csv(journal.all_sessions(), title);
+  const std::vector<JournalEntry> sessions = journal.all_sessions();
+  const std::string csv = journal_csv(sessions, title);
   if (file == "-") {
     out << csv;
     return 0;
@@ -66,7 +67,7 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
     err << "alir journal: cannot write " << file << ": " << ec.message() << "\n";
     return 1;
   }
-  out << file << ": " << journal.all_sessions().size() << " sessions\n";
+  out << file << ": " << sessions.size() << " sessions\n";
   return 0;
 }
 

@@ -60,7 +60,14 @@ void draw_bars(Console& console, int row, const std::vector<JournalEntry>& newes
 }
 
 void overview(Console& console, PlayerBook& book) {
-  page(console, " RESULTATS : " + book.player().value_or("") + " ");
+  const std::string player = book.player().value_or(std::string(kGuest));
+  page(console, " RESULTATS : " + player + " ");
+  write_at(console, 24, 3, kBright, "CHIFFRE : DETAIL   >> ESC : RETOUR");
+  if (player == kGuest) {
+    write_at(console, 5, 3, kText, "POUR UN INVITE, RIEN N'EST GARDE");
+    write_at(console, 7, 3, kText, "J SUR LE MENU : CHOISIR UN JOUEUR");
+    return;
+  }
   write_at(console, 3, 3, kFrame, "   NIV SCORE   LES 10 DERNIERES");
   for (std::size_t k = 0; k < kSuiteSize; ++k) {
     const int row = kFirstRow + 2 * static_cast<int>(k);
@@ -74,7 +81,6 @@ void overview(Console& console, PlayerBook& book) {
     write_at(console, row, 3, last.empty() ? kFrame : kText, line);
     if (!last.empty()) draw_bars(console, row, last);
   }
-  write_at(console, 24, 3, kBright, "CHIFFRE : DETAIL   >> ESC : RETOUR");
 }
 
 void detail(Console& console, PlayerBook& book, std::size_t k) {

@@ -116,7 +116,9 @@ TEST(PlayerPages, AGamePlayedIsKeptAndShown) {
                                   "expect 5 2 \"05/01 10:00    3    1/2     1 ESC\"\nkey SPACE\n"
                                   "until \" RESULTATS : LEA \"\nkey ESC\n" +
                                   std::string(kMenuUp) + "type \"j\"\nuntil \"QUI JOUE\"\ntype \"i\"\n" +
-                                  std::string(kMenuUp) + word_grid + std::string(kMenuUp));
+                                  std::string(kMenuUp) + word_grid + std::string(kMenuUp) +
+                                  "type \"r\"\nuntil \" RESULTATS : INVITE \"\n"
+                                  "expect 5 3 \"POUR UN INVITE, RIEN N'EST GARDE\"\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(book.kept.size(), 1u);
   EXPECT_EQ(book.kept[0].game, "word_grid");
