@@ -58,7 +58,7 @@ Options parse_options(const std::vector<std::string>& args) {
       const std::string& typed = value();
       options.player = player_name(typed);
       if (!options.player) {
-        throw std::invalid_argument("--player takes a first name of 1 to " + std::to_string(kNameMax) +
+        throw std::invalid_argument("--player takes a first name without accents, 1 to " + std::to_string(kNameMax) +
                                     " letters, digits, blanks or hyphens, not \"" + typed + "\"");
       }
     } else if (arg == "--random-keys") {

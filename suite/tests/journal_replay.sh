@@ -58,6 +58,8 @@ echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whol
 "$alir" journal forget lea --yes > /dev/null || fail "forget --yes failed"
 "$alir" journal list | grep -q "^LEA" && fail "LEA is still in the journal"
 "$alir" journal forget lea --yes > /dev/null 2>&1 && fail "forgetting an unknown player succeeded"
+"$alir" --replay "$scripts/two_games.keys" --player "L=A" > /dev/null 2> "$data/err.txt"
+[ $? -eq 2 ] && grep -q -- "--player takes a first name" "$data/err.txt" || fail "a bad --player name was taken"
 "$alir" journal export > /dev/null 2>&1
 [ $? -eq 2 ] || fail "a wrong journal command line did not end with 2"
 echo "journal: two sessions kept and exported, the kill survived, LEA forgotten"
