@@ -31,7 +31,7 @@ class PlayerBook {
   // between make the journal's entries.
   virtual void game_started(std::string_view game, VirtualMs at) = 0;
   virtual void game_ended(const GameOutcome& outcome, VirtualMs at) = 0;
-  // A message to show when the journal could not be written ("" if none).
+  // What went wrong when the journal was last written ("" when it was).
   virtual std::string problem() = 0;
 };
 

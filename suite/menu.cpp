@@ -151,7 +151,7 @@ class SuiteMenu {
     if (book_) book_->game_ended(outcome, program.now());
     console_.resume_after(program);
     message_ = {"", ""};
-    if (book_ && !book_->problem().empty()) message_ = {"JOURNAL : ERREUR D'ECRITURE", book_->problem()};
+    if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
     switch (outcome.kind) {
       case GameOutcome::Kind::closed:
         throw SessionClosed{};

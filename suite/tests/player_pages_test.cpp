@@ -23,6 +23,7 @@ class MemoryBook final : public PlayerBook {
   std::optional<std::string> chosen;
   std::vector<std::string> known;
   std::vector<JournalEntry> kept;
+  std::string failing;  // the problem of every write
   SessionRecorder recorder{[](VirtualMs at) { return "2026-01-05 10:00:" + std::to_string(at / 1000 % 60); },
                            [this](const JournalEntry& e) { kept.push_back(e); }};
 
@@ -45,7 +46,7 @@ class MemoryBook final : public PlayerBook {
     if (chosen && *chosen != kGuest) recorder.begin(*chosen, std::string(game), at);
   }
   void game_ended(const GameOutcome& outcome, VirtualMs at) override { recorder.finish(outcome, at); }
-  std::string problem() override { return ""; }
+  std::string problem() override { return failing; }
 };
 
 testing::Replay play(MemoryBook& book, const std::string& script) {
@@ -126,6 +127,16 @@ TEST(PlayerPages, AGamePlayedIsKeptAndShown) {
   EXPECT_EQ(book.kept[0].right, 1);
   EXPECT_EQ(book.kept[0].asked, 2);
   EXPECT_EQ(book.kept[0].end, SessionEnd::escape);
+}
+
+TEST(PlayerPages, AJournalThatCannotBeWrittenIsSaidOnTheMenu) {
+  MemoryBook book;
+  book.chosen = "LEA";
+  book.failing = "disk full";
+  const auto run =
+      play(book, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + std::string(kMenuUp) +
+                     "expect 17 3 \"LE JOURNAL N'A PU ETRE ECRIT\"\n" + "expect 18 3 \"LA PARTIE N'EST PAS GARDEE\"\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
 }
 
 TEST(PlayerPages, BarHeights) {
