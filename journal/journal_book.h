@@ -2,13 +2,12 @@
 // game played feed a session recorder, whose entries the journal writes.
 #pragma once
 
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "journal/journal.h"
-#include "journal/session_record.h"
 #include "journal/player_book.h"
+#include "journal/session_record.h"
 
 namespace alir {
 
