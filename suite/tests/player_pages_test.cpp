@@ -101,6 +101,20 @@ TEST(PlayerPages, AKnownPlayerIsChosenByDigitOrArrows) {
   EXPECT_EQ(book.known, (std::vector<std::string>{"LEA", "ANNE", "TOM"}));
 }
 
+// More players than the page holds: the arrows scroll it; past the ninth
+// the players have no digit.
+TEST(PlayerPages, TheListScrollsToTheSelectedPlayer) {
+  MemoryBook book;
+  book.chosen = "P1";
+  for (int i = 1; i <= 15; ++i) book.known.push_back("P" + std::to_string(i));
+  const auto run = play(book, std::string(kMenuUp) +
+                                  "type \"j\"\nuntil \"QUI JOUE\"\nexpect 3 3 \"> 1  P1\"\nkey UP\nwait 100\n"
+                                  "expect 14 3 \">    P15\"\nexpect 3 5 \"4  P4\"\nkey ENTER\n" +
+                                  std::string(kMenuUp) + "expect 19 3 \"JOUEUR : P15\"\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(book.chosen, "P15");
+}
+
 // Played from the menu: a session of word_grid kept for LEA, and shown on
 // her results page; the guest keeps nothing.
 TEST(PlayerPages, AGamePlayedIsKeptAndShown) {
