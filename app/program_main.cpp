@@ -1,7 +1,9 @@
 #include "app/program_main.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,10 +12,12 @@
 #include <variant>
 
 #include "app/chain.h"
+#include "app/key_recording.h"
 #include "app/options.h"
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/sdl_backend.h"
+#include "console/output_file.h"
 #include "console/png_file.h"
 #include "console/render.h"
 #include "console/screen_text.h"
@@ -40,10 +44,24 @@ bool read_all(const std::string& path, std::string& out) {
   }
 }
 
+// Reports a file that could not be written; gives false.
+bool cannot_write(const std::string& name, const std::string& path, const std::string& reason) {
+  std::cerr << name << ": cannot write " << path << ": " << reason << "\n";
+  return false;
+}
+
+// Standard output, written and flushed; false, once said, when it refused.
+bool stdout_written(const std::string& name) {
+  errno = 0;
+  if (std::cout.flush()) return true;
+  return cannot_write(name, "standard output", errno != 0 ? std::strerror(errno) : "write error");
+}
+
 // The event log goes to a file or, for "-", to standard output.
 struct LogSink {
-  std::ofstream file;
+  std::unique_ptr<OutputFile> file;
   std::unique_ptr<EventLog> log;
+  std::string reason;
 
   explicit LogSink(const std::optional<std::string>& path) {
     if (!path) return;
@@ -51,35 +69,45 @@ struct LogSink {
       log = std::make_unique<EventLog>(std::cout);
       return;
     }
-    file.open(*path);
-    if (file) log = std::make_unique<EventLog>(file);
+    file = OutputFile::open(*path, reason);
+    if (file) log = std::make_unique<EventLog>(file->stream());
   }
   // A log was asked for and its file could not be made.
-  bool failed() const { return !log && file.fail(); }
+  bool failed() const { return !log && !reason.empty(); }
+  // At the end of the run: false, once said, when some of the log was lost.
+  bool close(const Options& options, const std::string& name) {
+    if (!log) return true;
+    if (!file) return stdout_written(name);
+    return file->close(reason) || cannot_write(name, *options.log, reason);
+  }
 };
 
 // Reports an output file that cannot be written before the game starts, so
 // that no run is played for nothing.
 bool writable(const LogSink& sink, const Options& options, const std::string& name) {
-  if (!sink.failed()) return true;
-  std::cerr << name << ": cannot write " << *options.log << "\n";
-  return false;
+  return !sink.failed() || cannot_write(name, *options.log, sink.reason);
 }
 
-void write_final_screen(const Options& options, const Console& console, const std::string& name) {
+// Gives false when a file could not be written.
+bool write_final_screen(const Options& options, const Console& console, const std::string& name) {
+  bool written = true;
   if (options.screen) {
     if (*options.screen == "-") {
       std::cout << screen_as_text(console.screen());
-    } else {
-      std::ofstream out(*options.screen);
-      out << screen_as_text(console.screen());
-      if (!out) std::cerr << name << ": cannot write " << *options.screen << "\n";
+    } else if (auto reason = write_whole_file(*options.screen, screen_as_text(console.screen())); !reason.empty()) {
+      written = cannot_write(name, *options.screen, reason);
     }
   }
-  if (options.png && !write_png(*options.png, render_screen(console.screen()))) {
-    std::cerr << name << ": cannot write " << *options.png << "\n";
+  if (options.png) {
+    if (auto reason = write_png(*options.png, render_screen(console.screen())); !reason.empty()) {
+      written = cannot_write(name, *options.png, reason);
+    }
   }
+  return written;
 }
+
+// A run whose own status is 0 but some of whose output was lost ends with 2.
+int with_output(int status, bool written) { return status == 0 && !written ? 2 : status; }
 
 // What a program plays on its console: the game, with or without the
 // journal.
@@ -106,8 +134,10 @@ int replay(const Options& options, const std::string& name, const Play& play) {
   const GameOutcome outcome = play(console);
   if (!outcome.error.empty()) std::cerr << outcome.error << "\n";
   const int status = backend.exit_status(outcome);
-  write_final_screen(options, console, name);
-  return status;
+  bool written = write_final_screen(options, console, name);
+  written = sink.close(options, name) && written;
+  written = stdout_written(name) && written;
+  return with_output(status, written);
 }
 
 std::filesystem::path own_folder() {
@@ -149,13 +179,11 @@ int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBa
 int in_window(const Options& options, const std::string& name, const Play& play) {
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return 2;
-  std::ofstream record;
+  std::unique_ptr<KeyRecordingFile> record_file;
   if (options.record) {
-    record.open(*options.record);
-    if (!record) {
-      std::cerr << name << ": cannot write " << *options.record << "\n";
-      return 2;
-    }
+    std::string reason;
+    record_file = KeyRecordingFile::open(*options.record, reason);
+    if (!record_file) return cannot_write(name, *options.record, reason), 2;
   }
   std::unique_ptr<SdlBackend> backend;
   WindowOptions window = options.window;
@@ -167,20 +195,23 @@ int in_window(const Options& options, const std::string& name, const Play& play)
               << "without a window: " << name << " --replay FILE\n";
     return 1;
   }
-  Console console(*backend, sink.log.get());
-  std::vector<std::pair<VirtualMs, KeyStroke>> typed;
-  if (options.record) console.on_key([&typed](VirtualMs at, KeyStroke key) { typed.emplace_back(at, key); });
-  const GameOutcome outcome = play(console);
-  if (options.record) {
-    record << write_key_script(backend->start_time_of_day(), typed, console.now());
-    record.close();
-    if (!record) std::cerr << name << ": cannot write " << *options.record << "\n";
+  std::optional<RecordingBackend> recording;
+  if (record_file) {
+    // Said at once, in the window too; the game goes on.
+    recording.emplace(*backend, *record_file, [&](const std::string& reason) {
+      cannot_write(name, *options.record, reason);
+      backend->show_message("cannot write " + *options.record + ": " + reason);
+    });
   }
+  Console console(recording ? static_cast<Backend&>(*recording) : *backend, sink.log.get());
+  const GameOutcome outcome = play(console);
+  bool written = !recording || recording->finish(console.now());
+  written = sink.close(options, name) && written;
   switch (outcome.kind) {
     case GameOutcome::Kind::chained:
       return chain_to(outcome.program, console, backend, window, name);
     case GameOutcome::Kind::closed:
-      return 0;
+      return with_output(0, written);
     default:
       break;
   }
@@ -191,7 +222,7 @@ int in_window(const Options& options, const std::string& name, const Play& play)
     } catch (const SessionClosed&) {
     }
   }
-  return outcome.code;
+  return with_output(outcome.code, written);
 }
 
 // The journal of a run, with the book that the console's events feed.
@@ -247,11 +278,12 @@ Play suite_play(const Options& options, const std::string& name, const SuiteEntr
 
 // The options, or the exit status when the program ends with them (help,
 // version, a wrong option).
-std::variant<Options, int> read_options(int argc, char** argv, const std::string& name) {
+std::variant<Options, int> read_options(int argc, char** argv, const std::string& name,
+                                        const std::string& word_list_places) {
   try {
     Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-      std::cout << usage_text(name);
+      std::cout << usage_text(name, word_list_places);
       return 0;
     }
     if (options.version) {
@@ -271,15 +303,17 @@ int run(const Options& options, const std::string& name, const Play& play) {
 
 }  // namespace
 
-int program_main(int argc, char** argv, const std::string& name, const GameEntry& game) {
-  const auto options = read_options(argc, argv, name);
+int program_main(int argc, char** argv, const std::string& name, const GameEntry& game,
+                 const std::string& word_list_places) {
+  const auto options = read_options(argc, argv, name, word_list_places);
   if (const int* status = std::get_if<int>(&options)) return *status;
   const Options& o = std::get<Options>(options);
   return run(o, name, game_play(o, name, game));
 }
 
-int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite) {
-  const auto options = read_options(argc, argv, name);
+int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite,
+               const std::string& word_list_places) {
+  const auto options = read_options(argc, argv, name, word_list_places);
   if (const int* status = std::get_if<int>(&options)) return *status;
   const Options& o = std::get<Options>(options);
   return run(o, name, suite_play(o, name, suite));

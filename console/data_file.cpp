@@ -50,7 +50,7 @@ DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
       errno = EISDIR;
     }
   }
-  if (fd < 0) return Opened{nullptr, pc_error_number(errno)};
+  if (fd < 0) return Opened{nullptr, pc_error_number(errno), errno == EISDIR};
   console.log_event("file open " + name);
   return Opened{std::unique_ptr<DataFile>(new DataFile(console, std::move(name), fd)), 0};
 }

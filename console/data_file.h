@@ -45,6 +45,7 @@ class DataFile {
 struct DataFile::Opened {
   std::unique_ptr<DataFile> file;  // null on failure
   int error = 0;
+  bool folder = false;  // the name is a folder's (error 5), so that messages can say so
 };
 
 }  // namespace alir

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kAtOpen = "0001:0046";
 constexpr const char* kAtRead = "0001:00B4";
 constexpr int kShortRead = 100;
+constexpr const char* kFolderMeaning = "it is a folder, not a file";
 
 const char* error_meaning(int error) {
   switch (error) {
@@ -34,13 +35,13 @@ std::unique_ptr<DataFile> open_word_list(Console& console) {
   // The games only read the list, so it is opened for reading only: a
   // read-only word list works.
   auto opened = DataFile::open(console, kWordListFile, DataFile::Mode::read);
-  if (!opened.file) word_list_stop(console, opened.error, kAtOpen);
+  if (!opened.file) word_list_stop(console, opened.error, kAtOpen, opened.folder ? kFolderMeaning : nullptr);
   return std::move(opened.file);
 }
 
 }  // namespace
 
-void word_list_stop(Console& console, int error, const char* location) {
+void word_list_stop(Console& console, int error, const char* location, const char* meaning) {
   char line[64];
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
   // At the cursor, but whole: a line that would not fit on the rest of its
@@ -49,7 +50,8 @@ void word_list_stop(Console& console, int error, const char* location) {
     console.write_line("");
   }
   console.write_line(line);
-  console.stop_on_error(error, std::string(line) + " (" + kWordListFile + ": " + error_meaning(error) + ")");
+  console.stop_on_error(
+      error, std::string(line) + " (" + kWordListFile + ": " + (meaning ? meaning : error_meaning(error)) + ")");
 }
 
 std::vector<std::string> draw_words(Console& console, int count) {

@@ -46,7 +46,8 @@ WordStore load_word_store(Console& console);
 std::vector<int> draw_record_numbers(Console& console);
 
 // The stop on a word-list error: "Runtime error NNN at XXXX:XXXX." at the
-// cursor, exit code NNN.
-[[noreturn]] void word_list_stop(Console& console, int error, const char* location);
+// cursor, exit code NNN. Standard error says what the number means, or
+// what is given as meaning.
+[[noreturn]] void word_list_stop(Console& console, int error, const char* location, const char* meaning = nullptr);
 
 }  // namespace alir

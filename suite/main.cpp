@@ -58,10 +58,16 @@ int journal_main(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "journal") return journal_main(argc, argv);
   const std::string folder = games_word_folder();
-  return alir::suite_main(argc, argv, "alir", [&folder](alir::Console& console, alir::PlayerBook* book) {
-    console.set_data_folder(folder);
-    // What the game's own program would print on standard error.
-    return alir::play_menu(
-        console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book);
-  });
+  const std::string places =
+      "The games read the word list MOTLST from the first of: the current folder; your own list,\n"
+      "$XDG_DATA_HOME/alir/MOTLST (~/.local/share/alir/MOTLST); the list installed with the programs.\n";
+  return alir::suite_main(
+      argc, argv, "alir",
+      [&folder](alir::Console& console, alir::PlayerBook* book) {
+        console.set_data_folder(folder);
+        // What the game's own program would print on standard error.
+        return alir::play_menu(
+            console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book);
+      },
+      places);
 }

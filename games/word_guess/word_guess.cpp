@@ -14,7 +14,8 @@ namespace {
 
 using namespace word_guess;
 
-std::string open_error_text(int error) {
+std::string open_error_text(int error, bool folder) {
+  if (folder) return "it is a folder, not a file";
   switch (error) {
     case 2:
       return "it can neither be found nor made";
@@ -80,7 +81,7 @@ class WordGuess {
       console_.move_cursor(24, 2);
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
       console_.stop_on_error(opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
-                                               open_error_text(opened.error) + " (error " +
+                                               open_error_text(opened.error, opened.folder) + " (error " +
                                                std::to_string(opened.error) + ")");
     }
     file_ = std::move(opened.file);
