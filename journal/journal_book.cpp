@@ -1,28 +1,7 @@
 #include "journal/journal_book.h"
 
-#include <algorithm>
-#include <ctime>
 
 namespace alir {
-
-TimeStamp local_time_stamp(double start_seconds) {
-  const std::time_t now = std::time(nullptr);
-  std::tm day{};
-  localtime_r(&now, &day);
-  day.tm_hour = 0;
-  day.tm_min = 0;
-  day.tm_sec = 0;
-  day.tm_isdst = -1;
-  const std::time_t midnight = std::mktime(&day);
-  return [midnight, start_seconds](VirtualMs at) {
-    const std::time_t t = midnight + static_cast<std::time_t>(start_seconds + static_cast<double>(at) / 1000.0);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return std::string(text);
-  };
-}
 
 JournalBook::JournalBook(Journal& journal, TimeStamp stamp, std::ostream& errors)
     : journal_(journal), errors_(errors), recorder_(std::move(stamp), [this](const JournalEntry& e) { keep(e); }) {}

@@ -11,10 +11,6 @@
 
 namespace alir {
 
-// Local date and time of the virtual times of a run that started today at
-// start_seconds after midnight.
-TimeStamp local_time_stamp(double start_seconds);
-
 class JournalBook final : public PlayerBook {
  public:
   // errors gets the message of a write that failed.

@@ -1,6 +1,7 @@
 #include "journal/session_record.h"
 
 #include <array>
+#include <ctime>
 #include <utility>
 
 namespace alir {
@@ -27,6 +28,25 @@ std::optional<SessionEnd> session_end_named(std::string_view name) {
     if (n == name) return e;
   }
   return std::nullopt;
+}
+
+TimeStamp local_time_stamp(double start_seconds) {
+  const std::time_t now = std::time(nullptr);
+  std::tm day{};
+  localtime_r(&now, &day);
+  day.tm_hour = 0;
+  day.tm_min = 0;
+  day.tm_sec = 0;
+  day.tm_isdst = -1;
+  const std::time_t midnight = std::mktime(&day);
+  return [midnight, start_seconds](VirtualMs at) {
+    const std::time_t t = midnight + static_cast<std::time_t>(start_seconds + static_cast<double>(at) / 1000.0);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text);
+  };
 }
 
 void SessionRecorder::begin(std::string player, std::string game, VirtualMs at) {

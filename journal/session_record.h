@@ -22,6 +22,10 @@ using TimeStamp = std::function<std::string(VirtualMs)>;
 // Keeps a finished session (one transaction of the journal).
 using EntrySink = std::function<void(const JournalEntry&)>;
 
+// Local date and time of the virtual times of a run that started today at
+// start_seconds after midnight.
+TimeStamp local_time_stamp(double start_seconds);
+
 class SessionRecorder {
  public:
   SessionRecorder(TimeStamp stamp, EntrySink sink) : stamp_(std::move(stamp)), sink_(std::move(sink)) {}

@@ -14,6 +14,7 @@
 #include "console/backend/key_script.h"
 #include "console/font.h"
 #include "console/screen_text.h"
+#include "web/page_journal.h"
 #include "web/word_list.h"
 #include ALIR_PAGE_HEADER
 
@@ -123,7 +124,7 @@ int main() {
     alir::Console console(backend);
     live = &backend;
     page_program_started();
-    const alir::GameOutcome outcome = alir::run_game(console, ALIR_PAGE_ENTRY);
+    const alir::GameOutcome outcome = alir::run_game(console, ALIR_PAGE_LIVE_ENTRY);
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;
     ended = true;
