@@ -1,7 +1,6 @@
 #include "app/program_main.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,8 +13,8 @@
 #include "app/chain.h"
 #include "app/key_recording.h"
 #include "app/options.h"
-#include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/output_file.h"
 #include "console/png_file.h"
@@ -25,8 +24,6 @@
 
 namespace alir {
 namespace {
-
-constexpr int kDefaultStartTime = 12 * 3600;
 
 bool read_all(const std::string& path, std::string& out) {
   // A read that fails midway (a folder opens, then cannot be read) throws.
@@ -89,17 +86,17 @@ bool writable(const LogSink& sink, const Options& options, const std::string& na
 }
 
 // Gives false when a file could not be written.
-bool write_final_screen(const Options& options, const Console& console, const std::string& name) {
+bool write_final_screen(const Options& options, const Screen& screen, const std::string& name) {
   bool written = true;
   if (options.screen) {
     if (*options.screen == "-") {
-      std::cout << screen_as_text(console.screen());
-    } else if (auto reason = write_whole_file(*options.screen, screen_as_text(console.screen())); !reason.empty()) {
+      std::cout << screen_as_text(screen);
+    } else if (auto reason = write_whole_file(*options.screen, screen_as_text(screen)); !reason.empty()) {
       written = cannot_write(name, *options.screen, reason);
     }
   }
   if (options.png) {
-    if (auto reason = write_png(*options.png, render_screen(console.screen())); !reason.empty()) {
+    if (auto reason = write_png(*options.png, render_screen(screen)); !reason.empty()) {
       written = cannot_write(name, *options.png, reason);
     }
   }
@@ -109,11 +106,7 @@ bool write_final_screen(const Options& options, const Console& console, const st
 // A run whose own status is 0 but some of whose output was lost ends with 2.
 int with_output(int status, bool written) { return status == 0 && !written ? 2 : status; }
 
-// What a program plays on its console: the game, with or without the
-// journal.
-using Play = std::function<GameOutcome(Console&)>;
-
-int replay(const Options& options, const std::string& name, const Play& play) {
+int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
   if (!read_all(*options.replay, text)) {
     std::cerr << name << ": cannot read the key script " << *options.replay << "\n";
@@ -126,15 +119,16 @@ int replay(const Options& options, const std::string& name, const Play& play) {
     std::cerr << name << ": " << *options.replay << ": " << e.what() << "\n";
     return 2;
   }
-  const int start = options.start_time.value_or(script.start_time.value_or(kDefaultStartTime));
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return 2;
-  HeadlessBackend backend(std::move(script), start, options.random_keys, std::cerr);
-  Console console(backend, sink.log.get());
-  const GameOutcome outcome = play(console);
-  if (!outcome.error.empty()) std::cerr << outcome.error << "\n";
-  const int status = backend.exit_status(outcome);
-  bool written = write_final_screen(options, console, name);
+  ReplayOptions replay;
+  replay.start_time = options.start_time;
+  replay.random_keys = options.random_keys;
+  replay.log = sink.log.get();
+  replay.png = write_png;
+  const ReplayResult result = run_replay(game, std::move(script), replay);
+  const int status = result.status;
+  bool written = write_final_screen(options, result.screen, name);
   written = sink.close(options, name) && written;
   written = stdout_written(name) && written;
   return with_output(status, written);
@@ -146,37 +140,41 @@ std::filesystem::path own_folder() {
   return ec ? std::filesystem::path{} : self.parent_path();
 }
 
+// Shows the chain's failure on a console of its own until a key.
+void hold_chain_failure(Session& session, SdlBackend& backend, const std::string& program, const ChainTarget& target) {
+  try {
+    Console console(session);
+    show_chain_failure(console, program, target);
+    backend.hold_until_key();
+  } catch (const SessionEnded&) {
+  }
+}
+
 // On failure the message goes to standard error and on the screen, which
 // stays up until a key; the exit code is then 1. The window closes before
 // the other program opens its own, so a failed start opens a new one.
-int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBackend>& backend,
+int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
   ChainTarget target = find_beside(own_folder(), program);
-  std::unique_ptr<Console> fresh;
-  Console* shown = &console;
-  if (target.problem.empty()) {
-    backend.reset();
-    target.problem = exec_program(target.path);
+  if (!target.problem.empty()) {
     std::cerr << chain_failure_text(name, target) << "\n";
-    try {
-      backend = std::make_unique<SdlBackend>(window);
-    } catch (const NoDisplay&) {
-      return 1;
-    }
-    fresh = std::make_unique<Console>(*backend);
-    shown = fresh.get();
-  } else {
-    std::cerr << chain_failure_text(name, target) << "\n";
+    hold_chain_failure(session, *backend, program, target);
+    return 1;
   }
-  show_chain_failure(*shown, program, target);
+  backend.reset();
+  target.problem = exec_program(target.path);
+  std::cerr << chain_failure_text(name, target) << "\n";
   try {
-    backend->hold_until_key();
-  } catch (const SessionClosed&) {
+    backend = std::make_unique<SdlBackend>(window);
+  } catch (const NoDisplay&) {
+    return 1;
   }
+  Session fresh(*backend);
+  hold_chain_failure(fresh, *backend, program, target);
   return 1;
 }
 
-int in_window(const Options& options, const std::string& name, const Play& play) {
+int in_window(const Options& options, const std::string& name, const GameEntry& game) {
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return 2;
   std::unique_ptr<KeyRecordingFile> record_file;
@@ -195,45 +193,46 @@ int in_window(const Options& options, const std::string& name, const Play& play)
               << "without a window: " << name << " --replay FILE\n";
     return 1;
   }
-  std::optional<RecordingBackend> recording;
+  Session session(*backend, sink.log.get());
+  std::optional<KeyRecording> recording;
   if (record_file) {
     // Said at once, in the window too; the game goes on.
-    recording.emplace(*backend, *record_file, [&](const std::string& reason) {
+    recording.emplace(*record_file, backend->start_time_of_day(), [&](const std::string& reason) {
       cannot_write(name, *options.record, reason);
       backend->show_message("cannot write " + *options.record + ": " + reason);
     });
+    session.set_key_recorder(&*recording);
   }
-  Console console(recording ? static_cast<Backend&>(*recording) : *backend, sink.log.get());
-  const GameOutcome outcome = play(console);
-  bool written = !recording || recording->finish(console.now());
+  std::optional<GameOutcome> outcome;
+  try {
+    outcome = run_game(session, game);
+  } catch (const SessionEnded&) {
+    // The window was closed.
+  }
+  session.set_key_recorder(nullptr);
+  bool written = !recording || recording->finish(session.now());
   written = sink.close(options, name) && written;
-  switch (outcome.kind) {
-    case GameOutcome::Kind::chained:
-      return chain_to(outcome.program, console, backend, window, name);
-    case GameOutcome::Kind::closed:
-      return with_output(0, written);
-    default:
-      break;
-  }
-  if (!outcome.error.empty()) {
-    std::cerr << outcome.error << "\n";
+  if (!outcome) return with_output(0, written);
+  if (outcome->kind == GameOutcome::Kind::chained) return chain_to(outcome->program, session, backend, window, name);
+  if (!outcome->error.empty()) {
+    std::cerr << outcome->error << "\n";
     try {
       backend->hold_until_key();
-    } catch (const SessionClosed&) {
+    } catch (const SessionEnded&) {
     }
   }
-  return with_output(outcome.code, written);
+  return with_output(outcome->code, written);
 }
 
-// The journal of a run, with the book that the console's events feed.
+// The journal of a run and the book that the session's events feed; made
+// before the run's session, so that it outlives it.
 struct Keeping {
-  Console& console;
   std::unique_ptr<Journal> journal;
   std::unique_ptr<JournalBook> book;
 
   // Opens the journal of the user's data folder; on failure the message
   // goes to standard error and nothing is kept.
-  Keeping(Console& on, const std::string& name) : console(on) {
+  explicit Keeping(const std::string& name) {
     const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {
       if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
@@ -242,37 +241,38 @@ struct Keeping {
       std::cerr << name << ": the journal cannot be opened, nothing is kept: " << e.what() << "\n";
       return;
     }
-    // The time of day the run started at, from the console's clock.
-    const double start = std::round(console.clock_seconds() - static_cast<double>(console.now()) / 1000.0);
-    book = std::make_unique<JournalBook>(*journal, local_time_stamp(start), std::cerr);
-    console.on_event([book = book.get()](VirtualMs at, std::string_view event) { book->event(at, event); });
+    book = std::make_unique<JournalBook>(*journal, local_time_stamp(0), std::cerr);
   }
-  // The console logs on (a key that closes a last screen) after the book.
-  ~Keeping() { console.on_event({}); }
-  Keeping(const Keeping&) = delete;
-  Keeping& operator=(const Keeping&) = delete;
 };
 
-Play game_play(const Options& options, const std::string& name, const GameEntry& game) {
-  return [&options, name, game](Console& console) {
-    if (!options.player) return run_game(console, game);
-    Keeping keeping(console, name);
-    if (!keeping.book) return run_game(console, game);
-    keeping.book->choose(*options.player);
-    keeping.book->game_started(name, console.now());
-    const GameOutcome outcome = run_game(console, game);
-    keeping.book->game_ended(outcome, console.now());
-    return outcome;
-  };
+// The book listens to the session the program runs on, whose start of day
+// gives the sessions' times.
+void listen(Console& console, JournalBook& book) {
+  book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
+  console.session().on_event([&book](VirtualMs at, std::string_view event) { book.event(at, event); });
 }
 
-Play suite_play(const Options& options, const std::string& name, const SuiteEntry& suite) {
-  return [&options, name, suite](Console& console) {
-    std::optional<Keeping> keeping;
-    if (options.player || !options.replay) keeping.emplace(console, name);
-    PlayerBook* book = keeping ? keeping->book.get() : nullptr;
-    if (book && options.player) book->choose(*options.player);
-    return run_game(console, [&](Console& c) { return suite(c, book); });
+// A game's program keeping its sessions: the game's end goes to the book as
+// run_game makes it, and passes on.
+GameEntry kept_game(const std::string& name, const GameEntry& game, JournalBook& book) {
+  return [name, game, &book](Console& console) {
+    listen(console, book);
+    Session& session = console.session();
+    book.game_started(name, session.now());
+    try {
+      const int code = game(console);
+      book.game_ended({GameOutcome::Kind::exited, code, {}, {}}, session.now());
+      return code;
+    } catch (const ProgramEnded& end) {
+      book.game_ended({GameOutcome::Kind::exited, end.code, end.error, {}}, session.now());
+      throw;
+    } catch (const ProgramChained& chain) {
+      book.game_ended({GameOutcome::Kind::chained, 0, {}, chain.name}, session.now());
+      throw;
+    } catch (const SessionEnded&) {
+      book.game_interrupted(session.now());
+      throw;
+    }
   };
 }
 
@@ -297,8 +297,8 @@ std::variant<Options, int> read_options(int argc, char** argv, const std::string
   }
 }
 
-int run(const Options& options, const std::string& name, const Play& play) {
-  return options.replay ? replay(options, name, play) : in_window(options, name, play);
+int run(const Options& options, const std::string& name, const GameEntry& game) {
+  return options.replay ? replay(options, name, game) : in_window(options, name, game);
 }
 
 }  // namespace
@@ -308,7 +308,11 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
   const auto options = read_options(argc, argv, name, word_list_places);
   if (const int* status = std::get_if<int>(&options)) return *status;
   const Options& o = std::get<Options>(options);
-  return run(o, name, game_play(o, name, game));
+  if (!o.player) return run(o, name, game);
+  Keeping keeping(name);
+  if (!keeping.book) return run(o, name, game);
+  keeping.book->choose(*o.player);
+  return run(o, name, kept_game(name, game, *keeping.book));
 }
 
 int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite,
@@ -316,7 +320,14 @@ int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry&
   const auto options = read_options(argc, argv, name, word_list_places);
   if (const int* status = std::get_if<int>(&options)) return *status;
   const Options& o = std::get<Options>(options);
-  return run(o, name, suite_play(o, name, suite));
+  std::optional<Keeping> keeping;
+  if (o.player || !o.replay) keeping.emplace(name);
+  JournalBook* book = keeping ? keeping->book.get() : nullptr;
+  if (book && o.player) book->choose(*o.player);
+  return run(o, name, [&suite, book](Console& console) {
+    if (book) listen(console, *book);
+    return suite(console, book);
+  });
 }
 
 }  // namespace alir

@@ -46,7 +46,7 @@ void word_list_stop(Console& console, int error, const char* location, const cha
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
   // At the cursor, but whole: a line that would not fit on the rest of its
   // row starts the next one, so that it stays readable.
-  if (console.cursor_col() + std::strlen(line) > static_cast<std::size_t>(console.screen().columns()) + 1) {
+  if (console.cursor_col() + std::strlen(line) > static_cast<std::size_t>(console.columns()) + 1) {
     console.write_line("");
   }
   console.write_line(line);

@@ -1,10 +1,12 @@
 #include "journal/journal_book.h"
 
-
 namespace alir {
 
 JournalBook::JournalBook(Journal& journal, TimeStamp stamp, std::ostream& errors)
-    : journal_(journal), errors_(errors), recorder_(std::move(stamp), [this](const JournalEntry& e) { keep(e); }) {}
+    : journal_(journal),
+      errors_(errors),
+      stamp_(std::move(stamp)),
+      recorder_([this](VirtualMs at) { return stamp_(at); }, [this](const JournalEntry& e) { keep(e); }) {}
 
 void JournalBook::failed(const JournalError& e) {
   problem_ = e.what();

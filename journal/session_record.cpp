@@ -105,9 +105,14 @@ void SessionRecorder::finish(const GameOutcome& outcome, VirtualMs at) {
   } else if (outcome.kind == GameOutcome::Kind::exited && outcome.code != 0) {
     entry_.end = SessionEnd::error;
     entry_.error_code = outcome.code;
-  } else if (outcome.kind == GameOutcome::Kind::closed || outcome.kind == GameOutcome::Kind::replay_stopped) {
-    entry_.end = SessionEnd::interrupted;
   }
+  close(at);
+  playing_ = false;
+}
+
+void SessionRecorder::interrupt(VirtualMs at) {
+  if (!playing_) return;
+  entry_.end = SessionEnd::interrupted;
   close(at);
   playing_ = false;
 }

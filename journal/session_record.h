@@ -33,8 +33,10 @@ class SessionRecorder {
   void begin(std::string player, std::string game, VirtualMs at);
   // An event of the log; those that are not reports are ignored.
   void event(VirtualMs at, std::string_view text);
-  // The game has ended so (its code, or a closed window, a replay stopped).
+  // The game has ended so.
   void finish(const GameOutcome& outcome, VirtualMs at);
+  // The window closed, or the replay stopped, in the middle of the game.
+  void interrupt(VirtualMs at);
   bool playing() const { return playing_; }
 
  private:

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "journal/csv_export.h"
 #include "suite/menu.h"
@@ -161,8 +160,8 @@ int play_page_suite(Console& console) {
     book.load();
     loaded = &book;
   }
-  book.set_stamp(local_time_stamp(std::round(console.clock_seconds() - static_cast<double>(console.now()) / 1000.0)));
-  console.on_event([](VirtualMs at, std::string_view event) { loaded->event(at, event); });
+  book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
+  console.session().on_event([](VirtualMs at, std::string_view event) { loaded->event(at, event); });
   return play_menu(console, built_game, {}, &book);
 }
 

@@ -28,6 +28,7 @@ class PageBook final : public PlayerBook {
   std::vector<JournalEntry> sessions(std::string_view game, int count) override;
   void game_started(std::string_view game, VirtualMs at) override;
   void game_ended(const GameOutcome& outcome, VirtualMs at) override;
+  void game_interrupted(VirtualMs at) override { recorder_.interrupt(at); }
   std::string problem() override { return ""; }
 
   // Takes the page's start time of day for the sessions' times.

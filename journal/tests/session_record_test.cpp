@@ -12,8 +12,8 @@ namespace {
 struct Case {
   std::string_view name;
   std::vector<std::string_view> events;  // one every second from 1 s
-  GameOutcome outcome;
-  std::vector<JournalEntry> expected;  // player LEA, game g, times "tN" for N seconds
+  std::optional<GameOutcome> outcome;    // none: the window closed, or the replay stopped
+  std::vector<JournalEntry> expected;    // player LEA, game g, times "tN" for N seconds
 };
 
 JournalEntry entry(int started, int ended, std::optional<int> level, int right, int asked, std::optional<int> score,
@@ -51,7 +51,7 @@ TEST(SessionRecorder, MakesOneEntryASession) {
        {entry(0, 3, 2, 0, 0, std::nullopt, SessionEnd::error, 100)}},
       {"a window closed in the middle",
        {"level 2", "verdict right 1"},
-       {GameOutcome::Kind::closed, 0, {}, {}},
+       std::nullopt,
        {entry(0, 3, 2, 1, 1, std::nullopt, SessionEnd::interrupted)}},
       {"left before a level or an answer: nothing played, nothing kept",
        {"mode graphics", "result gain=0 asked=0", "end esc"},
@@ -70,7 +70,11 @@ TEST(SessionRecorder, MakesOneEntryASession) {
     recorder.begin("LEA", "g", 0);
     VirtualMs at = 0;
     for (std::string_view event : c.events) recorder.event(at += 1000, event);
-    recorder.finish(c.outcome, at += 1000);
+    if (c.outcome) {
+      recorder.finish(*c.outcome, at += 1000);
+    } else {
+      recorder.interrupt(at += 1000);
+    }
     EXPECT_EQ(kept, c.expected);
     EXPECT_FALSE(recorder.playing());
   }

@@ -46,6 +46,7 @@ class MemoryBook final : public PlayerBook {
     if (chosen && *chosen != kGuest) recorder.begin(*chosen, std::string(game), at);
   }
   void game_ended(const GameOutcome& outcome, VirtualMs at) override { recorder.finish(outcome, at); }
+  void game_interrupted(VirtualMs at) override { recorder.interrupt(at); }
   std::string problem() override { return failing; }
 };
 
@@ -54,7 +55,7 @@ testing::Replay play(MemoryBook& book, const std::string& script) {
   setup.motlst = testing::same_word_records("CHAT");
   return replay(
       [&book](Console& console) {
-        console.on_event([&book](VirtualMs at, std::string_view e) { book.recorder.event(at, e); });
+        console.session().on_event([&book](VirtualMs at, std::string_view e) { book.recorder.event(at, e); });
         return play_menu(console, built_game, {}, &book);
       },
       script, setup);
