@@ -10,6 +10,7 @@
 // program's wait and the next moment the backend says it must act at.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ class Session {
   void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
   const std::string& data_folder() const { return data_folder_; }
   void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
+  // Called with every event of the log, written to a file or not (the
+  // journal of the players listens so); empty: none.
+  using EventListener = std::function<void(VirtualMs, std::string_view)>;
+  void on_event(EventListener listener) { event_listener_ = std::move(listener); }
 
  private:
   friend class Console;
@@ -83,6 +88,7 @@ class Session {
   Console* console_ = nullptr;  // the program running
   Screen left_screen_;          // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
+  EventListener event_listener_;
   std::string data_folder_;
 
   VirtualMs now_ = 0;
