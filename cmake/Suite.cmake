@@ -31,6 +31,9 @@ function(alir_suite_library)
     ${suite_dir}/menu_help.cpp
     ${suite_dir}/game_help.cpp
     ${suite_dir}/suite_games.cpp
+    ${suite_dir}/menu_screen.cpp
+    ${suite_dir}/player_screens.cpp
+    ${suite_dir}/results_page.cpp
     ${suite_dir}/word_list_line.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/guide_text.cpp)

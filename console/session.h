@@ -10,6 +10,7 @@
 // program's wait and the next moment the backend says it must act at.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ class Session {
   // Where the data file of that name is opened.
   std::string data_path(const std::string& name) const;
   void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
+  // Called with every event of the log, written to a file or not (the
+  // journal of the players listens so); empty: none.
+  using EventListener = std::function<void(VirtualMs, std::string_view)>;
+  void on_event(EventListener listener) { event_listener_ = std::move(listener); }
 
  private:
   friend class Console;
@@ -89,6 +94,7 @@ class Session {
   Console* console_ = nullptr;  // the program running
   Screen left_screen_;          // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
+  EventListener event_listener_;
   std::string data_folder_;
   std::map<std::string, std::string> file_folders_;
 

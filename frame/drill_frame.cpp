@@ -92,6 +92,7 @@ int level_prompt(Console& console, DrillState& state, const LevelQuestion& quest
   write_at(console, 22, 3, std::string(question.prompt) + "\b");
   const int n = console.read_number();
   state.level = (n < 1 || n > question.highest) ? question.outside : question.offset - n;
+  console.report_level(question.offset - state.level);
   reset_screen(console, state);
   return state.level;
 }
@@ -119,7 +120,7 @@ int drill_opening(Console& console, DrillState& state, const DrillOpening& openi
   drill_start(console, state);
   drill_title(console, state, opening.maker, opening.title, opening.title_col);
   drill_rules(console, state, "REGLE DU JEU : ", opening.rules);
-  if (state.quit) drill_end(console);
+  if (state.quit) drill_end(console, state);
   const int v = level_prompt(console, state, opening.levels);
   state.gained = 0;
   state.asked = 0;
@@ -185,6 +186,7 @@ AnswerKey apply_answer_key(Console& console, DrillState& state, int base, std::u
 bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int base, int limit,
               const std::function<bool()>& on_enter) {
   bool ended = false;
+  state.clock_shown = turn_clock.shown();
   do {
     if (console.key_waiting()) {
       state.last_key = console.wait_key();
@@ -193,6 +195,7 @@ bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int ba
       state.last_key = 0;
     }
     turn_clock.tick(console);
+    state.clock_shown = turn_clock.shown();
   } while (!turn_clock.timed_out(limit) && !ended && !state.quit);
   return turn_clock.timed_out(limit);
 }
@@ -211,6 +214,7 @@ void feedback_right(Console& console, DrillState& state, const std::function<voi
   console.set_colour(3);
   console.move_cursor(24, 15);
   console.write_line("Tres Bien ...");
+  console.report_verdict(AnswerVerdict::right, state.clock_shown);
   if (before_pause) before_pause();
   pause_or_key(console, 1500);
   console.set_colour(1);
@@ -220,13 +224,20 @@ void feedback_right(Console& console, DrillState& state, const std::function<voi
   write_gained(console, state);
 }
 
-void feedback_wrong(Console& console) { message(console, 10, "Non, recommencez ...", 20); }
+void feedback_wrong(Console& console, const DrillState& state) {
+  console.report_verdict(AnswerVerdict::wrong, state.clock_shown);
+  message(console, 10, "Non, recommencez ...", 20);
+}
 
-void feedback_timeout(Console& console) { message(console, 10, "Tu n'as plus le temps", 22); }
+void feedback_timeout(Console& console, const DrillState& state) {
+  console.report_verdict(AnswerVerdict::timeout, state.clock_shown);
+  message(console, 10, "Tu n'as plus le temps", 22);
+}
 
-void drill_end(Console& console) {
+void drill_end(Console& console, const DrillState& state) {
+  console.report_result({.gain = state.gained, .asked = state.asked});
   console.text_mode(80);
-  console.end_program();
+  console.end_program(GameEnd::escape);
 }
 
 }  // namespace alir

@@ -5,6 +5,8 @@
 
 #include "app/program_main.h"
 #include "console/messages.h"
+#include "journal/journal.h"
+#include "journal/journal_command.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "suite/word_folder.h"
@@ -78,21 +80,38 @@ std::string find_lists(alir::Console& console) {
   return alir::word_list_line(words.found, words.shipped, count);
 }
 
+// alir journal ...: the journal of the user's data folder.
+int journal_main(int argc, char** argv) {
+  const auto path = alir::journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!path) {
+    std::cerr << "alir journal: neither XDG_DATA_HOME nor HOME is set\n";
+    return 1;
+  }
+  const auto title = [](std::string_view game) {
+    for (const alir::SuiteGame& g : alir::suite_games()) {
+      if (g.name == game) return std::string(g.title);
+    }
+    return std::string(game);
+  };
+  return alir::journal_command(std::vector<std::string>(argv + 2, argv + argc), *path, title, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  alir::init_messages();  // for the text below, made before program_main reads the options
+  if (argc > 1 && std::string_view(argv[1]) == "journal") return journal_main(argc, argv);
+  alir::init_messages();  // for the text below, made before the options are read
   const std::string places = alir::tr(
       "The games read the word list MOTLST (and phrase_rebuild its sentences, PHRASES) from the first of:\n"
       "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
       "with the programs. A list no game can use is passed over; alir says which one it took.\n");
-  return alir::program_main(
+  return alir::suite_main(
       argc, argv, "alir",
-      [](alir::Console& console) {
+      [](alir::Console& console, alir::PlayerBook* book) {
         const std::string list_line = find_lists(console);
         // What the game's own program would print on standard error.
         return alir::play_menu(
-            console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; },
+            console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book,
             [&list_line] { return list_line; });
       },
       places);

@@ -7,6 +7,8 @@
 #include "console/screen_text.h"
 #include "suite/menu_help.h"
 #include "suite/menu_palette.h"
+#include "suite/player_screens.h"
+#include "suite/results_page.h"
 #include "suite/suite_games.h"
 #include "suite/word_list_line.h"
 
@@ -16,7 +18,7 @@ namespace {
 constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
-constexpr int kListRow = 19;
+constexpr int kListRow = 16;
 constexpr int kWidth = 36;  // the text columns inside the frame, from column 3
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
@@ -49,14 +51,16 @@ std::string_view stop_hint(int code) {
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, const ListLine& list_line)
-      : console_(console), games_(games), report_(report), list_line_(list_line) {}
+  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
+            const ListLine& list_line)
+      : console_(console), games_(games), report_(report), book_(book), list_line_(list_line) {}
 
   int play() {
+    // The first start asks who plays; ESC there ends the suite, as on the menu.
+    if (book_ && !book_->player() && !ask_player_name(console_, *book_)) console_.end_program();
     for (;;) {
       draw_menu();
-      const std::size_t chosen = choose();
-      start(chosen);
+      if (const auto chosen = choose()) start(*chosen);
     }
   }
 
@@ -77,6 +81,7 @@ class SuiteMenu {
     draw_skill();
     draw_message();
     if (list_line_) write_at(kListRow, 3, kText, padded(list_line_()));
+    if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
@@ -117,8 +122,9 @@ class SuiteMenu {
     draw_menu();
   }
 
-  // Waits for the player's choice of a game that this build holds.
-  std::size_t choose() {
+  // Waits for the player's choice of a game that this build holds; none
+  // after a page of the player's, the menu is then drawn again.
+  std::optional<std::size_t> choose() {
     for (;;) {
       const std::uint8_t code = console_.wait_key();
       std::optional<std::size_t> start;
@@ -126,6 +132,12 @@ class SuiteMenu {
         console_.end_program();
       } else if (code == keys::kEnter) {
         start = selected_;
+      } else if (book_ && key_letter(code) == kPlayerKey) {
+        pick_player(console_, *book_);
+        return std::nullopt;
+      } else if (book_ && key_letter(code) == kResultsKey) {
+        results_page(console_, *book_);
+        return std::nullopt;
       } else if (const auto game = game_of_key(code)) {
         select(*game);
         start = selected_;
@@ -149,8 +161,19 @@ class SuiteMenu {
   // Plays the game on a console of its own on the menu's session, as its
   // program would; the menu comes back when the game ends.
   void start(std::size_t k) {
-    const GameOutcome outcome = run_game(console_.session(), games_(suite_games()[k].name));
+    const std::string_view name = suite_games()[k].name;
+    if (book_) book_->game_started(name, console_.session().now());
+    GameOutcome outcome;
+    try {
+      outcome = run_game(console_.session(), games_(name));
+    } catch (const SessionEnded&) {
+      // The window closed, or the replay stopped, in the middle of the game.
+      if (book_) book_->game_interrupted(console_.session().now());
+      throw;
+    }
+    if (book_) book_->game_ended(outcome, console_.session().now());
     message_ = {"", ""};
+    if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
     if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu
     if (!outcome.error.empty() && report_) report_(outcome.error);
     if (outcome.code != 0) {
@@ -161,6 +184,7 @@ class SuiteMenu {
   Console& console_;
   const GameLookup& games_;
   const ErrorReport& report_;
+  PlayerBook* book_;
   const ListLine& list_line_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
@@ -168,13 +192,14 @@ class SuiteMenu {
 
 }  // namespace
 
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, const ListLine& list_line) {
-  return SuiteMenu(console, games, report, list_line).play();
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
+              const ListLine& list_line) {
+  return SuiteMenu(console, games, report, book, list_line).play();
 }
 
 int play_suite(Console& console) {
   const std::string line = data_folder_list_line(console);
-  return play_menu(console, built_game, {}, [&line] { return line; });
+  return play_menu(console, built_game, {}, nullptr, [&line] { return line; });
 }
 
 std::optional<char> menu_key_at(const Screen& screen, int row) {

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/run_game.h"
+#include "journal/player_book.h"
 
 namespace alir {
 
@@ -24,9 +25,11 @@ using ErrorReport = std::function<void(const std::string& message)>;
 // drawing of the menu (a list may change while it runs).
 using ListLine = std::function<std::string()>;
 
-// The menu over the nine games, each started through games. list_line, when
-// not empty, says on a line of its own which word list the games read.
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {},
+// The menu over the nine games, each started through games. With a book,
+// the menu has a player and keeps the sessions of the games played.
+// list_line, when given, says on a line of its own which word list the games
+// read.
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr,
               const ListLine& list_line = {});
 
 // The menu over the games of this build, with the line of the word list in

@@ -173,13 +173,15 @@ EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list() {
 
 }  // extern "C"
 
-int alir::play_page_suite(Console& console) {
+std::string alir::page_list_line() {
+  std::string in_use;
+  std::string shipped;
+  const bool found = read_all(kInUse, in_use) && motlst::check_records(in_use).empty();
+  read_all(kShipped, shipped);
+  return word_list_line(found, in_use == shipped, motlst::distinct_words(in_use));
+}
+
+int alir::play_page_replay_suite(Console& console) {
   // Read again at every drawing of the menu: a teacher may load a list meanwhile.
-  return play_menu(console, built_game, {}, [] {
-    std::string in_use;
-    std::string shipped;
-    const bool found = read_all(kInUse, in_use) && motlst::check_records(in_use).empty();
-    read_all(kShipped, shipped);
-    return word_list_line(found, in_use == shipped, motlst::distinct_words(in_use));
-  });
+  return play_menu(console, built_game, {}, nullptr, page_list_line);
 }

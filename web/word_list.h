@@ -2,14 +2,19 @@
 // start-up): see word_list.cpp.
 #pragma once
 
+#include <string>
+
 #include "console/console.h"
 #include "suite/menu.h"
 
 namespace alir {
 
-// The suite's menu, its line on the word list telling the page's shipped
-// list from a teacher's.
-int play_page_suite(Console& console);
+// The menu's line on the page's word list: the shipped one or a teacher's.
+std::string page_list_line();
+
+// The suite as key scripts replay it in the page: the menu with that line,
+// keeping nothing.
+int play_page_replay_suite(Console& console);
 
 }  // namespace alir
 

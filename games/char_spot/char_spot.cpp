@@ -76,10 +76,11 @@ class CharSpot {
     for (;;) {
       const std::optional<KeyStroke> key = console_.poll_key();
       if (!key) continue;
-      if (!key->extended() && key->code == keys::kEscape) console_.end_program();
+      if (!key->extended() && key->code == keys::kEscape) console_.end_program(GameEnd::escape);
       const int value = key_digit_value(key);
       if (value == 1 || value == 3 || value == 6 || value == 8) {
         level_ = value;
+        console_.report_level(level_);
         break;
       }
     }
@@ -171,7 +172,7 @@ class CharSpot {
       answer_clock.advance();
       if (!key || key->extended()) continue;
       const std::uint8_t code = key->code;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (code == keys::kEnter) break;
       if (code == keys::kBackspace) {
         write(23, 37, "   ");
@@ -181,6 +182,7 @@ class CharSpot {
       }
     }
     write(23, 9, std::string(24, ' '));
+    console_.report_verdict(letter == target_ ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
     if (letter && *letter == target_) {
       right();
     } else {
@@ -202,7 +204,7 @@ class CharSpot {
       answer_clock.advance();
       if (!key || key->extended()) continue;
       const std::uint8_t code = key->code;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (code == keys::kEnter) break;
       if (code == keys::kCtrlL) return Answer::results;
       if (code == keys::kBackspace) {
@@ -214,6 +216,7 @@ class CharSpot {
       }
     }
     write(23, 9, std::string(24, ' '));
+    console_.report_verdict(match.right(expected) ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
     if (match.right(expected)) {
       right();
     } else {

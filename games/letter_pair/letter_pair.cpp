@@ -28,7 +28,7 @@ class LetterPair {
   int play() {
     opening_screen();
     drill_rules(console_, state_, "REGLE DU JEU", kRules);
-    if (state_.quit) drill_end(console_);
+    if (state_.quit) drill_end(console_, state_);
     console_.graphics_mode();
     console_.select_palette(3);
     state_.frame_colour = 2;
@@ -46,7 +46,7 @@ class LetterPair {
     store_ = load_word_store(console_);
     if (!store_has_pair(store_)) no_pair_stop();
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -88,6 +88,9 @@ class LetterPair {
     write_at(console_, 22, 36, "/");
     write_asked(console_, state_);
   }
+
+  // The seconds last written under TEMPS in this turn.
+  int shown_seconds() const { return seconds_ > 0 ? seconds_ - 1 : 0; }
 
   void drop_keys_after_message() {
     if (drop_waiting_keys(console_)) state_.quit = true;
@@ -146,6 +149,7 @@ class LetterPair {
       state_.quit = true;
       return;
     }
+    console_.report_verdict(window == pair_ ? AnswerVerdict::right : AnswerVerdict::wrong, shown_seconds());
     if (window == pair_) {
       ++state_.gained;
       ++hits_;
@@ -161,6 +165,7 @@ class LetterPair {
   }
 
   void too_late() {
+    console_.report_verdict(AnswerVerdict::late, shown_seconds());
     ++state_.asked;
     write_score();
     write_at(console_, 22, 10, "Trop tard !!! ");

@@ -71,6 +71,7 @@ class SeriesSpot {
     write(23, 10, " La serie  inversee ");
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
+    report(names_pair(*typed, draw.a, draw.b));
     if (names_pair(*typed, draw.a, draw.b)) {
       right();
     } else {
@@ -103,6 +104,7 @@ class SeriesSpot {
     write(23, 10, "Le nombre cite  1 fois ");
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
+    report(*typed == single.substr(1));
     if (*typed == single.substr(1)) {
       right();
     } else {
@@ -128,7 +130,7 @@ class SeriesSpot {
         typed.pop_back();
         write(23, 36 + p, " ");
       }
-      if (code == keys::kEscape) console_.chain_program(kMenuProgram);
+      if (code == keys::kEscape) back_to_menu();
       if (code == keys::kEnter || answer_clock_.steps == kNumberLimit) break;
       if (code == keys::kCtrlL) return std::nullopt;
       answer_clock_.tick(console_);
@@ -150,7 +152,7 @@ class SeriesSpot {
     for (;;) {
       const std::optional<KeyStroke> key = console_.poll_key();
       const int code = key && !key->extended() ? key->code : -1;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (answer_clock_.steps > kLetterLimit) break;
       answer_clock_.tick(console_);
       if (code == keys::kEnter) break;
@@ -162,6 +164,7 @@ class SeriesSpot {
       }
     }
     write(23, 10, std::string(22, ' '));
+    report(letter == single);
     if (letter == single) {
       right();
     } else {
@@ -169,6 +172,15 @@ class SeriesSpot {
       console_.write_text(std::string(1, single));
     }
     close_answer();
+  }
+
+  [[noreturn]] void back_to_menu() {
+    console_.report_end(GameEnd::escape);
+    console_.chain_program(kMenuProgram);
+  }
+
+  void report(bool right) {
+    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock_.steps);
   }
 
   void right() {

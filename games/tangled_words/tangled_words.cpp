@@ -82,7 +82,7 @@ class TangledWords {
   void title_wait() {
     for (;;) {
       const auto c = key_char(waiting_pass());
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter) return;
     }
   }
@@ -101,13 +101,14 @@ class TangledWords {
         if (!key) continue;
         if (c == keys::kEscape) {
           console_.clear_screen();
-          console_.end_program();
+          console_.end_program(GameEnd::escape);
         }
         if (c == keys::kEnter) {
           if (review() == Continue::results) return;
           break;
         }
         if (level_ < 1 || level_ > 3) continue;
+        console_.report_level(level_);
         level_run();
         return;
       }
@@ -153,7 +154,7 @@ class TangledWords {
       const auto c = key_char(console_.poll_key());
       if (clock_.steps > kDisplayLimit) break;
       clock_.tick(console_);
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter) break;
       if (c == keys::kCtrlL) return false;
     }
@@ -166,7 +167,7 @@ class TangledWords {
     int p = 1;
     for (;;) {
       const auto c = key_char(console_.poll_key());
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter || clock_.steps > kAnswerLimit) return true;
       if (c == keys::kBackspace) {
         if (--p < 1) {
@@ -195,6 +196,7 @@ class TangledWords {
     totals_.perte += clock_.steps;
     put(kAnswerRow, 8, std::string(24, ' '));
     const bool right = clock_.steps <= kAnswerLimit && !answer.empty() && is_accepted(puzzle_, answer);
+    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, clock_.steps);
     if (right) {
       put(kAnswerRow, 15, "BRAVO");
       totals_.gain += kRightPoints;

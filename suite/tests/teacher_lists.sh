@@ -16,9 +16,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 mkdir "$dir/data" "$dir/elsewhere"
 
 menu_says() {  # the folder alir starts in, the menu's list line
-  printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 19 3 "%s"\nkey ESC\nuntil exit\n' "$2" > "$dir/keys.txt"
+  printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "%s"\nkey ESC\nuntil exit\n' "$2" > "$dir/keys.txt"
   (cd "$1" && XDG_DATA_HOME=$dir/data "$alir" --replay "$dir/keys.txt" --screen "$dir/screen.txt" 2> "$dir/err.txt") ||
-    fail "in $1, the menu does not say $2: $(cat "$dir/err.txt"; sed -n 19p "$dir/screen.txt")"
+    fail "in $1, the menu does not say $2: $(cat "$dir/err.txt"; sed -n 16p "$dir/screen.txt")"
 }
 
 menu_says "$bin" "LISTE DU JEU, 469 MOTS"

@@ -264,7 +264,7 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
     await page.keyboard.press("?");
     await canvasShows(1, 3, " AIDE : 1  PREMIER JEU DE LECTURE ");
     await page.keyboard.press("Space");
-    await canvasShows(19, 3, text);
+    await canvasShows(16, 3, text);
   };
   await menuLine("LISTE : MES MOTS, 1 MOT");
 
