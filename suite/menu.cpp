@@ -80,7 +80,7 @@ class SuiteMenu {
     console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
     draw_skill();
     draw_message();
-    if (list_line_) write_at(kListRow, 3, kText, padded(list_line_()));
+    if (list_line_) write_at(kListRow, 3, kBright, padded(list_line_()));
     if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
