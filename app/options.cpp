@@ -59,8 +59,10 @@ Options parse_options(const std::vector<std::string>& args) {
       const std::string& typed = value();
       options.player = player_name(typed);
       if (!options.player) {
-        throw std::invalid_argument("--player takes a first name without accents, 1 to " + std::to_string(kNameMax) +
-                                    " letters, digits, blanks or hyphens, not \"" + typed + "\"");
+        throw std::invalid_argument(
+            format(tr("--player takes a first name without accents, 1 to %1 letters, digits, blanks or hyphens, not "
+                      "\"%2\""),
+                   {std::to_string(kNameMax), typed}));
       }
     } else if (arg == "--random-keys") {
       const std::string& count_and_seed = value();

@@ -84,7 +84,7 @@ std::string find_lists(alir::Console& console) {
 int journal_main(int argc, char** argv) {
   const auto path = alir::journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!path) {
-    std::cerr << "alir journal: neither XDG_DATA_HOME nor HOME is set\n";
+    std::cerr << alir::tr("alir journal: neither XDG_DATA_HOME nor HOME is set") << "\n";
     return 1;
   }
   const auto title = [](std::string_view game) {
@@ -99,8 +99,8 @@ int journal_main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  alir::init_messages();  // for the journal's messages and the text below, made before the options are read
   if (argc > 1 && std::string_view(argv[1]) == "journal") return journal_main(argc, argv);
-  alir::init_messages();  // for the text below, made before the options are read
   const std::string places = alir::tr(
       "The games read the word list MOTLST (and phrase_rebuild its sentences, PHRASES) from the first of:\n"
       "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
