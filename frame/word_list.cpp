@@ -45,7 +45,8 @@ void word_list_stop(Console& console, int error, const char* location) {
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
   // At the cursor, but whole: a line that would not fit on the rest of its
   // row starts the next one, so that it stays readable.
-  if (console.cursor_col() + std::strlen(line) > static_cast<std::size_t>(console.screen().columns()) + 1) {
+  if (static_cast<std::size_t>(console.cursor_col()) + std::strlen(line) >
+      static_cast<std::size_t>(console.screen().columns()) + 1) {
     console.write_line("");
   }
   console.write_line(line);

@@ -248,7 +248,8 @@ TEST(CharSpot, PairExercises) {
     const bool right = cells(run, 23).substr(16, 5) == U"BRAVO";
     EXPECT_EQ(right, c.right) << letter << ": " << c.keys << run.screen;
     if (!right) {
-      EXPECT_EQ(cells(run, 23).substr(11, 16), U"DESOLE   C'EST " + std::u32string(1, letter[0]));
+      EXPECT_EQ(cells(run, 23).substr(11, 16),
+                U"DESOLE   C'EST " + std::u32string(1, static_cast<char32_t>(letter[0])));
     }
   }
 
