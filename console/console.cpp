@@ -292,6 +292,16 @@ void Console::write_line(std::string_view s) {
   new_line();
 }
 
+void Console::write_at(int row, int col, std::string_view s) {
+  move_cursor(row, col);
+  write_text(s);
+}
+
+void Console::write_line_at(int row, int col, std::string_view s) {
+  move_cursor(row, col);
+  write_line(s);
+}
+
 void Console::write_number(double x) {
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.7G", std::fabs(x));

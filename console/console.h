@@ -37,6 +37,12 @@ enum class WrapRule {
   exercise,
 };
 
+// A text at a place of the screen: screen layouts are tables of these.
+struct TextAt {
+  int row, col;
+  std::string_view text;
+};
+
 inline constexpr int kPollPassMs = 10;
 inline constexpr int kFrameMs = 17;  // frames at most 60 times a second
 inline constexpr std::size_t kKeyBufferSize = 15;
@@ -71,6 +77,12 @@ class Console final : public BackendHost {
   // act; every other code is shown.
   void write_text(std::string_view s);
   void write_line(std::string_view s);
+  // write_text at (row, col): the cursor stays after the text.
+  void write_at(int row, int col, std::string_view s);
+  void write_at(const TextAt& text) { write_at(text.row, text.col, text.text); }
+  // write_line at (row, col): the cursor goes on to column 1 of the next row,
+  // which scrolls the screen up when the text was on the last row.
+  void write_line_at(int row, int col, std::string_view s);
   // A blank or "-", the shortest decimal form (7 significant digits), a blank.
   void write_number(double x);
   // n right-aligned in width columns.

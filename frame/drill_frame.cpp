@@ -4,16 +4,6 @@
 
 namespace alir {
 
-void write_at(Console& console, int row, int col, std::string_view text) {
-  console.move_cursor(row, col);
-  console.write_text(text);
-}
-
-static void write_line_at(Console& console, int row, int col, std::string_view text) {
-  console.move_cursor(row, col);
-  console.write_line(text);
-}
-
 bool drop_waiting_keys(Console& console) {
   bool escape = false;
   while (console.key_waiting()) escape |= console.wait_key() == keys::kEscape;
@@ -62,25 +52,25 @@ void drill_title(Console& console, DrillState& state, std::string_view maker, st
   for (int i = 1; i <= 77; i += 4) draw_drill_box(console, state, {i, (50 * i) / 80, 319 - i, 199 - (48 * i) / 80});
   state.frame_colour = 2;
   console.set_colour(3);
-  for (int row = 7; row <= 19; ++row) write_at(console, row, 11, std::string(20, ' '));
+  for (int row = 7; row <= 19; ++row) console.write_at(row, 11, std::string(20, ' '));
   console.set_colour(2);
-  write_at(console, 8, 12, maker);
+  console.write_at(8, 12, maker);
   console.set_colour(1);
   const std::string blank(title.size(), ' ');
-  write_at(console, 11, title_col, blank);
-  write_at(console, 12, title_col, title);
-  write_at(console, 13, title_col, blank);
+  console.write_at(11, title_col, blank);
+  console.write_at(12, title_col, title);
+  console.write_at(13, title_col, blank);
   pause_or_key(console, 4000);
 }
 
 void drill_rules(Console& console, DrillState& state, std::string_view heading, const RuleLines& lines) {
   reset_screen(console, state);
   draw_drill_box(console, state, {1, 5, 315, 195});
-  write_line_at(console, 1, 8, heading);
-  for (std::size_t k = 0; k < lines.size(); ++k) write_line_at(console, 3 + 2 * static_cast<int>(k), 2, lines[k]);
-  write_line_at(console, 21, 2, "  >> ESC POUR FINIR LE JEU          ");
+  console.write_line_at(1, 8, heading);
+  for (std::size_t k = 0; k < lines.size(); ++k) console.write_line_at(3 + 2 * static_cast<int>(k), 2, lines[k]);
+  console.write_line_at(21, 2, "  >> ESC POUR FINIR LE JEU          ");
   console.set_colour(3);
-  write_line_at(console, 23, 2, "  POUR CONTINUER, TAPEZ UNE TOUCHE  ");
+  console.write_line_at(23, 2, "  POUR CONTINUER, TAPEZ UNE TOUCHE  ");
   if (console.wait_key() == keys::kEscape) state.quit = true;
   reset_screen(console, state);
 }
@@ -88,30 +78,28 @@ void drill_rules(Console& console, DrillState& state, std::string_view heading, 
 int level_prompt(Console& console, DrillState& state, const LevelQuestion& question) {
   if (question.hint) drop_waiting_keys(console);
   draw_drill_box(console, state, {0, 145, 319, 199});
-  if (question.hint) write_at(console, 24, 3, "(NIVEAU 1=FACILE)");
-  write_at(console, 22, 3, std::string(question.prompt) + "\b");
+  if (question.hint) console.write_at(24, 3, "(NIVEAU 1=FACILE)");
+  console.write_at(22, 3, std::string(question.prompt) + "\b");
   const int n = console.read_number();
   state.level = (n < 1 || n > question.highest) ? question.outside : question.offset - n;
   reset_screen(console, state);
   return state.level;
 }
 
-void write_gained(Console& console, const DrillState& state) {
-  write_at(console, 22, 34, std::to_string(state.gained));
-}
+void write_gained(Console& console, const DrillState& state) { console.write_at(22, 34, std::to_string(state.gained)); }
 
-void write_asked(Console& console, const DrillState& state) { write_at(console, 22, 37, std::to_string(state.asked)); }
+void write_asked(Console& console, const DrillState& state) { console.write_at(22, 37, std::to_string(state.asked)); }
 
 void status_panel(Console& console, DrillState& state, bool with_reponse, PanelBox main_box) {
   draw_drill_box(console, state, main_box);
   draw_drill_box(console, state, {0, 145, 50, 199});
   draw_drill_box(console, state, {55, 145, 250, 199});
   draw_drill_box(console, state, {255, 145, 319, 199});
-  write_at(console, 20, 2, "TEMPS");
-  if (with_reponse) write_at(console, 20, 16, "REPONSE");
-  write_at(console, 20, 34, "GAIN");
+  console.write_at(20, 2, "TEMPS");
+  if (with_reponse) console.write_at(20, 16, "REPONSE");
+  console.write_at(20, 34, "GAIN");
   write_gained(console, state);
-  write_at(console, 22, 36, "/");
+  console.write_at(22, 36, "/");
   write_asked(console, state);
 }
 
@@ -131,12 +119,12 @@ int drill_opening(Console& console, DrillState& state, const DrillOpening& openi
 
 void show_word_list(Console& console, const DrillState& state, const std::vector<std::string>& words) {
   draw_drill_box(console, state, kListBox);
-  for (std::size_t i = 0; i < words.size(); ++i) write_at(console, 3 + static_cast<int>(i), 2, words[i]);
+  for (std::size_t i = 0; i < words.size(); ++i) console.write_at(3 + static_cast<int>(i), 2, words[i]);
 }
 
 void hide_word_list(Console& console, DrillState& state, const std::vector<std::string>& words, int lead) {
   for (std::size_t i = 0; i < words.size(); ++i) {
-    write_at(console, 3 + static_cast<int>(i), 2, std::string(words[i].size() + static_cast<std::size_t>(lead), ' '));
+    console.write_at(3 + static_cast<int>(i), 2, std::string(words[i].size() + static_cast<std::size_t>(lead), ' '));
   }
   erase_drill_box(console, state, kListBox);
 }
@@ -153,14 +141,14 @@ void TurnClock::tick(Console& console) {
     return;
   }
   steps_ = 1;
-  write_at(console, 22, 3, std::to_string(seconds_) + " ");
+  console.write_at(22, 3, std::to_string(seconds_) + " ");
   ++seconds_;
 }
 
 void show_answer_dots(Console& console, int row, int first_col, int count) {
   std::string dots;
   for (int i = 0; i < count; ++i) dots += ". ";
-  write_at(console, row, first_col, dots);
+  console.write_at(row, first_col, dots);
 }
 
 AnswerKey apply_answer_key(Console& console, DrillState& state, int base, std::uint8_t key) {
@@ -171,14 +159,14 @@ AnswerKey apply_answer_key(Console& console, DrillState& state, int base, std::u
   if (key == keys::kEnter) return AnswerKey::enter;
   if (key == keys::kBackspace) {
     if (!state.answer.empty()) state.answer.pop_back();
-    write_at(console, 22, base + 2 * (static_cast<int>(state.answer.size()) + 1), ".");
+    console.write_at(22, base + 2 * (static_cast<int>(state.answer.size()) + 1), ".");
     return AnswerKey::edited;
   }
   const char capital = (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
   if (state.answer.size() < kAnswerMax) state.answer += capital;
   // The key is shown as typed; past the tenth letter its echo overwrites it.
   const char typed = static_cast<char>(key);
-  write_at(console, 22, base + 2 * static_cast<int>(state.answer.size()), std::string_view(&typed, 1));
+  console.write_at(22, base + 2 * static_cast<int>(state.answer.size()), std::string_view(&typed, 1));
   return AnswerKey::edited;
 }
 

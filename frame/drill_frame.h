@@ -79,7 +79,6 @@ void hide_word_list(Console& console, DrillState& state, const std::vector<std::
 void draw_drill_box(Console& console, const DrillState& state, PanelBox box);
 // Erases a rectangle: drawn again in colour 0.
 void erase_drill_box(Console& console, DrillState& state, PanelBox box);
-void write_at(Console& console, int row, int col, std::string_view text);
 void write_gained(Console& console, const DrillState& state);
 void write_asked(Console& console, const DrillState& state);
 

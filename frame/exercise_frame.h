@@ -19,13 +19,6 @@ struct FrameBox {
   int x1, y1, x2, y2, colour;
 };
 
-// A text written at (row, col).
-struct TextAt {
-  int row, col;
-  std::string_view text;
-};
-
-void write_at(Console& console, const TextAt& text);
 void draw_boxes(Console& console, std::span<const FrameBox> boxes);
 
 // Every screen of the exercises begins so; the cursor is then at (1, 1).

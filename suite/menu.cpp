@@ -58,8 +58,7 @@ class SuiteMenu {
  private:
   void write_at(int row, int col, int colour, std::string_view text) {
     console_.set_colour(colour);
-    console_.move_cursor(row, col);
-    console_.write_text(text);
+    console_.write_at(row, col, text);
   }
 
   void draw_menu() {

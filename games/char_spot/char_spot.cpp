@@ -55,8 +55,6 @@ class CharSpot {
     return [this](int n) { return random_below(n); };
   }
 
-  void write(int row, int col, std::string_view text) { write_at(console_, {row, col, text}); }
-
   // One run: the level menu, then the exercises; ends where the results
   // screen is due.
   void run() {
@@ -72,7 +70,7 @@ class CharSpot {
     totals_ = {};
     number_pair_ = false;
     console_.draw_box(50, 10, 260, 170, 1);
-    for (const TextAt& text : kLevelMenu) write_at(console_, text);
+    for (const TextAt& text : kLevelMenu) console_.write_at(text);
     for (;;) {
       const std::optional<KeyStroke> key = console_.poll_key();
       if (!key) continue;
@@ -119,7 +117,7 @@ class CharSpot {
     }
     draw_grid_rules(console_, grid.rules);
     answer_bar(console_, kCharSpotAnswerBar);
-    write(23, 13, "COMBIEN DE ");
+    console_.write_at(23, 13, "COMBIEN DE ");
     if (target_ > 10) {
       console_.write_text(std::string(1, static_cast<char>(target_)));
     } else {
@@ -150,7 +148,7 @@ class CharSpot {
     draw_grid_rules(console_, kPairNumberRules);
     number_pair_ = true;
     answer_bar(console_, kCharSpotAnswerBar);
-    write(23, 9, "LE NOMBRE repete 2 fois");
+    console_.write_at(23, 9, "LE NOMBRE repete 2 fois");
     return digit_answer(expected_text(target_));
   }
 
@@ -160,8 +158,8 @@ class CharSpot {
     draw_grid_rules(console_, kPairLetterRules);
     number_pair_ = false;
     answer_bar(console_, kCharSpotAnswerBar);
-    write(23, 9, "LA LETTRE repetee 2 fois");
-    write(23, 37, "?");
+    console_.write_at(23, 9, "LA LETTRE repetee 2 fois");
+    console_.write_at(23, 37, "?");
     AnswerClock answer_clock;
     std::optional<char> letter;
     for (;;) {
@@ -174,17 +172,17 @@ class CharSpot {
       if (code == keys::kEscape) console_.end_program();
       if (code == keys::kEnter) break;
       if (code == keys::kBackspace) {
-        write(23, 37, "   ");
+        console_.write_at(23, 37, "   ");
       } else if (code >= 'A' && code <= 'Z') {
         letter = static_cast<char>(code);
-        write(23, 37, std::string(1, *letter));
+        console_.write_at(23, 37, std::string(1, *letter));
       }
     }
-    write(23, 9, std::string(24, ' '));
+    console_.write_at(23, 9, std::string(24, ' '));
     if (letter && *letter == target_) {
       right();
     } else {
-      write(23, 12, "DESOLE   C'EST ");
+      console_.write_at(23, 12, "DESOLE   C'EST ");
       console_.write_text(std::string(1, static_cast<char>(target_)));
     }
     close_answer(answer_clock);
@@ -192,7 +190,7 @@ class CharSpot {
   }
 
   Answer digit_answer(const std::string& expected) {
-    write(23, 37, "?");
+    console_.write_at(23, 37, "?");
     AnswerClock answer_clock;
     DigitMatch match;
     for (;;) {
@@ -206,19 +204,19 @@ class CharSpot {
       if (code == keys::kEnter) break;
       if (code == keys::kCtrlL) return Answer::results;
       if (code == keys::kBackspace) {
-        write(23, 37, "   ");
+        console_.write_at(23, 37, "   ");
         match.reset();
       } else if (code >= '0' && code <= '9') {
-        write(23, 36 + match.p, std::string(1, static_cast<char>(code)));
+        console_.write_at(23, 36 + match.p, std::string(1, static_cast<char>(code)));
         match.type(static_cast<char>(code), expected);
       }
     }
-    write(23, 9, std::string(24, ' '));
+    console_.write_at(23, 9, std::string(24, ' '));
     if (match.right(expected)) {
       right();
     } else {
-      write(23, 12, "DESOLE");
-      write(23, 20, "C'EST ");
+      console_.write_at(23, 12, "DESOLE");
+      console_.write_at(23, 20, "C'EST ");
       console_.write_number(number_pair_ ? target_ : count_);
     }
     close_answer(answer_clock);
@@ -226,7 +224,7 @@ class CharSpot {
   }
 
   void right() {
-    write(23, 17, "BRAVO");
+    console_.write_at(23, 17, "BRAVO");
     totals_.gain += kPoints;
   }
 

@@ -46,8 +46,6 @@ class SeriesSpot {
     return [this](int n) { return console_.random_below(n); };
   }
 
-  void write(int row, int col, std::string_view text) { write_at(console_, {row, col, text}); }
-
   // One run: the nine exercises; ends where the results screen is due.
   void run() {
     screen_reset(console_);
@@ -65,17 +63,17 @@ class SeriesSpot {
     for (const SeriesPlace& place : series_places(exercise.layout)) {
       console_.move_cursor(place.row, place.number_col);
       console_.write_field(place.j, 2);
-      write(place.row, place.series_col, " " + draw.series[static_cast<std::size_t>(place.j)] + " ");
+      console_.write_at(place.row, place.series_col, " " + draw.series[static_cast<std::size_t>(place.j)] + " ");
     }
     answer_bar(console_, kSeriesSpotAnswerBar);
-    write(23, 10, " La serie  inversee ");
+    console_.write_at(23, 10, " La serie  inversee ");
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
     if (names_pair(*typed, draw.a, draw.b)) {
       right();
     } else {
-      write(23, 10, "DESOLE");
-      write(23, 19, "C'EST");
+      console_.write_at(23, 10, "DESOLE");
+      console_.write_at(23, 19, "C'EST");
       console_.write_number(draw.a);
       console_.write_text("et");
       console_.write_number(draw.b);
@@ -91,7 +89,7 @@ class SeriesSpot {
     const std::array<int, 25> order = single_order(marks_, draws());
     std::size_t cell = 0;
     for (const int col : kSingleCols) {
-      for (const int row : kSingleRows) write(row, col, entries[static_cast<std::size_t>(order[cell++])]);
+      for (const int row : kSingleRows) console_.write_at(row, col, entries[static_cast<std::size_t>(order[cell++])]);
     }
     draw_grid_rules(console_, letters ? kSingleLetterRules : kSingleNumberRules);
     const std::string& single = entries[13];
@@ -100,13 +98,13 @@ class SeriesSpot {
       return Answer::judged;
     }
     answer_bar(console_, kSeriesSpotAnswerBar);
-    write(23, 10, "Le nombre cite  1 fois ");
+    console_.write_at(23, 10, "Le nombre cite  1 fois ");
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
     if (*typed == single.substr(1)) {
       right();
     } else {
-      write(23, 10, "DESOLE   C'EST ");
+      console_.write_at(23, 10, "DESOLE   C'EST ");
       console_.write_text(single);
     }
     close_answer();
@@ -116,7 +114,7 @@ class SeriesSpot {
   // Up to four digits in columns 37 to 40; gives them at Enter or at the
   // time limit, nothing on Ctrl+L (the results are due).
   std::optional<std::string> number_answer() {
-    write(23, 37, "?");
+    console_.write_at(23, 37, "?");
     answer_clock_ = {};
     std::string typed;
     int p = 1;
@@ -126,25 +124,25 @@ class SeriesSpot {
       if (code == keys::kBackspace && p > 1) {
         --p;
         typed.pop_back();
-        write(23, 36 + p, " ");
+        console_.write_at(23, 36 + p, " ");
       }
       if (code == keys::kEscape) console_.chain_program(kMenuProgram);
       if (code == keys::kEnter || answer_clock_.steps == kNumberLimit) break;
       if (code == keys::kCtrlL) return std::nullopt;
       answer_clock_.tick(console_);
       if (code < '0' || code > '9' || p > kDigitsMax) continue;
-      write(23, 36 + p, std::string(1, static_cast<char>(code)));
+      console_.write_at(23, 36 + p, std::string(1, static_cast<char>(code)));
       typed += static_cast<char>(code);
       ++p;
     }
-    write(23, 10, std::string(23, ' '));
+    console_.write_at(23, 10, std::string(23, ' '));
     return typed;
   }
 
   void letter_answer(char single) {
     answer_bar(console_, kSeriesSpotAnswerBar);
-    write(23, 10, "LA LETTRE citee 1 fois ");
-    write(23, 37, "?");
+    console_.write_at(23, 10, "LA LETTRE citee 1 fois ");
+    console_.write_at(23, 37, "?");
     answer_clock_ = {};
     std::optional<char> letter;
     for (;;) {
@@ -155,24 +153,24 @@ class SeriesSpot {
       answer_clock_.tick(console_);
       if (code == keys::kEnter) break;
       if (code == keys::kBackspace) {
-        write(23, 36, "  ");
+        console_.write_at(23, 36, "  ");
       } else if (code >= 'A' && code <= 'Z') {
         letter = static_cast<char>(code);
-        write(23, 37, std::string(1, *letter));
+        console_.write_at(23, 37, std::string(1, *letter));
       }
     }
-    write(23, 10, std::string(22, ' '));
+    console_.write_at(23, 10, std::string(22, ' '));
     if (letter == single) {
       right();
     } else {
-      write(23, 10, "DESOLE   C'EST ");
+      console_.write_at(23, 10, "DESOLE   C'EST ");
       console_.write_text(std::string(1, single));
     }
     close_answer();
   }
 
   void right() {
-    write(23, 15, "BRAVO");
+    console_.write_at(23, 15, "BRAVO");
     totals_.gain += kPoints;
   }
 

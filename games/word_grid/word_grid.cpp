@@ -44,7 +44,7 @@ class WordGrid {
         row += grid.at(x, y);
         row += '.';
       }
-      write_at(console_, y + 1, kGridCol, row);
+      console_.write_at(y + 1, kGridCol, row);
     }
   }
 
@@ -52,7 +52,7 @@ class WordGrid {
     console_.set_colour(3);
     for (int k = 1; k <= static_cast<int>(target.size()); ++k) {
       const char letter[] = {target[static_cast<std::size_t>(k - 1)], ' '};
-      write_at(console_, grid.word_y(k) + 1, cell_col(grid.word_x(k)), std::string_view(letter, 2));
+      console_.write_at(grid.word_y(k) + 1, cell_col(grid.word_x(k)), std::string_view(letter, 2));
     }
     pause_or_key(console_, 5000);
     console_.set_colour(1);
@@ -83,9 +83,9 @@ class WordGrid {
     if (timed_out) feedback_timeout(console_);
     if (!state_.quit) reveal(grid, target);
     for (int y = 1; y <= grid.size().rows; ++y) {
-      write_at(console_, y + 1, kGridCol, std::string(static_cast<std::size_t>(2 * grid.size().columns), ' '));
+      console_.write_at(y + 1, kGridCol, std::string(static_cast<std::size_t>(2 * grid.size().columns), ' '));
     }
-    for (int k = 1; k <= static_cast<int>(target.size()); ++k) write_at(console_, 22, kAnswerBase + 2 * k, " ");
+    for (int k = 1; k <= static_cast<int>(target.size()); ++k) console_.write_at(22, kAnswerBase + 2 * k, " ");
     write_asked(console_, state_);
   }
 

@@ -35,8 +35,8 @@ class WordLocate {
   const std::string& word(int i) const { return words_[static_cast<std::size_t>(i - 1)]; }
 
   void show_row(int i) {
-    write_at(console_, 2 + i, 2, std::to_string(i));
-    write_at(console_, 2 + i, 5, word(i));
+    console_.write_at(2 + i, 2, std::to_string(i));
+    console_.write_at(2 + i, 5, word(i));
   }
 
   // The words equal to the target stand out in colour 3.
@@ -68,7 +68,7 @@ class WordLocate {
     const std::string blanks(2 * target_.size(), ' ');
     std::string spread;
     for (char c : target_) spread += std::string{c, ' '};
-    write_at(console_, 15, 10, spread);
+    console_.write_at(15, 10, spread);
     show_answer_dots(console_, 22, kAnswerBase + 2, 2);
     ++state_.asked;
     state_.answer.clear();
@@ -86,12 +86,12 @@ class WordLocate {
     // Typing the word itself instead of its number leaves the list up into
     // the next turn.
     if (!state_.quit && state_.answer != target_) {
-      write_at(console_, 15, 10, blanks);
+      console_.write_at(15, 10, blanks);
       show_solution();
     }
-    write_at(console_, 15, 10, blanks);
-    write_at(console_, 22, 12, "  ");
-    write_at(console_, 22, 14, "  ");
+    console_.write_at(15, 10, blanks);
+    console_.write_at(22, 12, "  ");
+    console_.write_at(22, 14, "  ");
     write_asked(console_, state_);
   }
 

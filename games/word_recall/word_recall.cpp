@@ -47,7 +47,7 @@ class WordRecall {
   }
 
   void reset_answer_dots() {
-    for (int k = 1; k <= kAnswerMax; ++k) write_at(console_, 22, kAnswerBase + 2 * k, ".");
+    for (int k = 1; k <= kAnswerMax; ++k) console_.write_at(22, kAnswerBase + 2 * k, ".");
     write_asked(console_, state_);
   }
 
@@ -72,7 +72,7 @@ class WordRecall {
       show_list(3);
       pause_or_key(console_, 5000);
       hide_word_list(console_, state_, words_);
-      for (int i = 1; i <= length_; ++i) write_at(console_, 2 + i, 20, std::string(word(i).size(), ' '));
+      for (int i = 1; i <= length_; ++i) console_.write_at(2 + i, 20, std::string(word(i).size(), ' '));
       erase_drill_box(console_, state_, kFoundBox);
       console_.set_colour(1);
     }
@@ -85,7 +85,7 @@ class WordRecall {
     if (const auto p = search(state_.answer)) {
       feedback_right(console_, state_, [&] {
         draw_drill_box(console_, state_, kFoundBox);
-        write_at(console_, 2 + *p, 20, word(*p));
+        console_.write_at(2 + *p, 20, word(*p));
       });
       ++found_;
     } else {
