@@ -83,6 +83,7 @@ class Console final : public BackendHost {
   // write_line at (row, col): the cursor goes on to column 1 of the next row,
   // which scrolls the screen up when the text was on the last row.
   void write_line_at(int row, int col, std::string_view s);
+  void write_line_at(const TextAt& text) { write_line_at(text.row, text.col, text.text); }
   // A blank or "-", the shortest decimal form (7 significant digits), a blank.
   void write_number(double x);
   // n right-aligned in width columns.

@@ -16,7 +16,8 @@ constexpr RuleLines kRules{"  TU DOIS RETROUVER DEUX LETTRES DANS", "  UNE  LIST
                            "  FENETRE.                          ",  "  TU MARQUES UN POINT A CHAQUE BONNE",
                            "  REPONSE.                          ",  "                                    ",
                            "                                    "};
-constexpr LevelQuestion kLevels{"Quel est ton niveau (DE 1 A 20) ? _", 20, 20, 20, false};
+constexpr LevelQuestion kLevels{
+    .prompt = "Quel est ton niveau (DE 1 A 20) ? _", .highest = 20, .offset = 20, .outside = 20, .hint = false};
 constexpr PanelBox kScrollBox{0, 40, 319, 110};
 constexpr int kMessageMs = 2000;
 
@@ -28,14 +29,8 @@ class LetterPair {
     opening_screen();
     drill_rules(console_, state_, "REGLE DU JEU", kRules);
     if (state_.quit) drill_end(console_);
-    console_.graphics_mode();
-    console_.select_palette(3);
-    state_.frame_colour = 2;
-    console_.set_colour(1);
-    state_.gained = 0;
-    state_.asked = 0;
-    state_.last_key = 0;
-    console_.seed_random();
+    drill_start(console_, state_);
+    reset_score(state_);
     speed_ = level_prompt(console_, state_, kLevels);
     status_panel(console_, state_, false, kScrollBox);
     console_.set_colour(2);
@@ -76,15 +71,9 @@ class LetterPair {
 
   // No turn could ever find a pair, so none is started.
   [[noreturn]] void no_pair_stop() {
-    console_.write_at(22, 10, "MOTLST sans paire");
+    console_.write_at(kAnswerRow, 10, "MOTLST sans paire");
     console_.stop_on_error(kNoPairError, std::string("letter_pair: ") + kWordListFile +
                                              ": no word among the first 299 records has two letters");
-  }
-
-  void write_score() {
-    write_gained(console_, state_);
-    console_.write_at(22, 36, "/");
-    write_asked(console_, state_);
   }
 
   void drop_keys_after_message() {
@@ -132,7 +121,7 @@ class LetterPair {
     }
     if (++steps_ == 5) {
       steps_ = 0;
-      console_.write_at(22, 3, std::to_string(seconds_) + " ");
+      console_.write_at(kAnswerRow, 3, std::to_string(seconds_) + " ");
       ++seconds_;
     }
     console_.pause_ms(20 * speed_);
@@ -147,24 +136,24 @@ class LetterPair {
     if (window == pair_) {
       ++state_.gained;
       ++hits_;
-      console_.write_at(22, 10, "C'EST BIEN !!!");
+      console_.write_at(kAnswerRow, 10, "C'EST BIEN !!!");
     } else {
-      console_.write_at(22, 10, "Non, Recommencez");
+      console_.write_at(kAnswerRow, 10, "Non, Recommencez");
     }
     ++state_.asked;
-    write_score();
+    write_score(console_, state_);
     console_.pause_ms(kMessageMs);
-    console_.write_at(22, 10, std::string(17, ' '));
+    console_.write_at(kAnswerRow, 10, std::string(17, ' '));
     drop_keys_after_message();
   }
 
   void too_late() {
     ++state_.asked;
-    write_score();
-    console_.write_at(22, 10, "Trop tard !!! ");
+    write_score(console_, state_);
+    console_.write_at(kAnswerRow, 10, "Trop tard !!! ");
     console_.pause_ms(kMessageMs);
     drop_keys_after_message();
-    console_.write_at(22, 10, std::string(14, ' '));
+    console_.write_at(kAnswerRow, 10, std::string(14, ' '));
   }
 
   static constexpr int kNoPairError = 100;
