@@ -53,7 +53,7 @@ Continue wait_to_continue(Console& console) {
 void answer_bar(Console& console, std::span<const FrameBox> layout) { draw_boxes(console, layout); }
 
 void AnswerClock::write(Console& console) const {
-  console.move_cursor(23, 2);
+  console.move_cursor(kAnswerBarRow, 2);
   console.write_field(steps, 3);
 }
 
@@ -78,6 +78,18 @@ void score_strip(Console& console, std::span<const StripStep> layout, const Exer
         console.write_number(totals.gain);
         break;
     }
+  }
+}
+
+void play_exercises(Console& console, const TitleText& title, const std::function<void()>& run,
+                    const std::function<void()>& results) {
+  console.set_wrap_rule(WrapRule::exercise);
+  title_screen(console, title);
+  bool results_now = wait_to_continue(console) == Continue::results;
+  for (;;) {
+    if (!results_now) run();
+    results_now = false;
+    results();
   }
 }
 

@@ -19,6 +19,19 @@ constexpr TitleText kTitle{" DEUXIEME JEU DE LECTURE ",
 
 // ESC while typing numbers hands over to the suite's menu program.
 constexpr std::string_view kMenuProgram = "MENU.EXE";
+// The texts of the answer bar.
+constexpr TextAt kSeriesQuestion{kAnswerBarRow, 10, " La serie  inversee "};
+constexpr TextAt kNumberQuestion{kAnswerBarRow, 10, "Le nombre cite  1 fois "};
+constexpr TextAt kLetterQuestion{kAnswerBarRow, 10, "LA LETTRE citee 1 fois "};
+constexpr int kQuestionCol = 10;
+constexpr TextAt kAnswerMark{kAnswerBarRow, 37, "?"};
+constexpr TextAt kLetterBlanks{kAnswerBarRow, 36, "  "};
+constexpr int kAnswerCol = 37;  // the typed digit p (from 1) at kAnswerCol - 1 + p
+constexpr TextAt kBravo{kAnswerBarRow, 15, "BRAVO"};
+constexpr TextAt kSorry{kAnswerBarRow, 10, "DESOLE"};
+constexpr TextAt kItWas{kAnswerBarRow, 19, "C'EST"};
+constexpr TextAt kSorryItWas{kAnswerBarRow, 10, "DESOLE   C'EST "};
+
 constexpr int kNumberLimit = 50;  // the number answer closes at T = 50
 constexpr int kLetterLimit = 50;  // the letter answer closes when T is above it
 constexpr int kDigitsMax = 4;
@@ -30,15 +43,9 @@ class SeriesSpot {
  public:
   explicit SeriesSpot(Console& console) : console_(console) {}
 
-  int play() {
-    console_.set_wrap_rule(WrapRule::exercise);
-    title_screen(console_, kTitle);
-    bool results_now = wait_to_continue(console_) == Continue::results;
-    for (;;) {
-      if (!results_now) run();
-      results_now = false;
-      results_screen(console_, kSeriesSpotResults, totals_);
-    }
+  [[noreturn]] void play() {
+    play_exercises(
+        console_, kTitle, [this] { run(); }, [this] { results_screen(console_, kSeriesSpotResults, totals_); });
   }
 
  private:
@@ -66,14 +73,14 @@ class SeriesSpot {
       console_.write_at(place.row, place.series_col, " " + draw.series[static_cast<std::size_t>(place.j)] + " ");
     }
     answer_bar(console_, kSeriesSpotAnswerBar);
-    console_.write_at(23, 10, " La serie  inversee ");
+    console_.write_at(kSeriesQuestion);
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
     if (names_pair(*typed, draw.a, draw.b)) {
       right();
     } else {
-      console_.write_at(23, 10, "DESOLE");
-      console_.write_at(23, 19, "C'EST");
+      console_.write_at(kSorry);
+      console_.write_at(kItWas);
       console_.write_number(draw.a);
       console_.write_text("et");
       console_.write_number(draw.b);
@@ -98,13 +105,13 @@ class SeriesSpot {
       return Answer::judged;
     }
     answer_bar(console_, kSeriesSpotAnswerBar);
-    console_.write_at(23, 10, "Le nombre cite  1 fois ");
+    console_.write_at(kNumberQuestion);
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
     if (*typed == single.substr(1)) {
       right();
     } else {
-      console_.write_at(23, 10, "DESOLE   C'EST ");
+      console_.write_at(kSorryItWas);
       console_.write_text(single);
     }
     close_answer();
@@ -114,7 +121,7 @@ class SeriesSpot {
   // Up to four digits in columns 37 to 40; gives them at Enter or at the
   // time limit, nothing on Ctrl+L (the results are due).
   std::optional<std::string> number_answer() {
-    console_.write_at(23, 37, "?");
+    console_.write_at(kAnswerMark);
     answer_clock_ = {};
     std::string typed;
     int p = 1;
@@ -124,25 +131,25 @@ class SeriesSpot {
       if (code == keys::kBackspace && p > 1) {
         --p;
         typed.pop_back();
-        console_.write_at(23, 36 + p, " ");
+        console_.write_at(kAnswerBarRow, kAnswerCol - 1 + p, " ");
       }
       if (code == keys::kEscape) console_.chain_program(kMenuProgram);
       if (code == keys::kEnter || answer_clock_.steps == kNumberLimit) break;
       if (code == keys::kCtrlL) return std::nullopt;
       answer_clock_.tick(console_);
       if (code < '0' || code > '9' || p > kDigitsMax) continue;
-      console_.write_at(23, 36 + p, std::string(1, static_cast<char>(code)));
+      console_.write_at(kAnswerBarRow, kAnswerCol - 1 + p, std::string(1, static_cast<char>(code)));
       typed += static_cast<char>(code);
       ++p;
     }
-    console_.write_at(23, 10, std::string(23, ' '));
+    console_.write_at(kAnswerBarRow, kQuestionCol, std::string(23, ' '));
     return typed;
   }
 
   void letter_answer(char single) {
     answer_bar(console_, kSeriesSpotAnswerBar);
-    console_.write_at(23, 10, "LA LETTRE citee 1 fois ");
-    console_.write_at(23, 37, "?");
+    console_.write_at(kLetterQuestion);
+    console_.write_at(kAnswerMark);
     answer_clock_ = {};
     std::optional<char> letter;
     for (;;) {
@@ -153,24 +160,24 @@ class SeriesSpot {
       answer_clock_.tick(console_);
       if (code == keys::kEnter) break;
       if (code == keys::kBackspace) {
-        console_.write_at(23, 36, "  ");
+        console_.write_at(kLetterBlanks);
       } else if (code >= 'A' && code <= 'Z') {
         letter = static_cast<char>(code);
-        console_.write_at(23, 37, std::string(1, *letter));
+        console_.write_at(kAnswerMark.row, kAnswerMark.col, std::string(1, *letter));
       }
     }
-    console_.write_at(23, 10, std::string(22, ' '));
+    console_.write_at(kAnswerBarRow, kQuestionCol, std::string(22, ' '));
     if (letter == single) {
       right();
     } else {
-      console_.write_at(23, 10, "DESOLE   C'EST ");
+      console_.write_at(kSorryItWas);
       console_.write_text(std::string(1, single));
     }
     close_answer();
   }
 
   void right() {
-    console_.write_at(23, 15, "BRAVO");
+    console_.write_at(kBravo);
     totals_.gain += kPoints;
   }
 
@@ -187,6 +194,6 @@ class SeriesSpot {
 
 }  // namespace
 
-int play_series_spot(Console& console) { return SeriesSpot(console).play(); }
+int play_series_spot(Console& console) { SeriesSpot(console).play(); }
 
 }  // namespace alir
