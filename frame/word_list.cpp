@@ -11,23 +11,10 @@ namespace {
 
 constexpr const char* kAtOpen = "0001:0046";
 constexpr const char* kAtRead = "0001:00B4";
-constexpr int kShortRead = 100;
 
-const char* error_meaning(int error) {
-  switch (error) {
-    case 2:
-      return "it is not in the current folder";
-    case 3:
-      return "the folder does not exist";
-    case 4:
-      return "too many files are open";
-    case 5:
-      return "access is denied";
-    case kShortRead:
-      return "it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)";
-    default:
-      return "it cannot be read";
-  }
+std::string_view error_meaning(int error) {
+  if (error == kUnusableList) return "it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)";
+  return DataFile::error_meaning(error, DataFile::Mode::read);
 }
 
 std::unique_ptr<DataFile> open_word_list(Console& console) {
@@ -50,7 +37,8 @@ void word_list_stop(Console& console, int error, const char* location) {
     console.write_line("");
   }
   console.write_line(line);
-  console.stop_on_error(error, std::string(line) + " (" + kWordListFile + ": " + error_meaning(error) + ")");
+  console.stop_on_error(error,
+                        std::string(line) + " (" + kWordListFile + ": " + std::string(error_meaning(error)) + ")");
 }
 
 std::vector<std::string> draw_words(Console& console, int count) {
@@ -61,7 +49,7 @@ std::vector<std::string> draw_words(Console& console, int count) {
     char bytes[kRecordSize];
     if (file->read_at(static_cast<std::size_t>(record) * kRecordSize, bytes, kRecordSize) != kRecordSize) {
       file->close();
-      word_list_stop(console, kShortRead, kAtRead);
+      word_list_stop(console, kUnusableList, kAtRead);
     }
     std::string word;
     for (char c : bytes) {

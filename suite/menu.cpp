@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "console/data_file.h"
+#include "frame/word_list.h"
 #include "suite/suite_games.h"
 
 namespace alir {
@@ -28,14 +30,14 @@ std::string padded(std::string_view text) {
 // What a stop means: the error numbers of the word list.
 std::string_view stop_hint(int code) {
   switch (code) {
-    case 2:
-    case 3:
+    case DataFile::kNotFound:
+    case DataFile::kNoFolder:
       return "LA LISTE DE MOTS MOTLST MANQUE";
-    case 4:
+    case DataFile::kTooManyFiles:
       return "TROP DE FICHIERS OUVERTS";
-    case 5:
+    case DataFile::kDenied:
       return "LA LISTE MOTLST NE PEUT ETRE LUE";
-    case 100:
+    case kUnusableList:
       return "LA LISTE MOTLST EST TROP COURTE";
     default:
       return "";

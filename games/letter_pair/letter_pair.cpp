@@ -72,8 +72,8 @@ class LetterPair {
   // No turn could ever find a pair, so none is started.
   [[noreturn]] void no_pair_stop() {
     console_.write_at(kAnswerRow, 10, "MOTLST sans paire");
-    console_.stop_on_error(kNoPairError, std::string("letter_pair: ") + kWordListFile +
-                                             ": no word among the first 299 records has two letters");
+    console_.stop_on_error(kUnusableList, std::string("letter_pair: ") + kWordListFile +
+                                              ": no word among the first 299 records has two letters");
   }
 
   void drop_keys_after_message() {
@@ -155,8 +155,6 @@ class LetterPair {
     drop_keys_after_message();
     console_.write_at(kAnswerRow, 10, std::string(14, ' '));
   }
-
-  static constexpr int kNoPairError = 100;
 
   Console& console_;
   DrillState state_;

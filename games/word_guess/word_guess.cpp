@@ -14,19 +14,6 @@ namespace {
 
 using namespace word_guess;
 
-std::string open_error_text(int error) {
-  switch (error) {
-    case 2:
-      return "it can neither be found nor made";
-    case 3:
-      return "the folder cannot be reached";
-    case 4:
-      return "too many files are open";
-    default:
-      return "access is denied";
-  }
-}
-
 class WordGuess {
  public:
   explicit WordGuess(Console& console) : console_(console) {}
@@ -74,9 +61,10 @@ class WordGuess {
     if (!opened.file) {
       console_.move_cursor(24, 2);
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
-      console_.stop_on_error(opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
-                                               open_error_text(opened.error) + " (error " +
-                                               std::to_string(opened.error) + ")");
+      console_.stop_on_error(
+          opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
+                            std::string(DataFile::error_meaning(opened.error, DataFile::Mode::update)) + " (error " +
+                            std::to_string(opened.error) + ")");
     }
     file_ = std::move(opened.file);
   }
