@@ -12,6 +12,7 @@
 #include "console/backend/key_script.h"
 #include "console/backend/sdl_backend.h"
 #include "console/png_file.h"
+#include "console/program_folder.h"
 #include "console/render.h"
 #include "console/screen_text.h"
 
@@ -102,18 +103,12 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   return status;
 }
 
-std::filesystem::path own_folder() {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path{} : self.parent_path();
-}
-
 // On failure the message goes to standard error and on the screen, which
 // stays up until a key; the exit code is then 1. The window closes before
 // the other program opens its own, so a failed start opens a new one.
 int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
-  ChainTarget target = find_beside(own_folder(), program);
+  ChainTarget target = find_beside(program_folder(), program);
   std::unique_ptr<Console> fresh;
   Console* shown = &console;
   if (target.problem.empty()) {
