@@ -24,6 +24,9 @@ class BackendHost {
   virtual void deliver_key(KeyStroke key) = 0;
   virtual const Screen& screen() const = 0;
   virtual VirtualMs now() const = 0;
+  // The keys the programs of the session have taken from the buffer so far
+  // (a key typed into a full buffer is dropped, never read).
+  virtual long keys_read() const = 0;
 };
 
 class Backend {

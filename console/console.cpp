@@ -22,6 +22,7 @@ Console::Console(Backend& backend, EventLog* log, const Console& previous)
     : backend_(backend),
       log_(log),
       key_observer_(previous.key_observer_),
+      keys_read_(previous.keys_read_),
       now_(previous.now_),
       started_at_(previous.now_),
       last_frame_(previous.last_frame_),
@@ -42,6 +43,7 @@ void Console::resume_after(const Console& program) {
   last_frame_ = program.last_frame_;
   shown_version_ = program.shown_version_;
   shown_blink_ = program.shown_blink_;
+  keys_read_ = program.keys_read_;
   buffer_.clear();
   pending_scan_.reset();
   backend_.attach(*this);
@@ -138,6 +140,7 @@ std::uint8_t Console::wait_key() {
   }
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
+  ++keys_read_;
   if (key.extended()) pending_scan_ = key.scan;
   return key.code;
 }
@@ -152,6 +155,7 @@ std::optional<KeyStroke> Console::poll_key() {
   if (buffer_.empty()) return std::nullopt;
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
+  ++keys_read_;
   return key;
 }
 

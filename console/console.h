@@ -150,6 +150,7 @@ class Console final : public BackendHost {
   void deliver_key(KeyStroke key) override;
   const Screen& screen() const override { return screen_; }
   VirtualMs now() const override { return now_; }
+  long keys_read() const override { return keys_read_; }
 
   // Called with every key that enters the buffer (recording a session).
   void on_key(std::function<void(VirtualMs, KeyStroke)> observer) { key_observer_ = std::move(observer); }
@@ -184,6 +185,7 @@ class Console final : public BackendHost {
   std::deque<KeyStroke> buffer_;
   std::optional<std::uint8_t> pending_scan_;
   std::function<void(VirtualMs, KeyStroke)> key_observer_;
+  long keys_read_ = 0;
 
   VirtualMs now_ = 0;
   // The blinking keeps time from the program's start, so that a program run

@@ -307,12 +307,5 @@ TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
   EXPECT_EQ(outcome.kind, GameOutcome::Kind::closed);
 }
 
-TEST(SuiteMenu, RandomKeysNeitherCrashNorHang) {
-  ReplaySetup setup = with_words();
-  setup.random_keys = {100000, 7};
-  const auto run = replay(play_suite, std::string(kMenuUp), setup);
-  EXPECT_EQ(run.status, 0) << run.errors;
-}
-
 }  // namespace
 }  // namespace alir

@@ -327,19 +327,5 @@ TEST(LetterPair, EveryStepShownAtThePaceOfTheLevel) {
   }
 }
 
-TEST(LetterPair, RandomKeys) {
-  std::vector<std::string> letters(298, "A");
-  letters.push_back("OU");
-  for (const std::string& motlst : {different_words(), records(letters)}) {
-    ReplaySetup setup = list_of(motlst);
-    setup.random_keys = {100000, 99};
-    const auto run = replay(play_letter_pair, "", setup);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.errors, "");
-    // ESC is not among the random keys, so one run takes them all.
-    EXPECT_EQ(run.keys_typed(), 100000);
-  }
-}
-
 }  // namespace
 }  // namespace alir

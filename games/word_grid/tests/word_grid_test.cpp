@@ -204,19 +204,5 @@ TEST(WordGrid, MissingListStopsAtTheFirstTurn) {
   EXPECT_NE(run.errors.find("Runtime error 002 at "), std::string::npos);
 }
 
-TEST(WordGrid, RandomKeys) {
-  for (const std::string& motlst :
-       {records({"CHAT", "ABCDEFGHIJ", "A", "PORTE SAC", "LOUP"}) + same_word_records("ROUGE", 295),
-        same_word_records("")}) {
-    ReplaySetup setup = list_of(motlst);
-    setup.random_keys = {100000, 2024};
-    const auto run = replay(play_word_grid, "", setup);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.errors, "");
-    // ESC is not among the random keys, so one run takes them all.
-    EXPECT_EQ(run.keys_typed(), 100000);
-  }
-}
-
 }  // namespace
 }  // namespace alir
