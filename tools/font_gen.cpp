@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   for (int g = 0; g < count && pos + 1 < data.size(); ++g) {
     bool sequence = false;
     while (pos + 1 < data.size()) {
-      const char32_t u = data[pos] | (data[pos + 1] << 8);
+      const auto u = static_cast<char32_t>(data[pos] | (data[pos + 1] << 8));
       pos += 2;
       if (u == 0xFFFF) break;
       if (u == 0xFFFE) sequence = true;

@@ -47,7 +47,8 @@ bool read_png(const std::string& path, Rgb& out) {
   for (int y = 0; same && y < actual.height; ++y) {
     for (int x = 0; x < actual.width; ++x) {
       const std::size_t at = static_cast<std::size_t>((2 * y * golden.width + 2 * x) * 3);
-      const std::uint32_t rgb = (golden.bytes[at] << 16) | (golden.bytes[at + 1] << 8) | golden.bytes[at + 2];
+      const auto rgb =
+          static_cast<std::uint32_t>((golden.bytes[at] << 16) | (golden.bytes[at + 1] << 8) | golden.bytes[at + 2]);
       if (rgb != actual.pixels[static_cast<std::size_t>(y * actual.width + x)]) {
         same = false;
         first_x = x;
