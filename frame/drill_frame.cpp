@@ -187,8 +187,9 @@ int drill_opening(Console& console, DrillState& state, const DrillOpening& openi
 
 void show_word_list(Console& console, const DrillState& state, const std::vector<std::string>& words) {
   draw_drill_box(console, state, kListBox);
-  for (std::size_t i = 0; i < words.size(); ++i)
+  for (std::size_t i = 0; i < words.size(); ++i) {
     console.write_at(kFirstListRow + static_cast<int>(i), kListCol, words[i]);
+  }
 }
 
 void hide_word_list(Console& console, DrillState& state, const std::vector<std::string>& words, int lead) {

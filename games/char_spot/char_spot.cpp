@@ -34,9 +34,9 @@ constexpr TextAt kNumberPairQuestion{kAnswerBarRow, 9, "LE NOMBRE repete 2 fois"
 constexpr TextAt kLetterPairQuestion{kAnswerBarRow, 9, "LA LETTRE repetee 2 fois"};
 constexpr int kQuestionCol = 9;
 constexpr std::size_t kQuestionWidth = 24;
-constexpr TextAt kAnswerMark{kAnswerBarRow, 37, "?"};
-constexpr TextAt kAnswerBlanks{kAnswerBarRow, 37, "   "};
 constexpr int kAnswerCol = 37;  // the typed digit p (from 1) at kAnswerCol - 1 + p
+constexpr TextAt kAnswerMark{kAnswerBarRow, kAnswerCol, "?"};
+constexpr TextAt kAnswerBlanks{kAnswerBarRow, kAnswerCol, "   "};
 constexpr TextAt kBravo{kAnswerBarRow, 17, "BRAVO"};
 constexpr TextAt kSorry{kAnswerBarRow, 12, "DESOLE"};
 constexpr TextAt kItWas{kAnswerBarRow, 20, "C'EST "};
@@ -184,7 +184,7 @@ class CharSpot {
         console_.write_at(kAnswerBlanks);
       } else if (code >= 'A' && code <= 'Z') {
         letter = static_cast<char>(code);
-        console_.write_at(kAnswerMark.row, kAnswerMark.col, std::string(1, *letter));
+        console_.write_at(kAnswerBarRow, kAnswerCol, std::string(1, *letter));
       }
     }
     clear_question();

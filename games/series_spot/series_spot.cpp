@@ -19,14 +19,15 @@ constexpr TitleText kTitle{" DEUXIEME JEU DE LECTURE ",
 
 // ESC while typing numbers hands over to the suite's menu program.
 constexpr std::string_view kMenuProgram = "MENU.EXE";
+
 // The texts of the answer bar.
 constexpr TextAt kSeriesQuestion{kAnswerBarRow, 10, " La serie  inversee "};
 constexpr TextAt kNumberQuestion{kAnswerBarRow, 10, "Le nombre cite  1 fois "};
 constexpr TextAt kLetterQuestion{kAnswerBarRow, 10, "LA LETTRE citee 1 fois "};
 constexpr int kQuestionCol = 10;
-constexpr TextAt kAnswerMark{kAnswerBarRow, 37, "?"};
 constexpr TextAt kLetterBlanks{kAnswerBarRow, 36, "  "};
 constexpr int kAnswerCol = 37;  // the typed digit p (from 1) at kAnswerCol - 1 + p
+constexpr TextAt kAnswerMark{kAnswerBarRow, kAnswerCol, "?"};
 constexpr TextAt kBravo{kAnswerBarRow, 15, "BRAVO"};
 constexpr TextAt kSorry{kAnswerBarRow, 10, "DESOLE"};
 constexpr TextAt kItWas{kAnswerBarRow, 19, "C'EST"};
@@ -163,7 +164,7 @@ class SeriesSpot {
         console_.write_at(kLetterBlanks);
       } else if (code >= 'A' && code <= 'Z') {
         letter = static_cast<char>(code);
-        console_.write_at(kAnswerMark.row, kAnswerMark.col, std::string(1, *letter));
+        console_.write_at(kAnswerBarRow, kAnswerCol, std::string(1, *letter));
       }
     }
     console_.write_at(kAnswerBarRow, kQuestionCol, std::string(22, ' '));
