@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   std::array<Glyph, 256> font{};
   for (int code = 1; code < 256; ++code) {
     char32_t u = alir::cp437_to_unicode(static_cast<std::uint8_t>(code));
-    if (auto alt = kAlternatives.find(u); alt != kAlternatives.end() && !glyph_of.count(u)) u = alt->second;
+    if (auto alt = kAlternatives.find(u); alt != kAlternatives.end() && !glyph_of.contains(u)) u = alt->second;
     if (auto it = glyph_of.find(u); it != glyph_of.end()) {
       font[static_cast<std::size_t>(code)] = glyph_at(it->second);
     } else if (auto sup = kSupplement.find(u); sup != kSupplement.end()) {

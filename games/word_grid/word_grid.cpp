@@ -66,7 +66,7 @@ class WordGrid {
     show_word_list(console_, state_, words);
     pause_or_key(console_, shown_ms_);
     hide_word_list(console_, state_, words);
-    const std::string target = words[static_cast<std::size_t>(console_.random_below(kListSize))];
+    const std::string& target = words[static_cast<std::size_t>(console_.random_below(kListSize))];
     const LetterGrid grid(target, level_, [this](int n) { return console_.random_below(n); });
     show_grid(grid);
     show_answer_dots(console_, kAnswerRow, kAnswerBase + 2, static_cast<int>(target.size()));

@@ -10,32 +10,32 @@ namespace {
 
 TEST(KeyMap, ScriptSdlAndBrowserNamesAgree) {
   struct Row {
-    SDL_Keycode sdl;
-    const char* dom;
     const char* script;
+    const char* dom;
+    SDL_Keycode sdl;
     KeyStroke pc;
   };
   const Row rows[] = {
-      {SDLK_RETURN, "Enter", "ENTER", {13, 0}},
-      {SDLK_KP_ENTER, "Enter", "ENTER", {13, 0}},
-      {SDLK_ESCAPE, "Escape", "ESC", {27, 0}},
-      {SDLK_BACKSPACE, "Backspace", "BS", {8, 0}},
-      {SDLK_TAB, "Tab", "TAB", {9, 0}},
-      {SDLK_UP, "ArrowUp", "UP", {0, 72}},
-      {SDLK_DOWN, "ArrowDown", "DOWN", {0, 80}},
-      {SDLK_LEFT, "ArrowLeft", "LEFT", {0, 75}},
-      {SDLK_RIGHT, "ArrowRight", "RIGHT", {0, 77}},
-      {SDLK_HOME, "Home", "HOME", {0, 71}},
-      {SDLK_END, "End", "END", {0, 79}},
-      {SDLK_PAGEUP, "PageUp", "PGUP", {0, 73}},
-      {SDLK_PAGEDOWN, "PageDown", "PGDN", {0, 81}},
-      {SDLK_INSERT, "Insert", "INS", {0, 82}},
-      {SDLK_DELETE, "Delete", "DEL", {0, 83}},
-      {SDLK_F1, "F1", "F1", {0, 59}},
-      {SDLK_F5, "F5", "F5", {0, 63}},
-      {SDLK_F10, "F10", "F10", {0, 68}},
-      {SDLK_F11, "F11", "F11", {0, 133}},
-      {SDLK_F12, "F12", "F12", {0, 134}},
+      {"ENTER", "Enter", SDLK_RETURN, {13, 0}},
+      {"ENTER", "Enter", SDLK_KP_ENTER, {13, 0}},
+      {"ESC", "Escape", SDLK_ESCAPE, {27, 0}},
+      {"BS", "Backspace", SDLK_BACKSPACE, {8, 0}},
+      {"TAB", "Tab", SDLK_TAB, {9, 0}},
+      {"UP", "ArrowUp", SDLK_UP, {0, 72}},
+      {"DOWN", "ArrowDown", SDLK_DOWN, {0, 80}},
+      {"LEFT", "ArrowLeft", SDLK_LEFT, {0, 75}},
+      {"RIGHT", "ArrowRight", SDLK_RIGHT, {0, 77}},
+      {"HOME", "Home", SDLK_HOME, {0, 71}},
+      {"END", "End", SDLK_END, {0, 79}},
+      {"PGUP", "PageUp", SDLK_PAGEUP, {0, 73}},
+      {"PGDN", "PageDown", SDLK_PAGEDOWN, {0, 81}},
+      {"INS", "Insert", SDLK_INSERT, {0, 82}},
+      {"DEL", "Delete", SDLK_DELETE, {0, 83}},
+      {"F1", "F1", SDLK_F1, {0, 59}},
+      {"F5", "F5", SDLK_F5, {0, 63}},
+      {"F10", "F10", SDLK_F10, {0, 68}},
+      {"F11", "F11", SDLK_F11, {0, 133}},
+      {"F12", "F12", SDLK_F12, {0, 134}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.script);

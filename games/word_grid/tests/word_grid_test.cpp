@@ -11,7 +11,6 @@
 namespace alir {
 namespace {
 
-using testing::records;
 using testing::replay;
 using testing::ReplaySetup;
 using testing::same_word_records;
