@@ -9,41 +9,12 @@
 set -eu
 build=$(realpath "${1:-build}")
 cache=${ALIR_DEB_CACHE:-/var/cache/alir-check-deb}
-fail() { echo "FAIL: $*"; exit 1; }
-[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot)"
-command -v debootstrap > /dev/null || fail "debootstrap is missing: apt-get install debootstrap"
-
-# The mirror this machine's apt uses.
-mirror=$(grep -hsoE '^(URIs:[[:space:]]*|deb[[:space:]]+)[^[:space:]]+/debian/?([[:space:]]|$)' \
-  /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list |
-  head -n 1 | sed -E 's/^(URIs:|deb)[[:space:]]*//; s/[[:space:]]*$//')
-[ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-
-mkdir -p "$cache/archives"
-if [ ! -s "$cache/bookworm.tar" ]; then
-  echo "making a clean Debian 12 root from $mirror (once)"
-  rm -rf "$cache/base"
-  debootstrap --variant=minbase bookworm "$cache/base" "$mirror" > "$cache/debootstrap.log" 2>&1 ||
-    fail "debootstrap: see $cache/debootstrap.log"
-  tar -C "$cache/base" -cf "$cache/bookworm.tar.part" . && mv "$cache/bookworm.tar.part" "$cache/bookworm.tar"
-  rm -rf "$cache/base"
-fi
+. "$(dirname "$0")/clean-root.sh"
 
 (cd "$build" && cpack -G DEB > cpack.log 2>&1) || fail "cpack: see $build/cpack.log"
 deb=$(ls "$build"/alir_*_amd64.deb | head -n 1)
 
-root=$(mktemp -d /tmp/alir-check-deb.XXXXXX)
-cleanup() {
-  for m in "$root/proc" "$root/var/cache/apt/archives"; do
-    if mountpoint -q "$m"; then umount "$m" || { echo "left $root: $m is still mounted"; return; }; fi
-  done
-  rm -rf --one-file-system "$root"
-}
-trap cleanup EXIT
-tar -C "$root" -xf "$cache/bookworm.tar"
-mount -t proc proc "$root/proc"
-mount --bind "$cache/archives" "$root/var/cache/apt/archives"
-printf 'deb %s bookworm main\ndeb %s bookworm-updates main\n' "$mirror" "$mirror" > "$root/etc/apt/sources.list"
+open_root check-deb
 cp "$deb" "$root/tmp/"
 cat > "$root/tmp/suite.keys" << 'EOF'
 # The menu, then word_recall up to its first list of words.
@@ -61,7 +32,6 @@ expect 20 2 "TEMPS"
 expect-not 3 2 " "
 EOF
 
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
 in_root apt-get update -q > "$root/tmp/apt.log" 2>&1 || fail "apt-get update: $(tail -5 "$root/tmp/apt.log")"
 in_root sh -c "cd /tmp && apt-get install -y --no-install-recommends ./$(basename "$deb") desktop-file-utils" \
   >> "$root/tmp/apt.log" 2>&1 || fail "installing the package: $(tail -15 "$root/tmp/apt.log")"

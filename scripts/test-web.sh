@@ -11,4 +11,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALIR_WERROR=ON >/dev/nul
 cmake --build build -j"$(nproc)"
 scripts/build-web.sh
 cd web/tests
-node --test --test-concurrency=1
+# One test file after the other, each with its own browser (Node 18's test
+# runner has no --test-concurrency); every file runs even when one fails.
+failed=0
+for file in *.test.mjs; do
+  node --test "$file" || failed=1
+done
+exit $failed

@@ -1,0 +1,111 @@
+#!/bin/sh
+# Checks that the README's two commands set up a new machine, each in a
+# clean Debian 12 root of its own (debootstrap --variant=minbase, nothing
+# else installed) holding a clone of this checkout's committed HEAD:
+#   play  scripts/play.sh installs what is missing and builds, and the
+#         suite's menu comes up in a window on a virtual display: an F12
+#         screenshot of the window must be the PNG a replay of the menu
+#         writes, and ESC must end the suite with 0;
+#   test  .ci/run (scripts/test.sh) installs what is missing, builds and
+#         passes every test.
+#   scripts/check-fresh.sh [play|test]   (default: both; needs root and debootstrap)
+# The clean root is made once and kept, with the packages apt fetches, in
+# $ALIR_FRESH_CACHE (default /var/cache/alir-check-fresh); the logs of the
+# last run and the screenshot of the window land there too.
+set -eu
+case ${1:-both} in
+  both)
+    status=0
+    sh "$0" play || status=1
+    sh "$0" test || status=1
+    exit $status
+    ;;
+  play | test) mode=$1 ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
+repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+cache=${ALIR_FRESH_CACHE:-/var/cache/alir-check-fresh}
+. "$repo/scripts/clean-root.sh"
+
+start=$(date +%s)
+elapsed() { s=$(($(date +%s) - start)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
+
+open_root "fresh-$mode"
+mount_dev
+head=$(git -C "$repo" rev-parse HEAD)
+git -C "$repo" diff --quiet HEAD || echo "note: the changes not committed in $repo are not checked"
+git clone -q --no-hardlinks --no-checkout "$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir)" "$root/root/alir"
+git -C "$root/root/alir" checkout -q --detach "$head"
+log=$cache/$mode.log
+echo "$mode: $(git -C "$repo" log -1 --format='%h %s' "$head") in a clean Debian 12 (log: $log)"
+
+if [ "$mode" = test ]; then
+  in_root sh -c 'cd /root/alir && CI=true bash .ci/run' > "$log" 2>&1 || {
+    tail -n 30 "$log"
+    fail ".ci/run in a clean Debian 12, after $(elapsed)"
+  }
+  tail -n 12 "$log"
+  echo "check-fresh test: .ci/run passed in a clean Debian 12 in $(elapsed)"
+  exit 0
+fi
+
+# The virtual display, and the keys and screenshots, are the check's own
+# tools: the suite itself needs none of them.
+cat > "$root/tmp/play-check.sh" << 'EOF'
+set -u
+fail() { echo "FAIL: $*"; exit 1; }
+apt-get update -q > /tmp/tools.log 2>&1 &&
+  apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool >> /tmp/tools.log 2>&1 ||
+  fail "installing the check's tools: $(tail -5 /tmp/tools.log)"
+number=/tmp/display
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> $number > /dev/null 2>&1 &
+trap "kill $! 2> /dev/null" EXIT
+i=0
+until [ -s $number ] && DISPLAY=:$(cat $number) xdpyinfo > /dev/null 2>&1; do
+  i=$((i + 1)); [ $i -lt 100 ] || fail "no virtual display"; sleep 0.1
+done
+export DISPLAY=:$(cat $number)
+
+cd /root/alir
+SDL_AUDIODRIVER=dummy scripts/play.sh > /tmp/play.log 2>&1 &
+pid=$!
+# play.sh installs and builds first (minutes), then becomes alir.
+until window=$(xdotool search --pid $pid 2> /dev/null | tail -n 1) && [ -n "$window" ]; do
+  kill -0 $pid 2> /dev/null || { wait $pid; fail "play.sh ended with $? and opened no window: $(tail -n 20 /tmp/play.log)"; }
+  sleep 1
+done
+echo "play.sh built the suite and opened its window"
+printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 1 8 " A L I R : JEUX DE LECTURE "\n' > /tmp/menu.keys
+(cd build/bin && ./alir --replay /tmp/menu.keys --png /tmp/replay.png) || fail "the replay of the menu"
+# F12 saves what the window shows; a slow machine may need a moment to draw.
+tries=0
+until cmp -s /tmp/window.png /tmp/replay.png; do
+  tries=$((tries + 1))
+  [ $tries -le 10 ] || fail "the window does not show the menu a replay shows (see window.png)"
+  sleep 1
+  rm -f build/bin/alir-*.png
+  xdotool key --window "$window" F12
+  i=0
+  until shot=$(ls build/bin/alir-*.png 2> /dev/null) && [ -n "$shot" ]; do
+    i=$((i + 1)); [ $i -lt 100 ] || fail "F12 saved no screenshot"; sleep 0.1
+  done
+  sleep 0.5
+  cp "$shot" /tmp/window.png
+done
+echo "the window shows the menu, pixel for pixel as its replay"
+xdotool key --window "$window" Escape
+i=0
+while kill -0 $pid 2> /dev/null; do
+  i=$((i + 1)); [ $i -lt 100 ] || fail "the suite did not end on ESC"; sleep 0.1
+done
+wait $pid
+status=$?
+[ $status -eq 0 ] || fail "the suite ended with $status on ESC"
+echo "ESC ended the suite with 0"
+EOF
+status=0
+in_root sh /tmp/play-check.sh || status=$?
+cp "$root/tmp/play.log" "$log" 2> /dev/null || true
+cp "$root/tmp/window.png" "$cache/window.png" 2> /dev/null || true
+[ $status -eq 0 ] || fail "play.sh in a clean Debian 12, after $(elapsed)"
+echo "check-fresh play: the menu came up in a window in a clean Debian 12 in $(elapsed) (screenshot: $cache/window.png)"
