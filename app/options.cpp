@@ -73,7 +73,7 @@ Options parse_options(const std::vector<std::string>& args) {
   return options;
 }
 
-std::string usage_text(const std::string& program) {
+std::string usage_text(const std::string& program, const std::string& word_list_places) {
   return "usage: " + program +
          " [options]\n"
          "With no options the game runs in a window.\n"
@@ -89,7 +89,10 @@ std::string usage_text(const std::string& program) {
          "  --log FILE            write the event log (- for stdout)\n"
          "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
          "  --help, --version\n"
-         "F12 saves a screenshot in the current folder. The word list MOTLST is read from the current folder.\n";
+         "F12 saves a screenshot (never over an earlier one) in your pictures folder, XDG_PICTURES_DIR of\n"
+         "~/.config/user-dirs.dirs, or else in the current folder.\n" +
+         (word_list_places.empty() ? std::string("The word list MOTLST is read from the current folder.\n")
+                                   : word_list_places);
 }
 
 }  // namespace alir

@@ -26,6 +26,8 @@ struct Options {
 
 // Throws std::invalid_argument with a message for the user.
 Options parse_options(const std::vector<std::string>& args);
-std::string usage_text(const std::string& program);
+// word_list_places: where the program reads MOTLST, when not from the
+// current folder only.
+std::string usage_text(const std::string& program, const std::string& word_list_places = {});
 
 }  // namespace alir

@@ -1,5 +1,7 @@
 #include "app/program_main.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,10 +9,12 @@
 #include <memory>
 
 #include "app/chain.h"
+#include "app/key_recording.h"
 #include "app/options.h"
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/sdl_backend.h"
+#include "console/output_file.h"
 #include "console/png_file.h"
 #include "console/program_folder.h"
 #include "console/render.h"
@@ -37,10 +41,24 @@ bool read_all(const std::string& path, std::string& out) {
   }
 }
 
+// Reports a file that could not be written; gives false.
+bool cannot_write(const std::string& name, const std::string& path, const std::string& reason) {
+  std::cerr << name << ": cannot write " << path << ": " << reason << "\n";
+  return false;
+}
+
+// Standard output, written and flushed; false, once said, when it refused.
+bool stdout_written(const std::string& name) {
+  errno = 0;
+  if (std::cout.flush()) return true;
+  return cannot_write(name, "standard output", errno != 0 ? std::strerror(errno) : "write error");
+}
+
 // The event log goes to a file or, for "-", to standard output.
 struct LogSink {
-  std::ofstream file;
+  std::unique_ptr<OutputFile> file;
   std::unique_ptr<EventLog> log;
+  std::string reason;
 
   explicit LogSink(const std::optional<std::string>& path) {
     if (!path) return;
@@ -48,35 +66,45 @@ struct LogSink {
       log = std::make_unique<EventLog>(std::cout);
       return;
     }
-    file.open(*path);
-    if (file) log = std::make_unique<EventLog>(file);
+    file = OutputFile::open(*path, reason);
+    if (file) log = std::make_unique<EventLog>(file->stream());
   }
   // A log was asked for and its file could not be made.
-  bool failed() const { return !log && file.fail(); }
+  bool failed() const { return !log && !reason.empty(); }
+  // At the end of the run: false, once said, when some of the log was lost.
+  bool close(const Options& options, const std::string& name) {
+    if (!log) return true;
+    if (!file) return stdout_written(name);
+    return file->close(reason) || cannot_write(name, *options.log, reason);
+  }
 };
 
 // Reports an output file that cannot be written before the game starts, so
 // that no run is played for nothing.
 bool writable(const LogSink& sink, const Options& options, const std::string& name) {
-  if (!sink.failed()) return true;
-  std::cerr << name << ": cannot write " << *options.log << "\n";
-  return false;
+  return !sink.failed() || cannot_write(name, *options.log, sink.reason);
 }
 
-void write_final_screen(const Options& options, const Console& console, const std::string& name) {
+// Gives false when a file could not be written.
+bool write_final_screen(const Options& options, const Console& console, const std::string& name) {
+  bool written = true;
   if (options.screen) {
     if (*options.screen == "-") {
       std::cout << screen_as_text(console.screen());
-    } else {
-      std::ofstream out(*options.screen);
-      out << screen_as_text(console.screen());
-      if (!out) std::cerr << name << ": cannot write " << *options.screen << "\n";
+    } else if (auto reason = write_whole_file(*options.screen, screen_as_text(console.screen())); !reason.empty()) {
+      written = cannot_write(name, *options.screen, reason);
     }
   }
-  if (options.png && !write_png(*options.png, render_screen(console.screen()))) {
-    std::cerr << name << ": cannot write " << *options.png << "\n";
+  if (options.png) {
+    if (auto reason = write_png(*options.png, render_screen(console.screen())); !reason.empty()) {
+      written = cannot_write(name, *options.png, reason);
+    }
   }
+  return written;
 }
+
+// A run whose own status is 0 but some of whose output was lost ends with 2.
+int with_output(int status, bool written) { return status == 0 && !written ? 2 : status; }
 
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
@@ -99,8 +127,10 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   const GameOutcome outcome = run_game(console, game);
   if (!outcome.error.empty()) std::cerr << outcome.error << "\n";
   const int status = backend.exit_status(outcome);
-  write_final_screen(options, console, name);
-  return status;
+  bool written = write_final_screen(options, console, name);
+  written = sink.close(options, name) && written;
+  written = stdout_written(name) && written;
+  return with_output(status, written);
 }
 
 // On failure the message goes to standard error and on the screen, which
@@ -136,13 +166,11 @@ int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBa
 int in_window(const Options& options, const std::string& name, const GameEntry& game) {
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return 2;
-  std::ofstream record;
+  std::unique_ptr<KeyRecordingFile> record_file;
   if (options.record) {
-    record.open(*options.record);
-    if (!record) {
-      std::cerr << name << ": cannot write " << *options.record << "\n";
-      return 2;
-    }
+    std::string reason;
+    record_file = KeyRecordingFile::open(*options.record, reason);
+    if (!record_file) return cannot_write(name, *options.record, reason), 2;
   }
   std::unique_ptr<SdlBackend> backend;
   WindowOptions window = options.window;
@@ -154,20 +182,23 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
               << "without a window: " << name << " --replay FILE\n";
     return 1;
   }
-  Console console(*backend, sink.log.get());
-  std::vector<std::pair<VirtualMs, KeyStroke>> typed;
-  if (options.record) console.on_key([&typed](VirtualMs at, KeyStroke key) { typed.emplace_back(at, key); });
-  const GameOutcome outcome = run_game(console, game);
-  if (options.record) {
-    record << write_key_script(backend->start_time_of_day(), typed, console.now());
-    record.close();
-    if (!record) std::cerr << name << ": cannot write " << *options.record << "\n";
+  std::optional<RecordingBackend> recording;
+  if (record_file) {
+    // Said at once, in the window too; the game goes on.
+    recording.emplace(*backend, *record_file, [&](const std::string& reason) {
+      cannot_write(name, *options.record, reason);
+      backend->show_message("cannot write " + *options.record + ": " + reason);
+    });
   }
+  Console console(recording ? static_cast<Backend&>(*recording) : *backend, sink.log.get());
+  const GameOutcome outcome = run_game(console, game);
+  bool written = !recording || recording->finish(console.now());
+  written = sink.close(options, name) && written;
   switch (outcome.kind) {
     case GameOutcome::Kind::chained:
       return chain_to(outcome.program, console, backend, window, name);
     case GameOutcome::Kind::closed:
-      return 0;
+      return with_output(0, written);
     default:
       break;
   }
@@ -178,12 +209,13 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
     } catch (const SessionClosed&) {
     }
   }
-  return outcome.code;
+  return with_output(outcome.code, written);
 }
 
 }  // namespace
 
-int program_main(int argc, char** argv, const std::string& name, const GameEntry& game) {
+int program_main(int argc, char** argv, const std::string& name, const GameEntry& game,
+                 const std::string& word_list_places) {
   Options options;
   try {
     options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -192,7 +224,7 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
     return 2;
   }
   if (options.help) {
-    std::cout << usage_text(name);
+    std::cout << usage_text(name, word_list_places);
     return 0;
   }
   if (options.version) {

@@ -8,6 +8,9 @@
 
 namespace alir {
 
-int program_main(int argc, char** argv, const std::string& name, const GameEntry& game);
+// word_list_places: for --help, where the program reads MOTLST when not from
+// the current folder only.
+int program_main(int argc, char** argv, const std::string& name, const GameEntry& game,
+                 const std::string& word_list_places = {});
 
 }  // namespace alir

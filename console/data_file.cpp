@@ -50,12 +50,13 @@ DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
       errno = EISDIR;
     }
   }
-  if (fd < 0) return Opened{nullptr, pc_error_number(errno)};
+  if (fd < 0) return Opened{nullptr, pc_error_number(errno), errno == EISDIR};
   console.log_event("file open " + name);
   return Opened{std::unique_ptr<DataFile>(new DataFile(console, std::move(name), fd)), 0};
 }
 
-std::string_view DataFile::error_meaning(int error, Mode mode) {
+std::string_view DataFile::error_meaning(int error, Mode mode, bool folder) {
+  if (folder) return "it is a folder, not a file";
   switch (error) {
     case kNotFound:
       return mode == Mode::update ? "it can neither be found nor made" : "it is not in the current folder";

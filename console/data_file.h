@@ -33,8 +33,9 @@ class DataFile {
   // numbers above.
   static Opened open(Console& console, std::string name, Mode mode);
   // What an error number of open means, in a few words for a message; in
-  // update mode a missing file could not be made either.
-  static std::string_view error_meaning(int error, Mode mode);
+  // update mode a missing file could not be made either; folder: the name
+  // is a folder's (Opened::folder).
+  static std::string_view error_meaning(int error, Mode mode, bool folder = false);
 
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
@@ -56,6 +57,7 @@ class DataFile {
 struct DataFile::Opened {
   std::unique_ptr<DataFile> file;  // null on failure
   int error = 0;
+  bool folder = false;  // the name is a folder's (error 5), so that messages can say so
 };
 
 }  // namespace alir

@@ -2,33 +2,43 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <vector>
+
+#include "console/output_file.h"
 
 namespace alir {
 
-bool write_png(const std::string& path, const RgbImage& image) {
+namespace {
+
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+  auto& out = *static_cast<std::string*>(png_get_io_ptr(png));
+  out.append(reinterpret_cast<const char*>(data), length);
+}
+
+// The PNG in memory, or empty (why: the reason) when it cannot be made.
+std::string encode_png(const RgbImage& image, std::string& why) {
   const int sx = 640 / image.width;
   const int out_w = image.width * sx;
   const int out_h = image.height * 2;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return false;
+  // Made in memory, then written through the checked file writer.
+  std::string bytes;
+  std::vector<png_byte> line(static_cast<std::size_t>(out_w * 3));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    return false;
+    why = "out of memory";
+    return {};
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return false;
+    why = "the picture cannot be encoded";
+    return {};
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &bytes, &append_bytes, nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(out_w), static_cast<png_uint_32>(out_h), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<png_byte> line(static_cast<std::size_t>(out_w * 3));
   for (int y = 0; y < out_h; ++y) {
     for (int x = 0; x < out_w; ++x) {
       const std::uint32_t rgb = image.pixels[static_cast<std::size_t>((y / 2) * image.width + x / sx)];
@@ -40,7 +50,23 @@ bool write_png(const std::string& path, const RgbImage& image) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return bytes;
+}
+
+std::string write_png_as(const std::string& path, const RgbImage& image, OutputFile::Create how) {
+  std::string why;
+  const std::string bytes = encode_png(image, why);
+  return bytes.empty() ? why : write_whole_file(path, bytes, how);
+}
+
+}  // namespace
+
+std::string write_png(const std::string& path, const RgbImage& image) {
+  return write_png_as(path, image, OutputFile::Create::replace);
+}
+
+std::string write_new_png(const std::string& path, const RgbImage& image) {
+  return write_png_as(path, image, OutputFile::Create::fresh);
 }
 
 }  // namespace alir

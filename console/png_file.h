@@ -8,7 +8,9 @@
 
 namespace alir {
 
-// Gives false when the file cannot be written.
-bool write_png(const std::string& path, const RgbImage& image);
+// Both give the reason the file could not be written, or an empty string.
+std::string write_png(const std::string& path, const RgbImage& image);
+// Never over an existing file: one that exists is a failure.
+std::string write_new_png(const std::string& path, const RgbImage& image);
 
 }  // namespace alir

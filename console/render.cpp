@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/cp437.h"
 #include "console/font.h"
 
 namespace alir {
@@ -52,6 +53,26 @@ RgbImage render_screen(const Screen& screen, bool blink_on, int cursor_row, int 
           const bool on = (bits >> (7 - dx)) & 1;
           image.pixels[static_cast<std::size_t>(((row - 1) * kCell + dy) * image.width + (col - 1) * kCell + dx)] =
               on ? fg : bg;
+        }
+      }
+    }
+  }
+  return image;
+}
+
+RgbImage render_message(std::string_view text) {
+  std::vector<std::uint8_t> codes;
+  for (char32_t ch : utf8_decode(text)) codes.push_back(unicode_to_cp437(ch).value_or('?'));
+  RgbImage image;
+  image.width = 8 * static_cast<int>(codes.size() + 2);
+  image.height = 12;
+  image.pixels.assign(static_cast<std::size_t>(image.width * image.height), 0x303030);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const Glyph& glyph = font8x8()[codes[i]];
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        if (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) {
+          image.pixels[static_cast<std::size_t>((y + 2) * image.width + 8 * (static_cast<int>(i) + 1) + x)] = 0xE0E0E0;
         }
       }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "console/screen.h"
@@ -21,5 +22,10 @@ std::uint32_t pc_colour(int index);
 // 320x200 for graphics and 40 columns, 640x200 for 80 columns. blink_on is
 // the phase of blinking text; the cursor is drawn when cursor_row is not 0.
 RgbImage render_screen(const Screen& screen, bool blink_on = true, int cursor_row = 0, int cursor_col = 0);
+
+// A short message of the window, apart from the screen: UTF-8 text in the PC
+// font, light grey on dark grey, with a margin; characters the font lacks
+// show as '?'.
+RgbImage render_message(std::string_view text);
 
 }  // namespace alir

@@ -12,22 +12,22 @@ namespace {
 constexpr const char* kAtOpen = "0001:0046";
 constexpr const char* kAtRead = "0001:00B4";
 
-std::string_view error_meaning(int error) {
+std::string_view error_meaning(int error, bool folder) {
   if (error == kUnusableList) return "it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)";
-  return DataFile::error_meaning(error, DataFile::Mode::read);
+  return DataFile::error_meaning(error, DataFile::Mode::read, folder);
 }
 
 std::unique_ptr<DataFile> open_word_list(Console& console) {
   // The games only read the list, so it is opened for reading only: a
   // read-only word list works.
   auto opened = DataFile::open(console, kWordListFile, DataFile::Mode::read);
-  if (!opened.file) word_list_stop(console, opened.error, kAtOpen);
+  if (!opened.file) word_list_stop(console, opened.error, kAtOpen, opened.folder);
   return std::move(opened.file);
 }
 
 }  // namespace
 
-void word_list_stop(Console& console, int error, const char* location) {
+void word_list_stop(Console& console, int error, const char* location, bool folder) {
   char line[64];
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
   // At the cursor, but whole: a line that would not fit on the rest of its
@@ -37,8 +37,8 @@ void word_list_stop(Console& console, int error, const char* location) {
     console.write_line("");
   }
   console.write_line(line);
-  console.stop_on_error(error,
-                        std::string(line) + " (" + kWordListFile + ": " + std::string(error_meaning(error)) + ")");
+  console.stop_on_error(
+      error, std::string(line) + " (" + kWordListFile + ": " + std::string(error_meaning(error, folder)) + ")");
 }
 
 std::vector<std::string> draw_words(Console& console, int count) {

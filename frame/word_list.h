@@ -50,7 +50,8 @@ std::vector<int> draw_record_numbers(Console& console);
 inline constexpr int kUnusableList = 100;
 
 // The stop on a word-list error: "Runtime error NNN at XXXX:XXXX." at the
-// cursor, exit code NNN.
-[[noreturn]] void word_list_stop(Console& console, int error, const char* location);
+// cursor, exit code NNN. Standard error says what the number means (folder:
+// the list's name is a folder's).
+[[noreturn]] void word_list_stop(Console& console, int error, const char* location, bool folder = false);
 
 }  // namespace alir

@@ -11,7 +11,8 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DALIR_WERROR=ON -DALIR_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
+# The leaks of the system libraries a window loads are left out, and only those.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+  LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 # The web page, built with emscripten and tested in headless Chromium.
 scripts/test-web.sh

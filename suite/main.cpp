@@ -34,9 +34,16 @@ std::string games_word_folder() {
 
 int main(int argc, char** argv) {
   const std::string folder = games_word_folder();
-  return alir::program_main(argc, argv, "alir", [&folder](alir::Console& console) {
-    console.set_data_folder(folder);
-    // What the game's own program would print on standard error.
-    return alir::play_menu(console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; });
-  });
+  const std::string places =
+      "The games read the word list MOTLST from the first of: the current folder; your own list,\n"
+      "$XDG_DATA_HOME/alir/MOTLST (~/.local/share/alir/MOTLST); the list installed with the programs.\n";
+  return alir::program_main(
+      argc, argv, "alir",
+      [&folder](alir::Console& console) {
+        console.set_data_folder(folder);
+        // What the game's own program would print on standard error.
+        return alir::play_menu(console, alir::built_game,
+                               [](const std::string& message) { std::cerr << message << "\n"; });
+      },
+      places);
 }

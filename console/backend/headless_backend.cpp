@@ -1,11 +1,11 @@
 #include "console/backend/headless_backend.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <ostream>
 
 #include "console/cp437.h"
+#include "console/output_file.h"
 #include "console/program_end.h"
 #include "console/render.h"
 #include "console/screen_text.h"
@@ -61,9 +61,12 @@ int HeadlessBackend::finish() {
 }
 
 int HeadlessBackend::exit_status(const GameOutcome& outcome) {
-  if (outcome.kind == GameOutcome::Kind::replay_stopped) return outcome.code;
-  if (finish() != 0) return 90;
-  return outcome.kind == GameOutcome::Kind::chained ? 0 : outcome.code;
+  int status = outcome.code;
+  if (outcome.kind != GameOutcome::Kind::replay_stopped) {
+    if (finish() != 0) return 90;
+    if (outcome.kind == GameOutcome::Kind::chained) status = 0;
+  }
+  return status == 0 && output_failed_ ? 2 : status;
 }
 
 bool HeadlessBackend::text_on_screen(const ScriptCommand& command) const {
@@ -77,6 +80,11 @@ bool HeadlessBackend::text_on_screen(const ScriptCommand& command) const {
   const auto& row = text.rows[static_cast<std::size_t>(command.row - 1)];
   const auto col = static_cast<std::size_t>(command.col - 1);
   return col <= row.size() && row.compare(col, command.text.size(), command.text) == 0;
+}
+
+void HeadlessBackend::write_failed(const ScriptCommand& command, const std::string& reason) {
+  errors_ << "replay: line " << command.line << ": cannot write " << command.file << ": " << reason << "\n";
+  output_failed_ = true;
 }
 
 void HeadlessBackend::check_failed(const ScriptCommand& command, const std::string& expected) {
@@ -140,13 +148,15 @@ bool HeadlessBackend::step(bool program_ended) {
       case ScriptCommand::Kind::write_screen:
         if (command.file == "-") {
           std::cout << screen_as_text(host_->screen());
-        } else if (!(std::ofstream(command.file) << screen_as_text(host_->screen()))) {
-          errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
+        } else if (auto reason = write_whole_file(command.file, screen_as_text(host_->screen())); !reason.empty()) {
+          write_failed(command, reason);
         }
         break;
       case ScriptCommand::Kind::write_png:
-        if (!png_ || !png_(command.file, render_screen(host_->screen()))) {
-          errors_ << "replay: line " << command.line << ": cannot write " << command.file << "\n";
+        if (!png_) {
+          write_failed(command, "this build writes no pictures");
+        } else if (auto reason = png_(command.file, render_screen(host_->screen())); !reason.empty()) {
+          write_failed(command, reason);
         }
         break;
     }

@@ -26,9 +26,10 @@ struct RandomKeys {
   Counting counting = Counting::typed;
 };
 
-// How a script's `png FILE` is written; false when it cannot be. Kept apart
-// so that a build without the PNG library (the web page) can pass none.
-using PngWriter = std::function<bool(const std::string& path, const RgbImage& image)>;
+// How a script's `png FILE` is written; gives the reason it could not be, or
+// an empty string. Kept apart so that a build without the PNG library (the
+// web page) can pass none.
+using PngWriter = std::function<std::string(const std::string& path, const RgbImage& image)>;
 
 class HeadlessBackend final : public Backend {
  public:
@@ -46,7 +47,8 @@ class HeadlessBackend final : public Backend {
   int finish();
   // The exit status of the replay of a game that ended so: the program's own
   // code; 0 when the keys ran out first or it handed over to another
-  // program; 90 when a check of the script failed.
+  // program; 90 when a check of the script failed; 2 instead of 0 when a
+  // screen or picture of the script could not be written.
   int exit_status(const GameOutcome& outcome);
   long frames_presented() const { return frames_; }
 
@@ -56,6 +58,7 @@ class HeadlessBackend final : public Backend {
   bool step(bool program_ended);
   void check_failed(const ScriptCommand& command, const std::string& seen);
   bool text_on_screen(const ScriptCommand& command) const;
+  void write_failed(const ScriptCommand& command, const std::string& reason);
   void deliver_random_key();
   bool random_keys_done() const;
 
@@ -74,6 +77,7 @@ class HeadlessBackend final : public Backend {
   VirtualMs now_ = 0;
   long frames_ = 0;
   bool failed_ = false;
+  bool output_failed_ = false;
 };
 
 }  // namespace alir

@@ -26,6 +26,22 @@ struct Token {
   throw ScriptError("line " + std::to_string(line) + ": " + what);
 }
 
+// Where a line stops being UTF-8: the offset of the first byte that does
+// not start or continue a character, if any.
+std::optional<std::size_t> not_utf8_at(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const auto b = static_cast<unsigned char>(line[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > line.size()) return i;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(line[i + k]) >> 6) != 0x2) return i;
+    }
+    i += n;
+  }
+  return std::nullopt;
+}
+
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -166,6 +182,12 @@ KeyScript parse_key_script(std::string_view text) {
     const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++number;
+    if (const auto at = not_utf8_at(line)) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[*at]));
+      fail(number, std::string("the file is not UTF-8 text (byte ") + byte + ", column " + std::to_string(*at + 1) +
+                       "): save it as UTF-8");
+    }
     const auto tokens = tokenize(line, number);
     if (tokens.empty()) continue;
     const std::string& verb = tokens[0].text;
@@ -260,25 +282,30 @@ KeyScript parse_key_script(std::string_view text) {
   return script;
 }
 
-std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys, VirtualMs end) {
-  std::string out = "time " + format_time_of_day(start_time) + "\n";
-  VirtualMs last = 0;
-  for (const auto& [at, key] : keys) {
-    if (at > last) out += "wait " + std::to_string(at - last) + "\n";
-    last = at;
-    std::string name = key_name(key);
-    if (name.empty()) {
-      if (key.code > 32 && key.code < 127 && key.code != '"' && key.code != '\\') {
-        name = std::string("\"") + static_cast<char>(key.code) + "\"";
-      } else {
-        name = std::to_string(key.code);
-      }
+std::string KeyScriptWriter::header() const { return "time " + format_time_of_day(start_time_) + "\n"; }
+
+std::string KeyScriptWriter::key(VirtualMs at, KeyStroke key) {
+  std::string name = key_name(key);
+  if (name.empty()) {
+    if (key.code > 32 && key.code < 127 && key.code != '"' && key.code != '\\') {
+      name = std::string("\"") + static_cast<char>(key.code) + "\"";
+    } else {
+      name = std::to_string(key.code);
     }
-    out += "key " + name + "\n";
   }
-  // One more ms lets a program that ended at `end` end in the replay too.
-  out += "wait " + std::to_string(std::max<VirtualMs>(end - last, 0) + 1) + "\n";
-  return out;
+  return time_to(at) + "key " + name + "\n";
+}
+
+std::string KeyScriptWriter::time_to(VirtualMs t) {
+  if (t <= written_to_) return {};
+  const VirtualMs passed = t - written_to_;
+  written_to_ = t;
+  return "wait " + std::to_string(passed) + "\n";
+}
+
+std::string KeyScriptWriter::end(VirtualMs t) {
+  const VirtualMs last = std::max(t, written_to_) + 1;
+  return time_to(last);
 }
 
 }  // namespace alir

@@ -53,8 +53,26 @@ KeyScript parse_key_script(std::string_view text);
 std::optional<int> parse_time_of_day(std::string_view text);
 std::string format_time_of_day(int seconds);
 
-// A recorded session as a key script that replays to the same result: the
-// keys with their times, then the time to the session's end.
-std::string write_key_script(int start_time, const std::vector<std::pair<VirtualMs, KeyStroke>>& keys, VirtualMs end);
+// A session written as a key script line by line, as it goes, so that what
+// has been written at any moment replays to that moment: the keys with their
+// times, and the time that passes between them.
+class KeyScriptWriter {
+ public:
+  explicit KeyScriptWriter(int start_time) : start_time_(start_time) {}
+  // The first line: the time of day at the start.
+  std::string header() const;
+  // A key at virtual time at (never before the last one).
+  std::string key(VirtualMs at, KeyStroke key);
+  // The time that passed up to t, as a wait; empty when none did.
+  std::string time_to(VirtualMs t);
+  // The last line, for a session that ended at t: one more ms lets a
+  // program that ended at t end in the replay too.
+  std::string end(VirtualMs t);
+  VirtualMs written_to() const { return written_to_; }
+
+ private:
+  int start_time_;
+  VirtualMs written_to_ = 0;
+};
 
 }  // namespace alir

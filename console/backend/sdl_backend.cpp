@@ -3,13 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "console/backend/key_map.h"
-#include "console/png_file.h"
+#include "console/backend/screenshot_file.h"
+#include "console/backend/unmanaged_x.h"
 #include "console/program_end.h"
 #include "console/render.h"
 
@@ -22,8 +24,16 @@ using Clock = std::chrono::steady_clock;
 // instead of racing to catch up.
 constexpr auto kStall = std::chrono::milliseconds(250);
 constexpr auto kPumpEvery = std::chrono::milliseconds(4);
+constexpr auto kMessageFor = std::chrono::seconds(4);
 constexpr int kSampleRate = 44100;
 constexpr std::int16_t kVolume = 3000;
+
+volatile std::sig_atomic_t hung_up = 0;
+
+void on_hang_up(int) {
+  hung_up = 1;
+  std::signal(SIGHUP, SIG_DFL);  // a second one ends the program at once
+}
 
 // The keys without text, by SDL's name of them.
 std::optional<KeyStroke> special_key(SDL_Keycode code) { return key_from_sdl_name(SDL_GetKeyName(code)); }
@@ -78,6 +88,11 @@ struct SdlBackend::Impl {
   RgbImage frame;
   SDL_AudioDeviceID audio = 0;
   Speaker speaker;
+  std::optional<UnmanagedX> unmanaged;
+  SDL_Rect windowed{};  // the window's place and size out of full screen
+  SDL_Texture* message = nullptr;
+  int message_width = 0;
+  Clock::time_point message_until;
 };
 
 SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
@@ -110,7 +125,12 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
     SDL_Quit();
     throw NoDisplay("cannot open a window (" + why + ")");
   }
+  impl_->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale};
+  impl_->unmanaged.emplace(impl_->window);
+  if (options.fullscreen) impl_->unmanaged->fit(impl_->window);
   SDL_StartTextInput();
+  // Under nohup a hang-up stays ignored.
+  if (std::signal(SIGHUP, on_hang_up) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
   if (!options.mute && sound_card_present() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
@@ -132,6 +152,7 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
 
 SdlBackend::~SdlBackend() {
   if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
+  if (impl_->message) SDL_DestroyTexture(impl_->message);
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   SDL_DestroyRenderer(impl_->renderer);
   SDL_DestroyWindow(impl_->window);
@@ -166,6 +187,13 @@ void SdlBackend::run_until(VirtualMs t) {
 }
 
 void SdlBackend::handle_events(bool wait, int timeout_ms) {
+  if (hung_up) throw SessionClosed{};
+  if (impl_->message && Clock::now() >= impl_->message_until) {
+    SDL_DestroyTexture(impl_->message);
+    impl_->message = nullptr;
+    SDL_SetWindowTitle(impl_->window, impl_->options.title.c_str());
+    redraw();
+  }
   SDL_Event event;
   bool got = wait ? SDL_WaitEventTimeout(&event, timeout_ms) != 0 : SDL_PollEvent(&event) != 0;
   while (got) {
@@ -187,17 +215,11 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
         const SDL_Keycode code = event.key.keysym.sym;
         const Uint16 mod = event.key.keysym.mod;
         if ((mod & KMOD_ALT) && (code == SDLK_RETURN || code == SDLK_KP_ENTER)) {
-          const bool full = SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          toggle_fullscreen();
           break;
         }
         if (code == SDLK_F12) {
-          char name[64];
-          const std::time_t wall = std::time(nullptr);
-          std::tm local{};
-          localtime_r(&wall, &local);
-          std::strftime(name, sizeof name, "alir-%Y%m%d-%H%M%S.png", &local);
-          write_png(name, impl_->frame.pixels.empty() ? render_screen(host_->screen()) : impl_->frame);
+          take_screenshot();
           break;
         }
         std::optional<KeyStroke> key;
@@ -265,7 +287,57 @@ bool SdlBackend::draw_frame() {
   SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
   SDL_RenderClear(im.renderer);
   SDL_RenderCopy(im.renderer, im.texture, nullptr, &area);
+  draw_message(w, h);
   return true;
+}
+
+void SdlBackend::draw_message(int width, int height) {
+  auto& im = *impl_;
+  if (!im.message) return;
+  // As large as fits, up to three times the font, at the bottom left.
+  const int k = std::clamp(width / std::max(1, im.message_width), 1, 3);
+  const SDL_Rect at{0, height - 12 * k, im.message_width * k, 12 * k};
+  SDL_RenderCopy(im.renderer, im.message, nullptr, &at);
+}
+
+void SdlBackend::toggle_fullscreen() {
+  auto& im = *impl_;
+  const bool full = SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full && im.unmanaged->active()) {
+    SDL_GetWindowPosition(im.window, &im.windowed.x, &im.windowed.y);
+    SDL_GetWindowSize(im.window, &im.windowed.w, &im.windowed.h);
+  }
+  SDL_SetWindowFullscreen(im.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full && im.unmanaged->active()) {
+    // With no manager to give the window its old place and size back.
+    SDL_SetWindowSize(im.window, im.windowed.w, im.windowed.h);
+    SDL_SetWindowPosition(im.window, im.windowed.x, im.windowed.y);
+  }
+  im.unmanaged->fit(im.window);
+}
+
+void SdlBackend::show_message(const std::string& text) {
+  auto& im = *impl_;
+  SDL_SetWindowTitle(im.window, (im.options.title + " - " + text).c_str());
+  const RgbImage image = render_message(text);
+  if (im.message) SDL_DestroyTexture(im.message);
+  im.message =
+      SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (im.message) SDL_UpdateTexture(im.message, nullptr, image.pixels.data(), image.width * 4);
+  im.message_width = image.width;
+  im.message_until = Clock::now() + kMessageFor;
+  redraw();
+}
+
+void SdlBackend::take_screenshot() {
+  const std::time_t wall = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&wall, &local);
+  const SavedScreenshot saved =
+      save_screenshot(pictures_folder(SDL_getenv("XDG_CONFIG_HOME"), SDL_getenv("HOME")), local,
+                      impl_->frame.pixels.empty() ? render_screen(host_->screen()) : impl_->frame);
+  show_message(saved.reason.empty() ? "screenshot " + saved.path
+                                    : "no screenshot: cannot write " + saved.path + ": " + saved.reason);
 }
 
 void SdlBackend::speaker(const SpeakerCommand& command) {

@@ -1,6 +1,8 @@
 // The window backend: the screen in a resizable SDL window at 4:3,
 // letterboxed; virtual time follows the real clock by deadlines; the speaker
 // as a square wave. Alt+Enter toggles full screen, F12 saves a screenshot.
+// A hang-up (SIGHUP) ends the session as closing the window does, as SDL
+// already makes of SIGINT and SIGTERM.
 #pragma once
 
 #include <chrono>
@@ -44,12 +46,19 @@ class SdlBackend final : public Backend {
   bool audio_open() const;
   // What the window shows now, read back from the renderer.
   RgbImage read_window();
+  // A short message in the title bar and over the bottom of the picture for
+  // a few seconds (what F12 did, a recording that failed); the screen model
+  // and the screenshots never hold it.
+  void show_message(const std::string& text);
 
  private:
   struct Impl;
   void handle_events(bool wait, int timeout_ms);
   void redraw();
   bool draw_frame();
+  void draw_message(int width, int height);
+  void toggle_fullscreen();
+  void take_screenshot();
 
   std::unique_ptr<Impl> impl_;
   BackendHost* host_ = nullptr;

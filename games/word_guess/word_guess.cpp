@@ -63,8 +63,8 @@ class WordGuess {
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
       console_.stop_on_error(
           opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
-                            std::string(DataFile::error_meaning(opened.error, DataFile::Mode::update)) + " (error " +
-                            std::to_string(opened.error) + ")");
+                            std::string(DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.folder)) +
+                            " (error " + std::to_string(opened.error) + ")");
     }
     file_ = std::move(opened.file);
   }

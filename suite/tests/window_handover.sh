@@ -10,32 +10,10 @@ program=$1
 gap=$2
 shift 2
 fail() { echo "FAIL: $*"; exit 1; }
-for tool in Xvfb xdotool xdpyinfo; do
-  command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-# A display of our own: Xvfb picks a free number, as other sessions may
-# have virtual displays up.
-number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$number" > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null; rm -f "$number"' EXIT
-i=0
-until [ -s "$number" ] && DISPLAY=:$(cat "$number") xdpyinfo > /dev/null 2>&1; do
-  i=$((i + 1)); [ $i -lt 100 ] || fail "no virtual display"; sleep 0.1
-done
-export DISPLAY=:$(cat "$number")
-
-window_of() {
-  i=0
-  while :; do
-    w=$(xdotool search --pid "$1" 2> /dev/null | tail -n 1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    i=$((i + 1)); [ $i -lt 100 ] || return 1; sleep 0.1
-  done
-}
+. "$(dirname "$0")/../../tests/support/virtual_display.sh"
 
 cd "$(dirname "$program")" || exit 1
-SDL_AUDIODRIVER=dummy "./$(basename "$program")" &
+SDL_AUDIODRIVER=dummy LD_PRELOAD=${ALIR_TEST_PRELOAD:-} "./$(basename "$program")" &
 pid=$!
 window=$(window_of $pid) || fail "$program opened no window"
 for key in "$@"; do

@@ -1,5 +1,6 @@
 // The command line of a program: an output file that cannot be written is
-// reported before the game starts, and the program ends with status 2.
+// reported, before the game starts when it can be, and the program ends
+// with status 2.
 #include "app/program_main.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,29 @@ TEST(ProgramMainTest, AnOutputFileThatCannotBeWrittenStopsBeforeTheGame) {
   EXPECT_TRUE(fine.played);
   fs::remove(script);
   fs::remove(fs::temp_directory_path() / "alir-log.txt");
+}
+
+TEST(ProgramMainTest, AnOutputLostDuringTheRunFailsIt) {
+  const fs::path script = fs::temp_directory_path() / "alir-program-main-outputs.txt";
+  std::ofstream(script) << "wait 10\n";
+  const std::string nowhere = "/nonexistent-alir-folder/out";
+  struct Case {
+    std::string option;
+    std::string path;
+    std::string reason;
+  };
+  for (const auto& [option, path, reason] :
+       {Case{"--log", "/dev/full", "No space left on device"}, Case{"--screen", "/dev/full", "No space left on device"},
+        Case{"--png", "/dev/full", "No space left on device"}, Case{"--screen", nowhere, "No such file or directory"},
+        Case{"--png", nowhere, "No such file or directory"}}) {
+    ::testing::internal::CaptureStderr();
+    const Outcome run = run_program({"--replay", script.string(), option, path});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 2) << option << " " << path;
+    EXPECT_TRUE(run.played);
+    EXPECT_EQ(errors, "word_recall: cannot write " + path + ": " + reason + "\n");
+  }
+  fs::remove(script);
 }
 
 TEST(ProgramMainTest, AKeyScriptThatCannotBeReadIsReported) {

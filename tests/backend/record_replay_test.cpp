@@ -1,11 +1,16 @@
-// A session typed into a window and recorded replays to the same screen.
+// A session typed into a window and recorded, as --record does, replays to
+// the same screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
+#include "app/key_recording.h"
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/sdl_backend.h"
@@ -36,14 +41,15 @@ int echo_game(Console& console) {
 TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::string recorded;
+  const std::string path = (std::filesystem::temp_directory_path() / "alir-record-replay-test.keys").string();
   std::string shown;
-  int start_time = 0;
   {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
-    Console console(backend);
-    std::vector<std::pair<VirtualMs, KeyStroke>> typed;
-    console.on_key([&](VirtualMs at, KeyStroke key) { typed.emplace_back(at, key); });
+    std::string reason;
+    auto file = KeyRecordingFile::open(path, reason);
+    ASSERT_TRUE(file) << reason;
+    RecordingBackend recording(backend, *file, [](const std::string& why) { ADD_FAILURE() << why; });
+    Console console(recording);
     std::thread typist([] {
       for (const char* text : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(37));
@@ -56,10 +62,12 @@ TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
     const GameOutcome outcome = run_game(console, echo_game);
     typist.join();
     ASSERT_EQ(outcome.kind, GameOutcome::Kind::exited);
-    start_time = backend.start_time_of_day();
-    recorded = write_key_script(start_time, typed, console.now());
+    ASSERT_TRUE(recording.finish(console.now()));
     shown = screen_as_text(console.screen());
   }
+  std::ifstream in(path);
+  const std::string recorded{std::istreambuf_iterator<char>(in), {}};
+  std::filesystem::remove(path);
   std::ostringstream errors;
   HeadlessBackend backend(parse_key_script(recorded), 0, {}, errors);
   Console console(backend);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "console/console.h"
@@ -64,6 +65,22 @@ TEST_F(SdlBackendTest, TheScreenFillsA4By3AreaOfTheWindow) {
   EXPECT_EQ(wide_at(10, 240), 0x000000u);   // the bar
   EXPECT_EQ(wide_at(190, 240), 0xFFFFFFu);  // the picture starts at x = 180
   EXPECT_EQ(wide_at(500, 240), 0x000000u);
+}
+
+TEST_F(SdlBackendTest, AMessageShowsOverThePictureAndInTheTitleButNotOnTheScreen) {
+  console.graphics_mode();
+  console.pause_ms(20);
+  const std::uint64_t version = console.screen().version();
+  backend.show_message("screenshot alir-1.png");
+  const RgbImage window = backend.read_window();
+  std::set<std::uint32_t> colours;
+  for (int y = window.height - 24; y < window.height; ++y) {
+    for (int x = 0; x < 200; ++x) colours.insert(window.pixels[static_cast<std::size_t>(y * window.width + x)]);
+  }
+  EXPECT_EQ(colours, (std::set<std::uint32_t>{0x303030, 0xE0E0E0}));
+  EXPECT_EQ(window.pixels[0], 0x000000u) << "the rest of the picture as it was";
+  EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(1)), "test - screenshot alir-1.png");
+  EXPECT_EQ(console.screen().version(), version);
 }
 
 TEST_F(SdlBackendTest, KeysArriveAsPcCodes) {

@@ -57,10 +57,34 @@ TEST(KeyScriptTest, MistakesNameTheirLine) {
   }
 }
 
+TEST(KeyScriptTest, AFileThatIsNotUtf8SaysSo) {
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  for (const auto& [line, error] : {Case{"type \"caf\xE9\"\n", "byte 0xE9, column 10"},  // Latin-1
+                                    Case{"type \"\xC3\"\n", "byte 0xC3, column 7"},      // a character cut short
+                                    Case{"# \x82 in a comment\n", "byte 0x82, column 3"}}) {
+    try {
+      parse_key_script("wait 1\n" + line);
+      ADD_FAILURE() << "accepted: " << line;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), "line 2: the file is not UTF-8 text (" + error + "): save it as UTF-8") << line;
+    }
+  }
+  EXPECT_EQ(parse_key_script("type \"caf\xC3\xA9\"\n").commands.back().key, char_key(130));  // é, UTF-8
+}
+
 TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
   const std::vector<std::pair<VirtualMs, KeyStroke>> typed{
       {0, char_key('a')}, {120, char_key('"')}, {120, extended_key(72)}, {5000, char_key(13)}, {5001, char_key(0x82)}};
-  const KeyScript script = parse_key_script(write_key_script(9 * 3600, typed, 6000));
+  KeyScriptWriter writer(9 * 3600);
+  std::string text = writer.header();
+  for (const auto& [at, key] : typed) {
+    text += writer.time_to(at - 50);  // time written while it passes adds up with the keys' own waits
+    text += writer.key(at, key);
+  }
+  const KeyScript script = parse_key_script(text + writer.end(6000));
   EXPECT_EQ(script.start_time, 9 * 3600);
   VirtualMs at = 0;
   std::vector<std::pair<VirtualMs, KeyStroke>> read;
@@ -145,18 +169,36 @@ TEST(ReplayTest, TextShownForALongPauseIsSeenFromItsFirstMoment) {
   EXPECT_EQ(backend.exit_status(run_game(console, game)), 0) << errors.str();
 }
 
-TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReported) {
-  auto game = [](Console& console) {
-    console.pause_ms(100);
-    return 0;
+TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReportedAndFailsTheRun) {
+  struct Case {
+    std::string script;
+    int game_code;
+    int status;
+    std::string error;
   };
-  for (const char* script : {"screen /nonexistent-alir-folder/s.txt\n", "png /nonexistent-alir-folder/s.png\n"}) {
+  const std::string nowhere = "/nonexistent-alir-folder/s";
+  const Case cases[] = {
+      {"screen " + nowhere + ".txt\n", 0, 2, "cannot write " + nowhere + ".txt: No such file or directory"},
+      {"png " + nowhere + ".png\n", 0, 2, "cannot write " + nowhere + ".png: No such file or directory"},
+      {"screen /dev/full\n", 0, 2, "cannot write /dev/full: No space left on device"},
+      {"png /dev/full\n", 0, 2, "cannot write /dev/full: No space left on device"},
+      {"png /dev/full\nuntil exit\n", 5, 5, "cannot write /dev/full"},  // the game's own failure stays its status
+      {"screen /dev/null\npng /dev/null\n", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
     std::ostringstream errors;
-    HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
+    HeadlessBackend backend(parse_key_script(c.script), 0, {}, errors);
     Console console(backend);
-    const GameOutcome outcome = run_game(console, game);
-    EXPECT_EQ(backend.exit_status(outcome), 0) << script;
-    EXPECT_TRUE(errors.str().starts_with("replay: line 1: cannot write /nonexistent-alir-folder/")) << errors.str();
+    const GameOutcome outcome = run_game(console, [&c](Console& game) {
+      game.pause_ms(100);
+      return c.game_code;
+    });
+    EXPECT_EQ(backend.exit_status(outcome), c.status) << c.script;
+    if (c.error.empty()) {
+      EXPECT_EQ(errors.str(), "") << c.script;
+    } else {
+      EXPECT_TRUE(errors.str().starts_with("replay: line 1: " + c.error)) << c.script << errors.str();
+    }
   }
 }
 

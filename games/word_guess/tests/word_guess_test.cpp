@@ -148,7 +148,9 @@ TEST(WordGuess, WordListThatCannotBeOpenedStopsWithAMessage) {
   };
   const Replay r = replay(game, "key SPACE\nwait 1000\n");
   EXPECT_EQ(r.status, 5);
-  EXPECT_NE(r.errors.find("cannot open the word list MOTLST"), std::string::npos) << r.errors;
+  EXPECT_NE(r.errors.find("cannot open the word list MOTLST in the current folder: it is a folder, not a file"),
+            std::string::npos)
+      << r.errors;
   EXPECT_NE(r.row(24).find("Le fichier MOTLST ne s'ouvre pas."), std::string::npos) << r.screen;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/replay_harness.h"
 
 namespace alir {
@@ -222,6 +224,22 @@ TEST(WordRecallTest, AMissingOrShortWordListStopsWithItsErrorNumber) {
     EXPECT_NE(run.log.find("exit " + std::to_string(status)), std::string::npos);
     EXPECT_EQ(run.log.find("mode text80"), std::string::npos) << "the screen stays in graphics mode";
   }
+}
+
+TEST(WordRecallTest, AFolderNamedMotlstIsSaidToBeOne) {
+  // A folder named MOTLST, taken away when the game has ended.
+  struct Folder {
+    Folder() { std::filesystem::create_directory("MOTLST"); }
+    ~Folder() { std::filesystem::remove("MOTLST"); }
+  };
+  const auto game = [](Console& console) {
+    const Folder folder;
+    return play_word_recall(console);
+  };
+  const auto run = replay(game, to_level("9") + "until exit 5000000\n");
+  EXPECT_EQ(run.status, 5) << run.errors;
+  EXPECT_NE(run.errors.find("Runtime error 005 at 0001:0046. (MOTLST: it is a folder, not a file)"), std::string::npos)
+      << run.errors;
 }
 
 TEST(WordRecallTest, ThreeHundredRecordsNeverStopTheDrill) {
