@@ -2,6 +2,7 @@
 // the same screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +42,10 @@ int echo_game(Console& console) {
 TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::string path = (std::filesystem::temp_directory_path() / "alir-record-replay-test.keys").string();
+  // A name of this run's own: test runs of other build folders share the folder.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("alir-record-replay-test-" + std::to_string(::getpid()) + ".keys"))
+          .string();
   std::string shown;
   {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
