@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/data_file.h"
+#include "console/screen_text.h"
 #include "frame/word_list.h"
 #include "suite/suite_games.h"
 
@@ -15,6 +16,8 @@ constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
 constexpr int kWidth = 36;  // the text columns inside the frame, from column 3
+constexpr int kTitleCol = 8;
+constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 
 // Pixel values of palette 3: cyan, magenta, white.
 constexpr int kText = 1;
@@ -67,7 +70,7 @@ class SuiteMenu {
     console_.graphics_mode();
     console_.select_palette(3);
     console_.draw_box(1, 5, 315, 195, kFrame);
-    write_at(1, 8, kBright, " A L I R : JEUX DE LECTURE ");
+    write_at(1, kTitleCol, kBright, kTitle);
     for (std::size_t k = 0; k < kSuiteSize; ++k) draw_entry(k);
     console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
     draw_skill();
@@ -170,5 +173,14 @@ int play_menu(Console& console, const GameLookup& games, const ErrorReport& repo
 }
 
 int play_suite(Console& console) { return play_menu(console, built_game); }
+
+std::optional<char> menu_key_at(const Screen& screen, int row) {
+  const int game = row - kFirstRow;
+  if (game < 0 || game >= static_cast<int>(kSuiteSize)) return std::nullopt;
+  const ScreenText text = read_screen(screen);
+  const std::u32string title(kTitle.begin(), kTitle.end());
+  if (text.rows[0].compare(kTitleCol - 1, title.size(), title) != 0) return std::nullopt;
+  return static_cast<char>('1' + game);
+}
 
 }  // namespace alir

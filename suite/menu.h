@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,9 @@ int play_menu(Console& console, const GameLookup& games, const ErrorReport& repo
 
 // The menu over the games of this build.
 int play_suite(Console& console);
+
+// The key that starts the game listed on text row `row` (from 1) when the
+// screen shows the menu: a tap on a menu line of a touch screen.
+std::optional<char> menu_key_at(const Screen& screen, int row);
 
 }  // namespace alir

@@ -30,12 +30,23 @@ std::string_view trim(std::string_view s) {
 }
 
 // Why a character cannot be part of a word.
-std::string not_a_letter(std::string_view line, char32_t ch) {
-  const std::string quoted = "\"" + std::string(line) + "\": ";
-  if (ch == ' ') return quoted + "a blank inside the word (one word a line)";
-  if (ch == 0xFFFD) return quoted + "not UTF-8 text (save the list as UTF-8)";
-  if (ch < 32) return quoted + "a control character (code " + std::to_string(ch) + ")";
-  return quoted + "\"" + utf8_encode(ch) + "\" is not a letter";
+LineError not_a_letter(int line_number, std::string_view line, char32_t ch) {
+  LineError e{line_number, "\"" + std::string(line) + "\": ", LineProblem::not_a_letter, std::string(line), {}, 0};
+  if (ch == ' ') {
+    e.problem = LineProblem::blank_inside;
+    e.message += "a blank inside the word (one word a line)";
+  } else if (ch == 0xFFFD) {
+    e.problem = LineProblem::not_utf8;
+    e.message += "not UTF-8 text (save the list as UTF-8)";
+  } else if (ch < 32) {
+    e.problem = LineProblem::control_character;
+    e.character = std::to_string(ch);
+    e.message += "a control character (code " + e.character + ")";
+  } else {
+    e.character = utf8_encode(ch);
+    e.message += "\"" + e.character + "\" is not a letter";
+  }
+  return e;
 }
 
 }  // namespace
@@ -52,24 +63,29 @@ Built build_records(std::string_view text) {
     ++line_number;
     const std::string_view line = trim(raw);
     if (line.empty()) {
-      built.errors.push_back({line_number, "empty line"});
+      built.errors.push_back({line_number, "empty line", LineProblem::empty_line, {}, {}, 0});
       continue;
     }
     std::string word;
-    std::optional<std::string> error;
+    std::optional<LineError> error;
     for (char32_t ch : utf8_decode(line)) {
       const std::string letters = fold_letter(ch);
       if (letters.empty()) {
-        error = not_a_letter(line, ch);
+        error = not_a_letter(line_number, line, ch);
         break;
       }
       word += letters;
     }
     if (!error && word.size() > kRecordSize) {
-      error = "\"" + std::string(line) + "\" has " + std::to_string(word.size()) + " letters, more than 10";
+      error = LineError{line_number,
+                        "\"" + std::string(line) + "\" has " + std::to_string(word.size()) + " letters, more than 10",
+                        LineProblem::too_long,
+                        std::string(line),
+                        {},
+                        word.size()};
     }
     if (error) {
-      built.errors.push_back({line_number, *error});
+      built.errors.push_back(*error);
       continue;
     }
     word.resize(kRecordSize, ' ');
@@ -79,6 +95,14 @@ Built build_records(std::string_view text) {
   return built;
 }
 
+std::string fill_records(std::string_view records) {
+  std::string filled(records);
+  for (std::size_t at = 0; !records.empty() && filled.size() < kRecordsNeeded * kRecordSize; at += kRecordSize) {
+    filled += records.substr(at % records.size(), kRecordSize);
+  }
+  return filled;
+}
+
 std::vector<RecordProblem> check_records(std::string_view bytes) {
   std::vector<RecordProblem> problems;
   const std::size_t whole = bytes.size() / kRecordSize;
@@ -86,27 +110,31 @@ std::vector<RecordProblem> check_records(std::string_view bytes) {
     const std::string_view rec = bytes.substr(r * kRecordSize, kRecordSize);
     const auto last = rec.find_last_not_of(' ');
     if (last == std::string_view::npos) {
-      problems.push_back({r, "empty record"});
+      problems.push_back({r, "empty record", RecordIssue::empty_record, 0});
       continue;
     }
     for (std::size_t i = 0; i <= last; ++i) {
       const char c = rec[i];
       if (c == ' ') {
-        problems.push_back({r, "blank inside the word"});
+        problems.push_back({r, "blank inside the word", RecordIssue::blank_inside, 0});
         break;
       }
       if (c < 'A' || c > 'Z') {
-        problems.push_back({r, "character other than a capital letter"});
+        problems.push_back({r, "character other than a capital letter", RecordIssue::not_a_capital, 0});
         break;
       }
     }
   }
   if (bytes.size() % kRecordSize != 0) {
-    problems.push_back({whole, "short last record (" + std::to_string(bytes.size() % kRecordSize) + " bytes)"});
+    const std::size_t rest = bytes.size() % kRecordSize;
+    problems.push_back(
+        {whole, "short last record (" + std::to_string(rest) + " bytes)", RecordIssue::short_last_record, rest});
   }
   if (whole < kRecordsNeeded) {
-    problems.push_back({kWholeFile, "only " + std::to_string(whole) +
-                                        " records: the games draw from the first 300 and stop on a missing one"});
+    problems.push_back(
+        {kWholeFile,
+         "only " + std::to_string(whole) + " records: the games draw from the first 300 and stop on a missing one",
+         RecordIssue::too_few_records, whole});
   }
   return problems;
 }

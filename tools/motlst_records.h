@@ -12,9 +12,17 @@ inline constexpr std::size_t kRecordSize = 10;
 // The games draw from the first 300 records.
 inline constexpr std::size_t kRecordsNeeded = 300;
 
+// What is wrong with a line, for a report in another language than the
+// message's English.
+enum class LineProblem { empty_line, blank_inside, not_utf8, control_character, not_a_letter, too_long };
+
 struct LineError {
   int line;
   std::string message;
+  LineProblem problem = LineProblem::empty_line;
+  std::string text;         // the line without its surrounding blanks
+  std::string character;    // the character that is not a letter, in UTF-8
+  std::size_t letters = 0;  // too_long: the letters of the word
 };
 
 struct Built {
@@ -27,12 +35,20 @@ struct Built {
 // Every line that does not give a word of 1 to 10 capitals is an error.
 Built build_records(std::string_view text);
 
+// The records of 1 to 299 words repeated in order up to the 300 the games
+// draw from; more records are kept as they are.
+std::string fill_records(std::string_view records);
+
 // The record of a problem of the whole file (too few records).
 inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
+
+enum class RecordIssue { empty_record, blank_inside, not_a_capital, short_last_record, too_few_records };
 
 struct RecordProblem {
   std::size_t record;  // from 0, or kWholeFile
   std::string message;
+  RecordIssue issue = RecordIssue::empty_record;
+  std::size_t count = 0;  // the bytes of a short last record, the records of too few
 };
 
 // What the games could not use: blanks inside a word, characters other than

@@ -1,10 +1,11 @@
 // The web page's program: plays the page's program in the canvas, again and
 // again, and offers the page a replay of a key script on the virtual clock
-// (as --replay does) and the check of a teacher's word list.
+// (as --replay does) and the meaning of a tap on the picture. The word list
+// is web/word_list.cpp's.
 #include <emscripten.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -13,7 +14,7 @@
 #include "console/backend/key_script.h"
 #include "console/font.h"
 #include "console/screen_text.h"
-#include "tools/motlst_records.h"
+#include "web/word_list.h"
 #include ALIR_PAGE_HEADER
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kDefaultStartTime = 12 * 3600;  // a replay's time of day, as in t
 constexpr const char* kFolder = "/alir";      // the page's current folder: MOTLST is there
 
 alir::BrowserBackend* live = nullptr;  // the backend of the program in the canvas
+bool ended = false;                    // the program has ended; a key starts it again
 
 struct ScriptRun {
   std::string screen;
@@ -30,7 +32,30 @@ struct ScriptRun {
 ScriptRun last_run;
 std::string last_text;
 
+// A page has nothing to go back to: the end of the program says so on the
+// picture, in French (code page 437), and how to start it again.
+void show_end(alir::Console& console, int code) {
+  console.text_mode(40);
+  console.set_colour(15, 1);
+  console.clear_screen();
+  const auto line = [&](int row, std::string_view text) {
+    console.move_cursor(row, 1 + (40 - static_cast<int>(text.size())) / 2);
+    console.write_text(text);
+  };
+  line(10, code == 0 ? "Vous avez quitt\x82 les jeux." : "Le programme s'est arr\x88t\x82.");
+  if (code != 0) line(11, "(code " + std::to_string(code) + ")");
+  line(14,
+       "Touchez l'\x82"
+       "cran ou tapez une touche");
+  line(15, "pour revenir au menu.");
+  console.hide_cursor();
+  console.flush_frame();
+}
+
 // clang-format off
+EM_JS(void, page_program_started, (), {
+  Module.alirPage.programStarted();
+});
 EM_JS(void, page_program_ended, (int code, const char* error), {
   Module.alirPage.programEnded(code, UTF8ToString(error));
 });
@@ -68,17 +93,12 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text) {
 EMSCRIPTEN_KEEPALIVE const char* alir_script_screen() { return last_run.screen.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* alir_script_errors() { return last_run.errors.c_str(); }
 
-// Checks a word list as `motlst check` does and gives its report; a list
-// with no problem becomes the MOTLST of the session, any other is left out.
-EMSCRIPTEN_KEEPALIVE const char* alir_load_word_list(const char* name, const char* bytes, int size) {
-  const std::string data(bytes, static_cast<std::size_t>(size));
-  last_text = alir::motlst::check_report(name, alir::motlst::check_records(data));
-  if (last_text.empty()) {
-    std::ofstream out("MOTLST", std::ios::binary | std::ios::trunc);
-    out << data;
-    if (!out.flush()) last_text = std::string(name) + ": cannot be written as MOTLST\n";
-  }
-  return last_text.c_str();
+// What a tap on text row `row` (from 1) of the picture types: a digit on a
+// line of the menu, any key on the end screen; 0 for nothing.
+EMSCRIPTEN_KEEPALIVE int alir_tap_key(int row) {
+  if (ended) return ' ';
+  if (!live || !live->host()) return 0;
+  return ALIR_PAGE_TAP_KEY(live->host()->screen(), row).value_or(0);
 }
 
 // The program in the canvas: its screen as text and its virtual clock.
@@ -96,16 +116,21 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font() { return alir::font8x8()[0]
 }  // extern "C"
 
 int main() {
-  if (::chdir(kFolder) != 0) return 1;
+  ::mkdir(kFolder, 0755);
+  if (::chdir(kFolder) != 0 || alir_use_shipped_word_list() == 0) return 1;
   for (;;) {
     alir::BrowserBackend backend;
     alir::Console console(backend);
     live = &backend;
+    page_program_started();
     const alir::GameOutcome outcome = alir::run_game(console, ALIR_PAGE_ENTRY);
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;
+    ended = true;
     page_program_ended(outcome.code, note.c_str());
+    show_end(console, outcome.code);
     backend.hold_until_key();
+    ended = false;
     live = nullptr;
   }
 }

@@ -1,4 +1,5 @@
-// Serves a folder (by default the built page) on 127.0.0.1 only.
+// Serves a folder (by default the built page) on 127.0.0.1 only; a file's
+// .gz copy beside it goes to a browser that takes gzip.
 //   node web/serve.mjs [FOLDER] [PORT]      PORT 0 picks a free one
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
@@ -10,7 +11,19 @@ const kTypes = {
   ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
   ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
+  ".txt": "text/plain; charset=utf-8",
 };
+
+async function readBest(file, acceptEncoding) {
+  if (/\bgzip\b/.test(acceptEncoding ?? "")) {
+    try {
+      return { body: await readFile(file + ".gz"), gzip: true };
+    } catch {}
+  }
+  return { body: await readFile(file), gzip: false };
+}
 
 export function serve(folder, port = 0) {
   const root = resolve(folder);
@@ -22,11 +35,14 @@ export function serve(folder, port = 0) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {
+      const { body, gzip } = await readBest(file, request.headers["accept-encoding"]);
+      const headers = {
         "Content-Type": kTypes[extname(file)] ?? "application/octet-stream",
         "Cache-Control": "no-cache",
-      });
+        Vary: "Accept-Encoding",
+      };
+      if (gzip) headers["Content-Encoding"] = "gzip";
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end("not found\n");

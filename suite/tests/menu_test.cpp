@@ -307,5 +307,33 @@ TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
   EXPECT_EQ(outcome.kind, GameOutcome::Kind::closed);
 }
 
+// The screen a key script leaves in the console it drove.
+void screen_after(const std::string& script, const std::function<void(const Screen&)>& look) {
+  std::ostringstream errors;
+  HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
+  Console console(backend);
+  run_game(console, [](Console& c) { return play_menu(c, [](std::string_view) { return GameEntry{}; }); });
+  look(console.screen());
+}
+
+TEST(SuiteMenu, ATapOnAGameLineTypesItsDigit) {
+  screen_after(std::string(kMenuUp), [](const Screen& screen) {
+    for (int row = 1; row <= 25; ++row) {
+      SCOPED_TRACE(row);
+      const std::optional<char> key = menu_key_at(screen, row);
+      if (row >= 3 && row <= 11) {
+        EXPECT_EQ(key, static_cast<char>('1' + row - 3));
+      } else {
+        EXPECT_EQ(key, std::nullopt);
+      }
+    }
+  });
+  // Anything but the menu: a game's screen, the end of the suite.
+  Screen other;
+  EXPECT_EQ(menu_key_at(other, 3), std::nullopt);
+  screen_after(std::string(kMenuUp) + "key ESC\nuntil exit\n",
+               [](const Screen& screen) { EXPECT_EQ(menu_key_at(screen, 3), std::nullopt); });
+}
+
 }  // namespace
 }  // namespace alir

@@ -44,7 +44,7 @@ TEST(MotlstBuild, WordsBecomeCapitalsWithoutAccents) {
 }
 
 TEST(MotlstBuild, EveryBadLineIsReportedWithItsNumber) {
-  const Built built = build_records("chat\n\nun mot\nabcdefghijk\nl'eau\n\xE9t\xE9\nchien\nœœœœœa\narc-en-ciel");
+  const Built built = build_records("chat\n\nun mot\nabcdefghijk\nl'eau\n\xE9t\xE9\nchien\nœœœœœa\narc-en-ciel\nta\tb");
   std::vector<std::pair<int, std::string>> seen;
   for (const auto& e : built.errors) seen.emplace_back(e.line, e.message);
   const std::vector<std::pair<int, std::string>> expected{
@@ -55,9 +55,47 @@ TEST(MotlstBuild, EveryBadLineIsReportedWithItsNumber) {
       {6, "\"\xE9t\xE9\": not UTF-8 text (save the list as UTF-8)"},
       {8, "\"œœœœœa\" has 11 letters, more than 10"},
       {9, "\"arc-en-ciel\": \"-\" is not a letter"},
+      {10, "\"ta\tb\": a control character (code 9)"},
   };
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(built.words, 2u);
+  // The same, as parts another language can word.
+  struct Parts {
+    LineProblem problem;
+    std::string text;
+    std::string character;
+    std::size_t letters;
+  };
+  const std::vector<Parts> parts{
+      {LineProblem::empty_line, "", "", 0},
+      {LineProblem::blank_inside, "un mot", "", 0},
+      {LineProblem::too_long, "abcdefghijk", "", 11},
+      {LineProblem::not_a_letter, "l'eau", "'", 0},
+      {LineProblem::not_utf8, "\xE9t\xE9", "", 0},
+      {LineProblem::too_long, "œœœœœa", "", 11},
+      {LineProblem::not_a_letter, "arc-en-ciel", "-", 0},
+      {LineProblem::control_character, "ta\tb", "9", 0},
+  };
+  ASSERT_EQ(built.errors.size(), parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(built.errors[i].message);
+    EXPECT_EQ(built.errors[i].problem, parts[i].problem);
+    EXPECT_EQ(built.errors[i].text, parts[i].text);
+    EXPECT_EQ(built.errors[i].character, parts[i].character);
+    EXPECT_EQ(built.errors[i].letters, parts[i].letters);
+  }
+}
+
+TEST(MotlstBuild, AShortListIsRepeatedInOrderUpTo300Records) {
+  const std::string three = record("RAT") + record("PIE") + record("OIE");
+  const std::string filled = fill_records(three);
+  ASSERT_EQ(filled.size(), kRecordsNeeded * kRecordSize);
+  for (std::size_t r = 0; r < kRecordsNeeded; ++r) EXPECT_EQ(filled.substr(r * 10, 10), three.substr(r % 3 * 10, 10));
+  EXPECT_TRUE(check_records(filled).empty());
+  // 300 records and more stay as they are; nothing stays nothing.
+  const std::string long_list = build_records(words(301)).bytes;
+  EXPECT_EQ(fill_records(long_list), long_list);
+  EXPECT_EQ(fill_records(""), "");
 }
 
 TEST(MotlstBuild, ABomAndWindowsLineEndsAreNoWords) {
@@ -73,16 +111,20 @@ TEST(MotlstCheck, WhatTheGamesCannotUseIsFlagged) {
     std::string bytes;
     std::size_t record;  // of the one problem
     std::string message;
+    RecordIssue issue;
+    std::size_t count;
   };
   const std::vector<Case> cases{
-      {"a blank inside", good + "LA MER    ", 300, "blank inside the word"},
-      {"small letters", "chat      " + good, 0, "character other than a capital letter"},
+      {"a blank inside", good + "LA MER    ", 300, "blank inside the word", RecordIssue::blank_inside, 0},
+      {"small letters", "chat      " + good, 0, "character other than a capital letter", RecordIssue::not_a_capital, 0},
       {"a letter of code page 437", good.substr(0, 10) + "\x82T\x82       " + good.substr(20), 1,
-       "character other than a capital letter"},
-      {"an empty record", good.substr(0, 20) + std::string(10, ' ') + good.substr(30), 2, "empty record"},
-      {"a short last record", good + "CHA", 300, "short last record (3 bytes)"},
+       "character other than a capital letter", RecordIssue::not_a_capital, 0},
+      {"an empty record", good.substr(0, 20) + std::string(10, ' ') + good.substr(30), 2, "empty record",
+       RecordIssue::empty_record, 0},
+      {"a short last record", good + "CHA", 300, "short last record (3 bytes)", RecordIssue::short_last_record, 3},
       {"too few records", good.substr(10), kWholeFile,
-       "only 299 records: the games draw from the first 300 and stop on a missing one"},
+       "only 299 records: the games draw from the first 300 and stop on a missing one", RecordIssue::too_few_records,
+       299},
   };
   EXPECT_TRUE(check_records(good).empty());
   for (const Case& c : cases) {
@@ -91,6 +133,8 @@ TEST(MotlstCheck, WhatTheGamesCannotUseIsFlagged) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].record, c.record);
     EXPECT_EQ(problems[0].message, c.message);
+    EXPECT_EQ(problems[0].issue, c.issue);
+    EXPECT_EQ(problems[0].count, c.count);
   }
 }
 

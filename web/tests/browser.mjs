@@ -17,9 +17,8 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
-// The page open in a fresh browser, its program running.
-export async function openPage({ width = 1024, height = 800 } = {}) {
-  const server = await serve(pageFolder);
+// Headless Chromium from Debian.
+export function launchBrowser() {
   const args = [
     "--disable-background-networking",
     "--disable-component-update",
@@ -28,19 +27,39 @@ export async function openPage({ width = 1024, height = 800 } = {}) {
     "--autoplay-policy=user-gesture-required",
   ];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args });
-  const page = await browser.newPage({ viewport: { width, height } });
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// The page open in a fresh browser, its program running. touch: a phone or
+// tablet's screen (touch events, no mouse); query: added to the address;
+// folder: the page's folder; init: a script run before the page's own.
+export async function openPage({ width = 1024, height = 800, touch = false, query = "", folder = pageFolder, init } = {}) {
+  const server = await serve(folder);
+  const browser = await launchBrowser();
+  const context = await browser.newContext({
+    viewport: { width, height },
+    ...(touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 2 } : {}),
+  });
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(String(e)));
   page.on("console", (m) => { if (process.env.ALIR_DEBUG) console.log("page:", m.text()); });
+  const url = `http://127.0.0.1:${server.address().port}/${query}`;
   const start = Date.now();
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
-  await page.waitForFunction(() => window.alirPage && alirPage.ready() && alirPage.firstFrameMs !== null);
+  await page.goto(url);
+  await programRuns(page);
   const close = async () => {
     await browser.close();
+    server.closeAllConnections();
     server.close();
   };
-  return { page, browser, close, problems, loadedInMs: Date.now() - start };
+  return { page, context, browser, server, url, close, problems, loadedInMs: Date.now() - start };
+}
+
+// Waits until the page's program runs and has drawn its first frame.
+export async function programRuns(page) {
+  await page.waitForFunction(() => window.alirPage && alirPage.ready() && alirPage.firstFrameMs !== null);
 }
 
 // Waits until the program's screen (as text) shows text, on the page's clock.

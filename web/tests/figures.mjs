@@ -1,10 +1,14 @@
 // Figures of the page in headless Chromium, printed, never asserted:
+//   weight     the bytes of the files a first visit fetches, as they are
+//              and as their .gz copies
 //   load       from navigation to the first frame drawn in the canvas
 //   idle CPU   CPU time of all of Chromium's processes over 10 s of wall
 //              time, the suite's menu waiting for a key
 //   ticks      wall time of 10,000 drill ticks (the turn clock from 1 to 11)
 // Run after scripts/build-web.sh: node web/tests/figures.mjs
-import { openPage, waitForScreen } from "./browser.mjs";
+import { existsSync, readdirSync, statSync } from "node:fs";
+import { join } from "node:path";
+import { openPage, pageFolder, waitForScreen } from "./browser.mjs";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -14,6 +18,12 @@ async function chromiumCpuSeconds(browser) {
   await cdp.detach();
   return processInfo.reduce((sum, p) => sum + p.cpuTime, 0);
 }
+
+const fetched = readdirSync(pageFolder).filter((f) => /^(index\.html|sw\.js|manifest\.webmanifest|icon-48\.png|(page|alir)\.[0-9a-f]+\.(js|css|wasm))$/.test(f));
+const size = (f) => statSync(join(pageFolder, f)).size;
+const plain = fetched.reduce((sum, f) => sum + size(f), 0);
+const gzipped = fetched.reduce((sum, f) => sum + (existsSync(join(pageFolder, f + ".gz")) ? size(f + ".gz") : size(f)), 0);
+console.log(`page weight: ${(plain / 1000).toFixed(0)} kB, ${(gzipped / 1000).toFixed(0)} kB gzipped (${fetched.join(", ")})`);
 
 const loads = [];
 for (let i = 0; i < 5; ++i) {

@@ -1,19 +1,19 @@
 // The page in headless Chromium, played with real keys: what the canvas
-// shows, the 4:3 letterbox, a teacher's word list, the end of the program.
-// A screenshot of each screen is kept in build-web/artifacts/.
-import { spawnSync } from "node:child_process";
+// shows, the picture's size, full screen, the mute button, a teacher's word
+// list, the end of the program, the key-script panel (?dev) and where the
+// focus goes. A screenshot of each screen is kept in build-web/artifacts/.
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, nativeBin, openPage } from "./browser.mjs";
+import { artifacts, openPage, programRuns, waitForScreen } from "./browser.mjs";
 import { canvasText } from "./canvas-text.mjs";
 
 let session;
 let page;
 before(async () => {
-  session = await openPage();
+  session = await openPage({ query: "?dev" });
   page = session.page;
 });
 after(async () => session && (await session.close()));
@@ -39,6 +39,8 @@ test("the canvas shows the menu, a game's title and its level question after rea
   assert.equal(menu[2].substr(4, 25), "1  PREMIER JEU DE LECTURE");
   assert.equal(menu[10].substr(4, 13), "9  RECHERCHES");
   await screenshot("menu");
+  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
+  assert.equal(await page.isVisible("#keyboard"), false, "no keyboard on a screen that is not touched");
   assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
   await page.keyboard.press("7");
   await canvasShows(12, 11, "   A  L  I  R  5    ");
@@ -90,10 +92,13 @@ test("the speaker is a square wave; a beep is 800 Hz for a quarter second", asyn
   await page.waitForFunction(() => alirPage.soundState().volume === 0);
 });
 
-test("the picture is 4:3, centred and letterboxed, its pixels sharp", async () => {
-  for (const [width, height] of [
-    [1200, 700],
-    [700, 1000],
+test("the picture: whole multiples of 320x200 where twice fits, else 4:3; centred, its pixels sharp", async () => {
+  // The viewport, and the picture's size in the screen area then.
+  for (const [width, height, expected] of [
+    [1200, 760, "960x600"],
+    [700, 1000, "640x400"],
+    [600, 500, "4:3"],
+    [1000, 420, "4:3"],
   ]) {
     await page.setViewportSize({ width, height });
     await page.waitForTimeout(100);
@@ -104,68 +109,185 @@ test("the picture is 4:3, centred and letterboxed, its pixels sharp", async () =
       return { canvas: canvas.toJSON(), area: area.toJSON(), rendering: style.imageRendering };
     });
     const { canvas, area } = box;
-    assert.ok(Math.abs(canvas.width / canvas.height - 4 / 3) < 0.01, `${canvas.width}x${canvas.height} is not 4:3`);
-    assert.ok(canvas.width === Math.floor(area.width) || canvas.height === Math.floor(area.height), "fills one way");
+    const shown = `${width}x${height}: ${canvas.width}x${canvas.height} in ${area.width}x${area.height}`;
+    if (expected === "4:3") {
+      assert.ok(Math.abs(canvas.width / canvas.height - 4 / 3) < 0.01, `${shown} is not 4:3`);
+      assert.ok(Math.abs(canvas.width - area.width) <= 1 || Math.abs(canvas.height - area.height) <= 1, `${shown}: fills one way`);
+      assert.ok(area.width < 640 || area.height < 400, `${shown}: twice would fit`);
+    } else {
+      assert.equal(`${canvas.width}x${canvas.height}`, expected, shown);
+    }
     assert.ok(Math.abs(canvas.left - area.left - (area.right - canvas.right)) <= 1, "centred across");
     assert.ok(Math.abs(canvas.top - area.top - (area.bottom - canvas.bottom)) <= 1, "centred down");
     assert.equal(box.rendering, "pixelated");
+    await screenshot(`picture-${width}x${height}`);
   }
-  await screenshot("letterboxed");
   await page.setViewportSize({ width: 1024, height: 800 });
+});
 
+test("full screen keeps Esc for the game where the browser lets it, and shows the way out", async () => {
   await page.click("#fullscreen");
-  await page.waitForFunction(() => document.fullscreenElement?.id === "screen");
+  await page.waitForFunction(() => document.fullscreenElement?.id === "play");
   await page.waitForTimeout(100);
   const full = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
-  assert.ok(Math.abs(full.width / full.height - 4 / 3) < 0.01, "4:3 in full screen too");
+  assert.ok(full.width >= 640 && full.width % 320 === 0, `${full.width} px: a whole multiple in full screen too`);
+  assert.equal(await page.evaluate(() => alirPage.escapeLocked), true, "Esc is the game's (keyboard.lock)");
+  assert.ok(await page.isVisible("#leave-fullscreen"), "a way out is shown");
   await screenshot("full-screen");
-  assert.notEqual(await page.evaluate(() => document.activeElement.id), "fullscreen", "the button keeps no focus");
-  await page.keyboard.press("Alt+Enter");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas", "the game has the focus");
+  // Esc goes to the game (word_recall, from the tests above): it leaves for
+  // the menu, in full screen still.
+  await page.keyboard.press("Escape");
+  await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
+  assert.equal(await page.evaluate(() => document.fullscreenElement?.id), "play");
+  await page.click("#leave-fullscreen");
   await page.waitForFunction(() => !document.fullscreenElement);
   await page.keyboard.press("Alt+Enter");
-  await page.waitForFunction(() => document.fullscreenElement?.id === "screen");
+  await page.waitForFunction(() => document.fullscreenElement?.id === "play");
   await page.keyboard.press("Alt+Enter");
   await page.waitForFunction(() => !document.fullscreenElement);
+  await page.waitForFunction(() => document.activeElement.id === "canvas");
 });
 
-test("a teacher's word list is checked as motlst check does", async () => {
+test("the mute button silences the speaker, and is remembered", async () => {
+  await page.click("#mute");
+  await page.evaluate(() => alirPage.speaker(0, 440));
+  let sound = await page.evaluate(() => alirPage.soundState());
+  assert.deepEqual([sound.muted, sound.volume], [true, 0]);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+  await page.reload();
+  await programRuns(page);
+  await page.keyboard.press("ArrowDown");
+  await page.evaluate(() => alirPage.speaker(0, 440));
+  sound = await page.evaluate(() => alirPage.soundState());
+  assert.deepEqual([sound.muted, sound.volume], [true, 0], "still muted after a reload");
+  assert.equal(await page.getAttribute("#mute", "aria-pressed"), "true");
+  await page.click("#mute");
+  await page.waitForFunction(() => alirPage.soundState().volume > 0);
+  await page.evaluate(() => alirPage.speaker(1, 0));
+  await page.keyboard.press("ArrowUp");
+  await canvasShows(3, 3, "> 1");
+});
+
+const inUse = () => page.textContent("#list-in-use");
+const reportShown = () => page.textContent("#word-list-report");
+
+test("a teacher's text list with errors is refused in French, first ten problems with their lines", async () => {
   const folder = mkdtempSync(join(tmpdir(), "alir-list-"));
-  const bad = join(folder, "LISTE");
-  // Blanks inside a word, a small letter, too few records.
-  writeFileSync(bad, "LA MER    chat      ");
-  const native = spawnSync(join(nativeBin, "motlst"), ["check", "LISTE"], { cwd: folder, encoding: "utf8" });
-  assert.notEqual(native.stderr, "");
-  await page.setInputFiles("#word-list", bad);
-  await page.waitForFunction(() => !document.getElementById("word-list-report").hidden);
-  const report = await page.textContent("#word-list-report");
-  assert.equal(report, native.stderr + "La liste livrée reste en place.");
-  await screenshot("word-list-refused");
-
-  // A good list becomes the session's: a replay in the page draws from it.
-  const good = join(folder, "MOTLST");
-  writeFileSync(good, "HIBOU     ".repeat(300));
-  await page.setInputFiles("#word-list", good);
-  await page.waitForFunction(() => document.getElementById("word-list-report").classList.contains("fine"));
-  const replay = await page.evaluate(() =>
-    alirPage.runScript(
-      'key "7"\nuntil 1 8 "REGLE DU JEU : "\nkey SPACE\nuntil 22 3 "Quel est votre niveau"\ntype "1\\r"\nuntil 3 2 "HIBOU" 5000\n',
-    ),
+  const canvasBox = () => page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
+  const before = await canvasBox();
+  const lines = ["chat", "", "la mer", "anticonstitutionnellement", "l'âne", "École"];
+  for (let i = 0; i < 12; ++i) lines.push("mot" + i);
+  const list = join(folder, "mots.txt");
+  writeFileSync(list, lines.join("\n") + "\n");
+  await page.setInputFiles("#word-list", list);
+  await page.waitForFunction(() => !document.getElementById("word-list-box").hidden);
+  assert.equal(
+    await reportShown(),
+    [
+      "mots.txt : la liste est refusée, corrigez ces lignes.",
+      "ligne 2 : ligne vide",
+      "ligne 3 : « la mer » : une espace dans le mot (un mot par ligne)",
+      "ligne 4 : « anticonstitutionnellemen… » a 25 lettres, plus de 10",
+      "ligne 5 : « l'âne » : « ' » n'est pas une lettre",
+      "ligne 7 : « mot0 » : « 0 » n'est pas une lettre",
+      "ligne 8 : « mot1 » : « 1 » n'est pas une lettre",
+      "ligne 9 : « mot2 » : « 2 » n'est pas une lettre",
+      "ligne 10 : « mot3 » : « 3 » n'est pas une lettre",
+      "ligne 11 : « mot4 » : « 4 » n'est pas une lettre",
+      "ligne 12 : « mot5 » : « 5 » n'est pas une lettre",
+      "… et 6 autres problèmes.",
+      "La liste en place reste : la liste livrée.",
+    ].join("\n"),
   );
-  assert.equal(replay.errors, "");
-  assert.equal(replay.status, 0);
-  assert.match(replay.screen, /HIBOU/);
+  assert.deepEqual(await canvasBox(), before, "the report takes no room from the game");
+  assert.match(await inUse(), /^Liste livrée avec alir, 469 mots$/);
+  await screenshot("word-list-refused");
+  await page.click("#close-report");
+  assert.equal(await page.isVisible("#word-list-box"), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+
+  // A built MOTLST is checked as motlst check does, in French.
+  const built = join(folder, "MOTLST");
+  writeFileSync(built, "LA MER    chat      ");
+  await page.setInputFiles("#word-list", built);
+  await page.waitForFunction(() => /enregistrement/.test(document.getElementById("word-list-report").textContent));
+  assert.equal(
+    await reportShown(),
+    "MOTLST : cette liste MOTLST ne convient pas aux jeux.\nenregistrement 1 : une espace dans le mot\n" +
+      "enregistrement 2 : un caractère autre qu'une lettre capitale\n" +
+      "seulement 2 enregistrements : les jeux tirent leurs mots des 300 premiers et s'arrêtent sur un manquant\n" +
+      "La liste en place reste : la liste livrée.",
+  );
+
+  // A file far too large is refused at once, unread.
+  const large = join(folder, "gros.bin");
+  writeFileSync(large, Buffer.alloc(5 * 1024 * 1024, 65));
+  const started = Date.now();
+  await page.setInputFiles("#word-list", large);
+  await page.waitForFunction(() => /trop grand/.test(document.getElementById("word-list-report").textContent));
+  assert.ok(Date.now() - started < 2000, `refused in ${Date.now() - started} ms`);
+  assert.match(await reportShown(), /^gros\.bin : 5120 Ko, trop grand pour une liste de mots \(au plus 64 Ko\)\. Il n'est pas lu\./);
+  assert.deepEqual(await canvasBox(), before);
+  await page.click("#close-report");
 });
 
-test("ESC leaves the game for the menu, ESC on the menu ends it; a key starts it again", async () => {
+test("a short text list is repeated up to 300 records, used by the games, and kept across a reload", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "alir-list-"));
+  const list = join(folder, "mes-mots.txt");
+  writeFileSync(list, "\uFEFFhibou\r\nHibou\r\n");
+  await page.setInputFiles("#word-list", list);
+  await page.waitForFunction(() => alirPage.wordList.kind === "own");
+  assert.equal(
+    await reportShown(),
+    "mes-mots.txt : 2 mots, répétés dans l'ordre jusqu'à 300 (chacun revient plus souvent).\nElle est gardée dans ce navigateur.",
+  );
+  assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 2 mots");
+  const drawsHibou = () =>
+    page.evaluate(() =>
+      alirPage.runScript(
+        'key "7"\nuntil 1 8 "REGLE DU JEU : "\nkey SPACE\nuntil 22 3 "Quel est votre niveau"\ntype "1\\r"\nuntil 3 2 "HIBOU" 5000\n',
+      ),
+    );
+  let replay = await drawsHibou();
+  assert.deepEqual([replay.errors, replay.status], ["", 0]);
+  await screenshot("word-list-own");
+
+  await page.reload();
+  await programRuns(page);
+  await page.evaluate(() => alirPage.listChosen);
+  assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 2 mots");
+  replay = await drawsHibou();
+  assert.deepEqual([replay.errors, replay.status], ["", 0], "the games still draw from it");
+
+  await page.click("#remove-list");
+  await page.evaluate(() => alirPage.listChosen);
+  assert.equal(await inUse(), "Liste livrée avec alir, 469 mots");
+  assert.equal(await page.isVisible("#remove-list"), false);
+  replay = await drawsHibou();
+  assert.equal(replay.status, 90, "the shipped list is back");
+  await page.reload();
+  await programRuns(page);
+  await page.evaluate(() => alirPage.listChosen);
+  assert.equal(await inUse(), "Liste livrée avec alir, 469 mots");
+});
+
+test("ESC leaves the game for the menu; ESC on the menu says on the picture how to come back", async () => {
+  await page.keyboard.press("7");
+  await canvasShows(1, 8, "REGLE DU JEU : ");
   await page.keyboard.press("Escape");
   await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ", 30000);
+  assert.equal(await page.textContent("#status"), "alir : en marche");
   await page.keyboard.press("Escape");
-  await page.waitForFunction(() => /terminé/.test(document.getElementById("status").textContent), null, {
-    timeout: 30000,
-  });
+  await waitForScreen(page, "Vous avez quitt\u00e9 les jeux.");
+  const screen = await page.evaluate(() => alirPage.liveScreen());
+  assert.match(screen, /Touchez l'écran ou tapez une touche/);
+  assert.match(screen, /pour revenir au menu\./);
+  assert.equal(await page.textContent("#status"), "alir est arrêté. Une touche le relance.");
   await screenshot("ended");
   await page.keyboard.press("Space");
   await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ");
+  assert.equal(await page.textContent("#status"), "alir : en marche", "the status line follows");
 });
 
 test("the key-script panel replays on the virtual clock; keys typed there stay out of the game", async () => {
@@ -184,11 +306,33 @@ test("the key-script panel replays on the virtual clock; keys typed there stay o
   await page.click("#script-panel summary");
   await page.waitForTimeout(300);
   assert.equal(await page.evaluate(() => alirPage.liveScreen()), before, "the menu saw no key");
+  // The panel closed, the keys are the game's again: Space does not reopen it.
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+  await page.keyboard.press("Space");
+  await page.keyboard.press("ArrowDown");
+  await canvasShows(4, 3, ">");
+  assert.equal(await page.evaluate(() => document.getElementById("script-panel").open), false);
+  await page.keyboard.press("ArrowUp");
+  await canvasShows(3, 3, ">");
   assert.deepEqual(session.problems, []);
 });
 
+test("the on-screen keyboard on request: its keys reach the game as real ones, the focus stays there", async () => {
+  await page.click("#keyboard-toggle");
+  await page.waitForSelector("#keyboard", { state: "visible" });
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+  const key = (label) => page.locator("#keyboard").getByRole("button", { name: label, exact: true });
+  await key("↓").click();
+  await canvasShows(4, 3, ">");
+  await key("↑").click();
+  await canvasShows(3, 3, ">");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+  await screenshot("keyboard-on-request");
+  await page.click("#keyboard-toggle");
+  await page.waitForSelector("#keyboard", { state: "hidden" });
+});
+
 test("a game's tones reach the speaker: letter_pair's opening tune", async (t) => {
-  await page.click("#canvas");
   await page.keyboard.press("9");
   await page.waitForTimeout(300);
   if ((await page.evaluate(() => alirPage.liveScreen())).includes("N'EST PAS INSTALLE")) {

@@ -1,0 +1,106 @@
+// The page as an app: a school's list beside it is used, the service worker
+// keeps the page so that it opens and plays with the network cut, the files
+// carry stamped names with .gz copies, a list chosen while the page loads is
+// taken, and opened as a file the page says in French to serve it.
+import { cpSync, mkdtempSync, readdirSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { artifacts, launchBrowser, openPage, pageFolder, programRuns, waitForScreen } from "./browser.mjs";
+import { serve } from "../serve.mjs";
+
+test("stamped script and module, compressed copies, manifest, icons and favicon", () => {
+  const files = readdirSync(pageFolder);
+  for (const pattern of [/^alir\.[0-9a-f]{12}\.js$/, /^alir\.[0-9a-f]{12}\.wasm$/, /^page\.[0-9a-f]{12}\.js$/]) {
+    const file = files.find((f) => pattern.test(f));
+    assert.ok(file, `no ${pattern}`);
+    assert.ok(files.includes(file + ".gz"), `no ${file}.gz`);
+  }
+  for (const file of ["index.html", "sw.js", "manifest.webmanifest", "icon-48.png", "icon-192.png", "icon-528.png"]) {
+    assert.ok(files.includes(file), file);
+  }
+});
+
+test("a school's list beside the page is used, and the page plays with the network cut", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "alir-school-"));
+  cpSync(pageFolder, folder, { recursive: true });
+  writeFileSync(join(folder, "motlst.txt"), "Hibou\nhibou\nHIBOU\n");
+  const session = await openPage({ folder });
+  const { page, context, server } = session;
+  const missing = [];
+  page.on("response", (r) => r.status() === 404 && !/MOTLST$/.test(r.url()) && missing.push(r.url()));
+  try {
+    await page.evaluate(() => alirPage.listChosen);
+    assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 3 mots");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload(); // now under the service worker
+    await programRuns(page);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), "the service worker has the page");
+    assert.deepEqual(missing, [], "nothing missing (a favicon included)");
+
+    await context.setOffline(true);
+    server.closeAllConnections();
+    await new Promise((done) => server.close(done));
+    await page.reload();
+    await programRuns(page);
+    await page.evaluate(() => alirPage.listChosen);
+    await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
+    assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 3 mots", "kept too");
+    await page.keyboard.press("7");
+    await waitForScreen(page, "REGLE DU JEU");
+    await page.keyboard.press("Space");
+    await waitForScreen(page, "Quel est votre niveau");
+    await page.keyboard.type("1\r");
+    await waitForScreen(page, "HIBOU");
+    await page.screenshot({ path: join(artifacts, "offline.png") });
+    assert.deepEqual(session.problems, []);
+  } finally {
+    await session.close();
+  }
+});
+
+test("a list chosen while the program is still loading is taken once it runs", async () => {
+  const server = await serve(pageFolder);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    let letGo;
+    const held = new Promise((done) => (letGo = done));
+    await page.route(/\.wasm$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    const folder = mkdtempSync(join(tmpdir(), "alir-early-"));
+    writeFileSync(join(folder, "tot.txt"), "chouette\n");
+    await page.setInputFiles("#word-list", join(folder, "tot.txt"));
+    assert.equal(await page.evaluate(() => alirPage.ready()), false, "chosen before the program runs");
+    letGo();
+    await programRuns(page);
+    await page.waitForFunction(() => alirPage.wordList.kind === "own");
+    assert.equal(await page.textContent("#list-in-use"), "Liste : tot.txt (gardée dans ce navigateur), 1 mot");
+  } finally {
+    await browser.close();
+    server.closeAllConnections();
+    server.close();
+  }
+});
+
+test("opened as a file, the page says in French to serve it", async () => {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    const scripts = [];
+    page.on("request", (r) => r.resourceType() === "script" && scripts.push(r.url()));
+    await page.goto(pathToFileURL(join(pageFolder, "index.html")).href);
+    await page.waitForSelector("#file-message", { state: "visible" });
+    assert.match(await page.textContent("#file-message"), /doit être servie par un serveur web/);
+    assert.match(await page.textContent("#status"), /serveur web/);
+    assert.ok(!scripts.some((url) => /alir\.[0-9a-f]+\.js$/.test(url)), "the program is not loaded");
+    await page.screenshot({ path: join(artifacts, "opened-as-file.png") });
+  } finally {
+    await browser.close();
+  }
+});
