@@ -58,27 +58,19 @@ bool KeyRecordingFile::close() {
   return reason_.empty();
 }
 
-RecordingBackend::RecordingBackend(Backend& window, KeyRecordingFile& file,
-                                   std::function<void(const std::string&)> on_failure)
-    : window_(window), file_(file), on_failure_(std::move(on_failure)), writer_(window.start_time_of_day()) {}
+KeyRecording::KeyRecording(KeyRecordingFile& file, int start_time, std::function<void(const std::string&)> on_failure)
+    : file_(file), on_failure_(std::move(on_failure)), writer_(start_time) {}
 
-void RecordingBackend::attach(BackendHost& host) {
-  host_ = &host;
-  window_.attach(*this);
-}
-
-void RecordingBackend::run_until(VirtualMs t) {
-  window_.run_until(t);
+void KeyRecording::reached(VirtualMs t) {
   if (file_.started() && t - writer_.written_to() >= kWriteEveryMs) put(writer_.time_to(t));
 }
 
-void RecordingBackend::deliver_key(KeyStroke key) {
+void KeyRecording::record(VirtualMs at, KeyStroke key) {
   if (!file_.started()) put(writer_.header());
-  put(writer_.key(host_->now(), key));
-  host_->deliver_key(key);
+  put(writer_.key(at, key));
 }
 
-bool RecordingBackend::finish(VirtualMs t) {
+bool KeyRecording::finish(VirtualMs t) {
   if (!file_.started()) put(writer_.header());
   put(writer_.end(t));
   if (!file_.close() && !failed_) {
@@ -88,7 +80,7 @@ bool RecordingBackend::finish(VirtualMs t) {
   return !failed_;
 }
 
-void RecordingBackend::put(const std::string& text) {
+void KeyRecording::put(const std::string& text) {
   if (failed_ || file_.write(text)) return;
   failed_ = true;
   on_failure_(file_.reason());

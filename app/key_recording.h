@@ -9,6 +9,7 @@
 
 #include "console/backend.h"
 #include "console/backend/key_script.h"
+#include "console/session.h"
 
 namespace alir {
 
@@ -38,27 +39,17 @@ class KeyRecordingFile {
   std::string reason_;
 };
 
-// Stands between the console and the window's backend: every key that comes
-// in is written at once, and the time that passes at least every second of
-// virtual time (which a window keeps in step with real time), once the
-// session has a key to record.
-class RecordingBackend final : public Backend, public BackendHost {
+// The session's key recorder for a window: every key that comes in is
+// written at once, with the time the session gave it, and the time that
+// passes at least every second of virtual time (which a window keeps in step
+// with real time), once the session has a key to record.
+class KeyRecording final : public KeyRecorder {
  public:
   // on_failure is called once, with the reason, when the file cannot be written.
-  RecordingBackend(Backend& window, KeyRecordingFile& file, std::function<void(const std::string&)> on_failure);
+  KeyRecording(KeyRecordingFile& file, int start_time, std::function<void(const std::string&)> on_failure);
 
-  void attach(BackendHost& host) override;
-  void run_until(VirtualMs t) override;
-  void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) override {
-    window_.present(screen, t, blink_on, cursor_row, cursor_col);
-  }
-  void speaker(const SpeakerCommand& command) override { window_.speaker(command); }
-  int start_time_of_day() const override { return window_.start_time_of_day(); }
-
-  void deliver_key(KeyStroke key) override;
-  const Screen& screen() const override { return host_->screen(); }
-  VirtualMs now() const override { return host_->now(); }
-  long keys_read() const override { return host_->keys_read(); }
+  void record(VirtualMs at, KeyStroke key) override;
+  void reached(VirtualMs t) override;
 
   // The session ended at t: writes the time up to there and closes the file.
   // Gives false when some of the recording could not be written.
@@ -67,11 +58,9 @@ class RecordingBackend final : public Backend, public BackendHost {
  private:
   void put(const std::string& text);
 
-  Backend& window_;
   KeyRecordingFile& file_;
   std::function<void(const std::string&)> on_failure_;
   KeyScriptWriter writer_;
-  BackendHost* host_ = nullptr;
   bool failed_ = false;
 };
 

@@ -11,8 +11,8 @@
 #include "app/chain.h"
 #include "app/key_recording.h"
 #include "app/options.h"
-#include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/output_file.h"
 #include "console/png_file.h"
@@ -22,8 +22,6 @@
 
 namespace alir {
 namespace {
-
-constexpr int kDefaultStartTime = 12 * 3600;
 
 bool read_all(const std::string& path, std::string& out) {
   // A read that fails midway (a folder opens, then cannot be read) throws.
@@ -86,17 +84,17 @@ bool writable(const LogSink& sink, const Options& options, const std::string& na
 }
 
 // Gives false when a file could not be written.
-bool write_final_screen(const Options& options, const Console& console, const std::string& name) {
+bool write_final_screen(const Options& options, const Screen& screen, const std::string& name) {
   bool written = true;
   if (options.screen) {
     if (*options.screen == "-") {
-      std::cout << screen_as_text(console.screen());
-    } else if (auto reason = write_whole_file(*options.screen, screen_as_text(console.screen())); !reason.empty()) {
+      std::cout << screen_as_text(screen);
+    } else if (auto reason = write_whole_file(*options.screen, screen_as_text(screen)); !reason.empty()) {
       written = cannot_write(name, *options.screen, reason);
     }
   }
   if (options.png) {
-    if (auto reason = write_png(*options.png, render_screen(console.screen())); !reason.empty()) {
+    if (auto reason = write_png(*options.png, render_screen(screen)); !reason.empty()) {
       written = cannot_write(name, *options.png, reason);
     }
   }
@@ -119,47 +117,52 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
     std::cerr << name << ": " << *options.replay << ": " << e.what() << "\n";
     return 2;
   }
-  const int start = options.start_time.value_or(script.start_time.value_or(kDefaultStartTime));
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return 2;
-  HeadlessBackend backend(std::move(script), start, options.random_keys, std::cerr);
-  Console console(backend, sink.log.get());
-  const GameOutcome outcome = run_game(console, game);
-  if (!outcome.error.empty()) std::cerr << outcome.error << "\n";
-  const int status = backend.exit_status(outcome);
-  bool written = write_final_screen(options, console, name);
+  ReplayOptions replay;
+  replay.start_time = options.start_time;
+  replay.random_keys = options.random_keys;
+  replay.log = sink.log.get();
+  replay.png = write_png;
+  const ReplayResult result = run_replay(game, std::move(script), replay);
+  const int status = result.status;
+  bool written = write_final_screen(options, result.screen, name);
   written = sink.close(options, name) && written;
   written = stdout_written(name) && written;
   return with_output(status, written);
 }
 
+// Shows the chain's failure on a console of its own until a key.
+void hold_chain_failure(Session& session, SdlBackend& backend, const std::string& program, const ChainTarget& target) {
+  try {
+    Console console(session);
+    show_chain_failure(console, program, target);
+    backend.hold_until_key();
+  } catch (const SessionEnded&) {
+  }
+}
+
 // On failure the message goes to standard error and on the screen, which
 // stays up until a key; the exit code is then 1. The window closes before
 // the other program opens its own, so a failed start opens a new one.
-int chain_to(const std::string& program, Console& console, std::unique_ptr<SdlBackend>& backend,
+int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
   ChainTarget target = find_beside(program_folder(), program);
-  std::unique_ptr<Console> fresh;
-  Console* shown = &console;
-  if (target.problem.empty()) {
-    backend.reset();
-    target.problem = exec_program(target.path);
+  if (!target.problem.empty()) {
     std::cerr << chain_failure_text(name, target) << "\n";
-    try {
-      backend = std::make_unique<SdlBackend>(window);
-    } catch (const NoDisplay&) {
-      return 1;
-    }
-    fresh = std::make_unique<Console>(*backend);
-    shown = fresh.get();
-  } else {
-    std::cerr << chain_failure_text(name, target) << "\n";
+    hold_chain_failure(session, *backend, program, target);
+    return 1;
   }
-  show_chain_failure(*shown, program, target);
+  backend.reset();
+  target.problem = exec_program(target.path);
+  std::cerr << chain_failure_text(name, target) << "\n";
   try {
-    backend->hold_until_key();
-  } catch (const SessionClosed&) {
+    backend = std::make_unique<SdlBackend>(window);
+  } catch (const NoDisplay&) {
+    return 1;
   }
+  Session fresh(*backend);
+  hold_chain_failure(fresh, *backend, program, target);
   return 1;
 }
 
@@ -182,34 +185,35 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
               << "without a window: " << name << " --replay FILE\n";
     return 1;
   }
-  std::optional<RecordingBackend> recording;
+  Session session(*backend, sink.log.get());
+  std::optional<KeyRecording> recording;
   if (record_file) {
     // Said at once, in the window too; the game goes on.
-    recording.emplace(*backend, *record_file, [&](const std::string& reason) {
+    recording.emplace(*record_file, backend->start_time_of_day(), [&](const std::string& reason) {
       cannot_write(name, *options.record, reason);
       backend->show_message("cannot write " + *options.record + ": " + reason);
     });
+    session.set_key_recorder(&*recording);
   }
-  Console console(recording ? static_cast<Backend&>(*recording) : *backend, sink.log.get());
-  const GameOutcome outcome = run_game(console, game);
-  bool written = !recording || recording->finish(console.now());
+  std::optional<GameOutcome> outcome;
+  try {
+    outcome = run_game(session, game);
+  } catch (const SessionEnded&) {
+    // The window was closed.
+  }
+  session.set_key_recorder(nullptr);
+  bool written = !recording || recording->finish(session.now());
   written = sink.close(options, name) && written;
-  switch (outcome.kind) {
-    case GameOutcome::Kind::chained:
-      return chain_to(outcome.program, console, backend, window, name);
-    case GameOutcome::Kind::closed:
-      return with_output(0, written);
-    default:
-      break;
-  }
-  if (!outcome.error.empty()) {
-    std::cerr << outcome.error << "\n";
+  if (!outcome) return with_output(0, written);
+  if (outcome->kind == GameOutcome::Kind::chained) return chain_to(outcome->program, session, backend, window, name);
+  if (!outcome->error.empty()) {
+    std::cerr << outcome->error << "\n";
     try {
       backend->hold_until_key();
-    } catch (const SessionClosed&) {
+    } catch (const SessionEnded&) {
     }
   }
-  return with_output(outcome.code, written);
+  return with_output(outcome->code, written);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The drill clock in a window: 10,000 turn-clock ticks should take 10 s of
-// wall time. Prints the measured ratio (goal: within 1% of 1).
+// wall time. Prints the measured ratio (goal: within 0.1 % of 1).
 #include <chrono>
 #include <cstdio>
 
@@ -11,7 +11,8 @@ int main() {
   using namespace alir;
   try {
     SdlBackend backend(WindowOptions{"drill clock", false, 2, true, false});
-    Console console(backend);
+    Session session(backend);
+    Console console(session);
     console.graphics_mode();
     console.select_palette(3);
     TurnClock turn_clock;
@@ -20,7 +21,7 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 10000; ++i) turn_clock.tick(console);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("drill clock: 10000 ticks in %.4f s of wall time; ratio %.4f (goal 1 +- 0.01)\n", wall, wall / 10.0);
+    std::printf("drill clock: 10000 ticks in %.4f s of wall time; ratio %.4f (goal 1 +- 0.001)\n", wall, wall / 10.0);
     return 0;
   } catch (const NoDisplay& e) {
     std::fprintf(stderr, "drill clock: %s (set DISPLAY, or SDL_VIDEODRIVER=offscreen)\n", e.what());

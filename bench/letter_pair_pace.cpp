@@ -39,11 +39,11 @@ class PaceBackend final : public alir::Backend {
   void attach(alir::BackendHost& host) override { host_ = &host; }
   void run_until(VirtualMs t) override {
     if (!keys_sent_ && t >= 5100) {
-      for (char c : " " + level_ + "\r") host_->deliver_key(alir::char_key(static_cast<std::uint8_t>(c)));
+      for (char c : " " + level_ + "\r") host_->deliver_key(host_->now(), alir::char_key(static_cast<std::uint8_t>(c)));
       keys_sent_ = true;
     }
     if (paced_from_) std::this_thread::sleep_until(origin_ + std::chrono::milliseconds(t - *paced_from_));
-    if (plain_steps() >= kPlainSteps) throw alir::ReplayStopped{0};
+    if (plain_steps() >= kPlainSteps) throw alir::SessionEnded{alir::SessionEnded::Why::script_done};
   }
   void present(const alir::Screen& screen, VirtualMs t, bool, int, int) override {
     if (!screen.is_graphics()) return;
@@ -104,8 +104,11 @@ double median(std::vector<double> values) {
 
 void measure(int level) {
   PaceBackend backend(level);
-  alir::Console console(backend);
-  alir::run_game(console, alir::play_letter_pair);
+  alir::Session session(backend);
+  try {
+    alir::run_game(session, alir::play_letter_pair);
+  } catch (const alir::SessionEnded&) {
+  }
   const auto steps = backend.steps();
   std::vector<double> virtual_ms, real_ms;
   int made = 0;

@@ -6,9 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/backend/headless_backend.h"
-#include "console/console.h"
-#include "console/run_game.h"
+#include "console/backend/replay.h"
 #include "games/word_recall/word_recall.h"
 
 int main() {
@@ -21,14 +19,14 @@ int main() {
   std::string script = "until 1 8 \"REGLE DU JEU : \"\nkey SPACE\nuntil 22 3 \"Quel\"\ntype \"5\\r\"\n";
   for (int turn = 0; turn < 72; ++turn) script += "wait 4000\ntype \"chat\\r\" 150\nwait 3000\ntype \"chien\\r\" 150\n";
   std::ostringstream errors;
-  HeadlessBackend backend(parse_key_script(script), 12 * 3600, {}, errors);
-  Console console(backend);
+  ReplayOptions options;
+  options.errors = &errors;
   const auto start = std::chrono::steady_clock::now();
-  const GameOutcome outcome = run_game(console, play_word_recall);
+  const ReplayResult result = run_replay(play_word_recall, parse_key_script(script), options);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double virtual_s = static_cast<double>(console.now()) / 1000.0;
+  const double virtual_s = static_cast<double>(result.end) / 1000.0;
   std::printf("replay speed: %.0f s of virtual time in %.3f s of wall time; ratio %.0f (goal > 500)%s\n", virtual_s,
-              wall, virtual_s / wall, outcome.kind == GameOutcome::Kind::replay_stopped ? "" : " (ended early)");
+              wall, virtual_s / wall, result.outcome ? " (ended early)" : "");
   std::remove("MOTLST");
   return 0;
 }

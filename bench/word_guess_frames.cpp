@@ -195,7 +195,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   CountingBackend counting(*inner);
-  Console console(counting);
+  Session session(counting);
+  Console console(session);
   console.graphics_mode();
   console.write_line("MAISON");
   const Image image = console.capture_image(0, 0, 79, 7);
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
     ++pattern;
     console.pause_ms(100);  // the covered screen is up before the word comes
     const auto places = word_guess::passage_places(plan);
-    counting.watch(console.screen(), image, places);
+    counting.watch(console.session().screen(), image, places);
     word_guess::pass_word(console, image, plan);
     console.pause_ms(100);  // the screen without the word ends the last place
     const Result r = report(plan, places, counting.stop_watching(), window, each);

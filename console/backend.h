@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "console/key.h"
 #include "console/screen.h"
@@ -14,14 +15,19 @@ using VirtualMs = std::int64_t;
 struct SpeakerCommand {
   enum class Kind { tone, silence, beep } kind = Kind::silence;
   int hz = 0;
+  VirtualMs at = 0;  // the virtual time the change is made at
 };
 
-// What a backend may ask of the console it serves.
+// What a backend may ask of the session it serves. The session implements
+// it privately: no game can reach it.
 class BackendHost {
  public:
   virtual ~BackendHost() = default;
-  // A key enters the keyboard buffer now (or is dropped when it is full).
-  virtual void deliver_key(KeyStroke key) = 0;
+  // A key enters the keyboard buffer at virtual time at (or is dropped when
+  // the buffer is full). Within run_until(t), at counts as at most t and at
+  // least where the step began or the key delivered last.
+  virtual void deliver_key(VirtualMs at, KeyStroke key) = 0;
+  // What the display shows now.
   virtual const Screen& screen() const = 0;
   virtual VirtualMs now() const = 0;
   // The keys the programs of the session have taken from the buffer so far
@@ -33,8 +39,12 @@ class Backend {
  public:
   virtual ~Backend() = default;
   virtual void attach(BackendHost& host) = 0;
+  // The next moment the backend must act at (a scripted key, the end of a
+  // wait, a check's time limit), if it knows one: the clock stops there even
+  // in the middle of a long pause.
+  virtual std::optional<VirtualMs> next_due() const { return std::nullopt; }
   // Lets virtual time run to t (never backwards), delivering the keys that
-  // come in. May throw SessionClosed or ReplayStopped.
+  // come in; now() reads t meanwhile. May throw SessionEnded.
   virtual void run_until(VirtualMs t) = 0;
   // Shows the screen as it is at virtual time t; blink_on is the phase of
   // blinking text and of the text cursor (cursor_row 0 when none is shown).

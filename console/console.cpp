@@ -10,99 +10,50 @@ namespace {
 constexpr VirtualMs kBlinkMs = 267;  // the PC's cursor blinks about twice a second
 constexpr int kStartColumns = 80;    // the programs start from the 80-column text screen
 
-std::string key_log_text(KeyStroke key) {
-  return key.extended() ? "0 " + std::to_string(key.scan) : std::to_string(key.code);
-}
-
 }  // namespace
 
-Console::Console(Backend& backend, EventLog* log) : backend_(backend), log_(log) { backend_.attach(*this); }
-
-Console::Console(Backend& backend, EventLog* log, const Console& previous)
-    : backend_(backend),
-      log_(log),
-      key_observer_(previous.key_observer_),
-      keys_read_(previous.keys_read_),
-      now_(previous.now_),
-      started_at_(previous.now_),
-      last_frame_(previous.last_frame_),
-      data_folder_(previous.data_folder_) {
-  backend_.attach(*this);
+Console::Console(Session& session) : session_(session), outer_(session.console_), started_at_(session.now()) {
+  session_.enter(*this);
 }
 
-Console Console::next_program() { return Console(backend_, log_, *this); }
-
-void Console::resume_after(const Console& program) {
-  screen_ = program.screen_;
-  row_ = program.row_;
-  col_ = program.col_;
-  attr_ = program.attr_;
-  graphics_fg_ = program.graphics_fg_;
-  cursor_hidden_ = program.cursor_hidden_;
-  now_ = program.now_;
-  last_frame_ = program.last_frame_;
-  shown_version_ = program.shown_version_;
-  shown_blink_ = program.shown_blink_;
-  keys_read_ = program.keys_read_;
-  buffer_.clear();
-  pending_scan_.reset();
-  backend_.attach(*this);
+Console::~Console() {
+  // What the program left on the screen stays up.
+  if (outer_) {
+    outer_->screen_ = std::move(screen_);
+  } else {
+    session_.left_screen_ = std::move(screen_);
+  }
+  session_.leave(*this);
 }
 
-// --- time and frames -----------------------------------------------------------
+// --- what the session shows -------------------------------------------------
 
-bool Console::blink_on() const { return ((now_ - started_at_) / kBlinkMs) % 2 == 0; }
+bool Console::blink_on(VirtualMs t) const { return ((t - started_at_) / kBlinkMs) % 2 == 0; }
+
+VirtualMs Console::next_blink(VirtualMs t) const { return started_at_ + ((t - started_at_) / kBlinkMs + 1) * kBlinkMs; }
 
 bool Console::blinks() const { return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells()); }
 
-void Console::present_now() {
+int Console::shown_cursor_row() const {
   const bool cursor = !screen_.is_graphics() && !cursor_hidden_ && col_ <= screen_.columns();
-  backend_.present(screen_, now_, blink_on(), cursor ? row_ : 0, col_);
-  last_frame_ = now_;
-  shown_version_ = screen_.version();
-  shown_blink_ = blink_on();
+  return cursor ? row_ : 0;
 }
 
-bool Console::frame_pending() const {
-  return screen_.version() != shown_version_ || (blinks() && blink_on() != shown_blink_);
+bool Console::take_key(KeyStroke key) {
+  if (buffer_.size() >= kKeyBufferSize) return false;
+  buffer_.push_back(key);
+  return true;
 }
 
-void Console::run_to(VirtualMs t) {
-  // Keys that come in meanwhile enter the buffer at time t.
-  now_ = std::max(now_, t);
-  backend_.run_until(now_);
-}
+// --- time ---------------------------------------------------------------------
 
-void Console::advance(VirtualMs ms) {
-  // Every wait lasts at least 1 ms, so that no loop can stop the clock.
-  VirtualMs target = now_ + std::max<VirtualMs>(ms, 1);
-  for (;;) {
-    if (frame_pending()) {
-      // A change is shown before time runs on, and frames come at most every
-      // kFrameMs: a shorter wait lasts until its frame is up.
-      const VirtualMs frame_at = std::max(now_, last_frame_ + kFrameMs);
-      if (frame_at > now_) run_to(frame_at);
-      present_now();
-      backend_.run_until(now_);  // what is shown can be seen from its first moment
-      target = std::max(target, now_);
-    }
-    if (now_ >= target) return;
-    VirtualMs next = target;
-    if (blinks()) next = std::min(next, started_at_ + ((now_ - started_at_) / kBlinkMs + 1) * kBlinkMs);
-    run_to(next);
-  }
-}
+void Console::pause_ms(int n) { session_.advance(n); }
 
-void Console::flush_frame() {
-  if (frame_pending()) advance(1);
-}
-
-void Console::pause_ms(int n) { advance(n); }
-
-void Console::count_pause(int n) { advance(n); }
+void Console::count_pause(int n) { session_.advance(n); }
 
 double Console::clock_seconds() const {
-  const double seconds = std::fmod(backend_.start_time_of_day() + static_cast<double>(now_) / 1000.0, 86400.0);
+  const double seconds =
+      std::fmod(session_.start_time_of_day() + static_cast<double>(session_.now()) / 1000.0, 86400.0);
   return std::floor(seconds * 18.2065) / 18.2065;
 }
 
@@ -113,26 +64,16 @@ int Console::random_below(int n) {
 
 void Console::seed_random() {
   const auto hundredths =
-      static_cast<std::uint64_t>(backend_.start_time_of_day()) * 100 + static_cast<std::uint64_t>(now_ / 10);
+      static_cast<std::uint64_t>(session_.start_time_of_day()) * 100 + static_cast<std::uint64_t>(session_.now() / 10);
   random_.seed(hundredths % (86400ULL * 100));
 }
 
 // --- keyboard -----------------------------------------------------------------
 
-void Console::deliver_key(KeyStroke key) {
-  if (key_observer_) key_observer_(now_, key);
-  if (buffer_.size() >= kKeyBufferSize) {
-    log_event("drop " + key_log_text(key));
-    return;
-  }
-  buffer_.push_back(key);
-  log_event("key " + key_log_text(key));
-}
-
 bool Console::key_waiting() const { return pending_scan_.has_value() || !buffer_.empty(); }
 
 std::uint8_t Console::wait_key() {
-  while (!key_waiting()) advance(kPollPassMs);
+  while (!key_waiting()) session_.advance(kPollPassMs);
   if (pending_scan_) {
     const std::uint8_t scan = *pending_scan_;
     pending_scan_.reset();
@@ -140,13 +81,13 @@ std::uint8_t Console::wait_key() {
   }
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
-  ++keys_read_;
+  ++session_.keys_read_;
   if (key.extended()) pending_scan_ = key.scan;
   return key.code;
 }
 
 std::optional<KeyStroke> Console::poll_key() {
-  advance(kPollPassMs);
+  session_.advance(kPollPassMs);
   if (pending_scan_) {
     const KeyStroke rest = char_key(*pending_scan_);
     pending_scan_.reset();
@@ -155,7 +96,7 @@ std::optional<KeyStroke> Console::poll_key() {
   if (buffer_.empty()) return std::nullopt;
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
-  ++keys_read_;
+  ++session_.keys_read_;
   return key;
 }
 
@@ -326,22 +267,18 @@ void Console::write_field(int n, int width) {
 void Console::sound_tone(int hz) {
   log_event("tone " + std::to_string(hz));
   tone_on_ = true;
-  backend_.speaker({SpeakerCommand::Kind::tone, hz});
+  session_.speaker({SpeakerCommand::Kind::tone, hz});
 }
 
 void Console::silence_tone() {
   log_event("silence");
   tone_on_ = false;
-  backend_.speaker({SpeakerCommand::Kind::silence, 0});
+  session_.speaker({SpeakerCommand::Kind::silence, 0});
 }
 
 void Console::beep() {
   log_event("beep");
-  backend_.speaker({SpeakerCommand::Kind::beep, 800});
-}
-
-void Console::log_event(std::string_view event) {
-  if (log_) log_->write(now_, event);
+  session_.speaker({SpeakerCommand::Kind::beep, 800});
 }
 
 void Console::register_file(DataFile* file) { open_files_.push_back(file); }

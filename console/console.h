@@ -1,6 +1,8 @@
-// The PC console as the games use it: text and graphics screens, keyboard,
+// The PC console as a program uses it: text and graphics screens, keyboard,
 // time, random numbers, speaker, files and the end of the program. Every
-// operation the games call is a member of Console; a game is handed one.
+// operation the games call is a member of Console; a game is handed one,
+// made for its run on the session (console/session.h), so that each program
+// starts as at start-up.
 //
 // Time is virtual: pause_ms(n) and count_pause(n) advance the clock by n ms,
 // a poll_key() is one pass of a polling loop and advances it by 10 ms, and
@@ -11,20 +13,18 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/backend.h"
 #include "console/data_file.h"
-#include "console/event_log.h"
 #include "console/image.h"
 #include "console/key.h"
 #include "console/program_end.h"
 #include "console/random.h"
 #include "console/screen.h"
+#include "console/session.h"
 
 namespace alir {
 
@@ -44,28 +44,28 @@ struct TextAt {
 };
 
 inline constexpr int kPollPassMs = 10;
-inline constexpr int kFrameMs = 17;  // frames at most 60 times a second
 inline constexpr std::size_t kKeyBufferSize = 15;
 
-class Console final : public BackendHost {
+class Console final {
  public:
-  explicit Console(Backend& backend, EventLog* log = nullptr);
+  // The console of a program that starts now on the session; while it lives
+  // the session's keys and frames are its own. When it goes away, what its
+  // screen shows stays up: the screen goes back to the program that started
+  // this one (the suite's menu), or to the session.
+  explicit Console(Session& session);
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // A console for the next program of a session on the same backend (the
-  // suite starting a game): as at start-up, its blinking too, but its clock,
-  // event log and key observer go on from this one's. It takes the backend
-  // over; resume_after gives it back.
-  Console next_program();
-  // Takes the backend back when the program run on `program` has ended: the
-  // clock and the screen go on from where that program left them.
-  void resume_after(const Console& program);
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
 
   // --- screen modes and text ------------------------------------------
   void text_mode(int width);  // 40 or 80 columns, cleared, cursor (1, 1)
   void graphics_mode();       // 320x200, pixels 0, background black, palette 1
   void clear_screen();
+  ScreenMode screen_mode() const { return screen_.mode(); }
+  int columns() const { return screen_.columns(); }
   void move_cursor(int row, int col);
   int cursor_row() const { return row_; }
   int cursor_col() const { return col_; }
@@ -138,40 +138,35 @@ class Console final : public BackendHost {
   [[noreturn]] void chain_program(std::string_view name);
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
-  void log_event(std::string_view event);
-  // The folder data files are opened in; empty: the current folder.
-  void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
-  const std::string& data_folder() const { return data_folder_; }
+  void log_event(std::string_view event) { session_.log_event(event); }
+  // The folder data files are opened in, the session's: the games the suite
+  // starts open theirs there too. Empty: the current folder.
+  void set_data_folder(std::string folder) { session_.set_data_folder(std::move(folder)); }
+  const std::string& data_folder() const { return session_.data_folder(); }
   // The data files open now; end_program closes them.
   void register_file(DataFile* file);
   void unregister_file(DataFile* file);
 
-  // --- BackendHost --------------------------------------------------------
-  void deliver_key(KeyStroke key) override;
-  const Screen& screen() const override { return screen_; }
-  VirtualMs now() const override { return now_; }
-  long keys_read() const override { return keys_read_; }
-
-  // Called with every key that enters the buffer (recording a session).
-  void on_key(std::function<void(VirtualMs, KeyStroke)> observer) { key_observer_ = std::move(observer); }
   // Presents the screen if it changed since the last frame.
-  void flush_frame();
+  void flush_frame() { session_.flush_frame(); }
 
  private:
-  Console(Backend& backend, EventLog* log, const Console& previous);
-  void advance(VirtualMs ms);
-  void run_to(VirtualMs t);
-  bool frame_pending() const;
-  void present_now();
-  bool blink_on() const;
+  friend class Session;
+  // What the session needs to show this program's screen and take its keys.
   bool blinks() const;
+  bool blink_on(VirtualMs t) const;
+  VirtualMs next_blink(VirtualMs t) const;
+  int shown_cursor_row() const;
+  // Gives false when the buffer is full.
+  bool take_key(KeyStroke key);
+
   void release_resources();
   void put_char(std::uint8_t ch);
   void new_line();
   std::uint8_t text_colour() const;
 
-  Backend& backend_;
-  EventLog* log_;
+  Session& session_;
+  Console* outer_;  // the console of the program that started this one
   Screen screen_;
   int row_ = 1;
   int col_ = 1;
@@ -184,20 +179,13 @@ class Console final : public BackendHost {
 
   std::deque<KeyStroke> buffer_;
   std::optional<std::uint8_t> pending_scan_;
-  std::function<void(VirtualMs, KeyStroke)> key_observer_;
-  long keys_read_ = 0;
 
-  VirtualMs now_ = 0;
   // The blinking keeps time from the program's start, so that a program run
   // after another one wakes up at the same moments as when it runs alone.
-  VirtualMs started_at_ = 0;
-  VirtualMs last_frame_ = -kFrameMs;
-  std::uint64_t shown_version_ = 0;
-  bool shown_blink_ = false;
+  VirtualMs started_at_;
   bool tone_on_ = false;
   Random random_;
   std::vector<DataFile*> open_files_;
-  std::string data_folder_;
 };
 
 }  // namespace alir

@@ -1,5 +1,10 @@
-// How a program run ends other than by returning from its entry point. These
-// unwind the game to the runner that started it; no game calls exit().
+// How a run ends other than by returning from its entry point. These unwind
+// the game; no game calls exit().
+//
+// A program's end (ProgramEnded, ProgramChained) is caught by the game runner
+// (run_game), which hands the session to whoever started the program: the
+// suite goes on with its menu. The end of the session (SessionEnded) is
+// caught only by a program's main: nothing is left to run on it.
 #pragma once
 
 #include <string>
@@ -19,15 +24,13 @@ struct ProgramChained {
   std::string name;
 };
 
-// The player closed the window.
-struct SessionClosed {};
-
-// A replay ran out of keys (status 0) or a check of its script failed (90).
-struct ReplayStopped {
-  int status = 0;
-  // The stop is in the event log already: a program that ran another one
-  // (the suite and its games) passes the stop of the inner run on.
-  bool logged = false;
+struct SessionEnded {
+  enum class Why {
+    window_closed,  // the player closed the window
+    script_done,    // a replay's key script (and its random keys) ran out
+    check_failed,   // a check of a replay's key script failed
+  };
+  Why why = Why::window_closed;
 };
 
 }  // namespace alir

@@ -1,4 +1,6 @@
-// Plays a game on a console and says how it ended.
+// Plays a game on a console of its own on the session, and says how the
+// program ended. The end of the session (SessionEnded) passes through: only
+// a program's main catches it.
 #pragma once
 
 #include <functional>
@@ -12,10 +14,8 @@ using GameEntry = std::function<int(Console&)>;
 
 struct GameOutcome {
   enum class Kind {
-    exited,          // the game ended with code (error holds the message of a stop on an error)
-    chained,         // chain_program(program)
-    closed,          // the window was closed
-    replay_stopped,  // the key script ran out (code 0) or a check failed (code 90)
+    exited,   // the game ended with code (error holds the message of a stop on an error)
+    chained,  // chain_program(program)
   };
   Kind kind = Kind::exited;
   int code = 0;
@@ -23,6 +23,6 @@ struct GameOutcome {
   std::string program;
 };
 
-GameOutcome run_game(Console& console, const GameEntry& game);
+GameOutcome run_game(Session& session, const GameEntry& game);
 
 }  // namespace alir

@@ -33,7 +33,7 @@ void word_list_stop(Console& console, int error, const char* location, bool fold
   // At the cursor, but whole: a line that would not fit on the rest of its
   // row starts the next one, so that it stays readable.
   if (static_cast<std::size_t>(console.cursor_col()) + std::strlen(line) >
-      static_cast<std::size_t>(console.screen().columns()) + 1) {
+      static_cast<std::size_t>(console.columns()) + 1) {
     console.write_line("");
   }
   console.write_line(line);

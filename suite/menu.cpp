@@ -134,28 +134,15 @@ class SuiteMenu {
     }
   }
 
-  // Plays the game on a console of its own, as its program would, then
-  // takes the backend back for the menu.
+  // Plays the game on a console of its own on the menu's session, as its
+  // program would; the menu comes back when the game ends.
   void start(std::size_t k) {
-    const GameEntry entry = games_(suite_games()[k].name);
-    Console program = console_.next_program();
-    const GameOutcome outcome = run_game(program, entry);
-    console_.resume_after(program);
+    const GameOutcome outcome = run_game(console_.session(), games_(suite_games()[k].name));
     message_ = {"", ""};
-    switch (outcome.kind) {
-      case GameOutcome::Kind::closed:
-        throw SessionClosed{};
-      case GameOutcome::Kind::replay_stopped:
-        throw ReplayStopped{outcome.code, true};
-      case GameOutcome::Kind::chained:
-        return;  // MENU.EXE: this menu
-      case GameOutcome::Kind::exited:
-        if (!outcome.error.empty() && report_) report_(outcome.error);
-        if (outcome.code != 0) {
-          message_ = {"LE JEU S'EST ARRETE : CODE " + std::to_string(outcome.code),
-                      std::string(stop_hint(outcome.code))};
-        }
-        return;
+    if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu
+    if (!outcome.error.empty() && report_) report_(outcome.error);
+    if (outcome.code != 0) {
+      message_ = {"LE JEU S'EST ARRETE : CODE " + std::to_string(outcome.code), std::string(stop_hint(outcome.code))};
     }
   }
 

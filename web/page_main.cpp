@@ -10,8 +10,8 @@
 #include <string>
 
 #include "console/backend/browser_backend.h"
-#include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/replay.h"
 #include "console/font.h"
 #include "console/screen_text.h"
 #include "web/word_list.h"
@@ -19,11 +19,10 @@
 
 namespace {
 
-constexpr int kDefaultStartTime = 12 * 3600;  // a replay's time of day, as in the programs
-constexpr const char* kFolder = "/alir";      // the page's current folder: MOTLST is there
+constexpr const char* kFolder = "/alir";  // the page's current folder: MOTLST is there
 
-alir::BrowserBackend* live = nullptr;  // the backend of the program in the canvas
-bool ended = false;                    // the program has ended; a key starts it again
+alir::Session* live = nullptr;  // the session of the program in the canvas
+bool ended = false;             // the program has ended; a key starts it again
 
 struct ScriptRun {
   std::string screen;
@@ -79,15 +78,12 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text) {
     last_run.errors = std::string("script: ") + e.what() + "\n";
     return 2;
   }
-  const int start = script.start_time.value_or(kDefaultStartTime);
-  alir::HeadlessBackend backend(std::move(script), start, {}, errors, nullptr);
-  alir::Console console(backend);
-  const alir::GameOutcome outcome = alir::run_game(console, ALIR_PAGE_ENTRY);
-  if (!outcome.error.empty()) errors << outcome.error << "\n";
-  const int status = backend.exit_status(outcome);
-  last_run.screen = alir::screen_as_text(console.screen());
+  alir::ReplayOptions options;
+  options.errors = &errors;
+  const alir::ReplayResult result = alir::run_replay(ALIR_PAGE_ENTRY, std::move(script), options);
+  last_run.screen = alir::screen_as_text(result.screen);
   last_run.errors = errors.str();
-  return status;
+  return result.status;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* alir_script_screen() { return last_run.screen.c_str(); }
@@ -97,18 +93,16 @@ EMSCRIPTEN_KEEPALIVE const char* alir_script_errors() { return last_run.errors.c
 // line of the menu, any key on the end screen; 0 for nothing.
 EMSCRIPTEN_KEEPALIVE int alir_tap_key(int row) {
   if (ended) return ' ';
-  if (!live || !live->host()) return 0;
-  return ALIR_PAGE_TAP_KEY(live->host()->screen(), row).value_or(0);
+  if (!live) return 0;
+  return ALIR_PAGE_TAP_KEY(live->screen(), row).value_or(0);
 }
 
 // The program in the canvas: its screen as text and its virtual clock.
 EMSCRIPTEN_KEEPALIVE const char* alir_live_screen() {
-  last_text = live && live->host() ? alir::screen_as_text(live->host()->screen()) : std::string();
+  last_text = live ? alir::screen_as_text(live->screen()) : std::string();
   return last_text.c_str();
 }
-EMSCRIPTEN_KEEPALIVE double alir_live_ms() {
-  return live && live->host() ? static_cast<double>(live->host()->now()) : -1;
-}
+EMSCRIPTEN_KEEPALIVE double alir_live_ms() { return live ? static_cast<double>(live->now()) : -1; }
 
 // The 8x8 glyphs, 8 bytes a character, for reading the canvas back.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font() { return alir::font8x8()[0].data(); }
@@ -120,16 +114,19 @@ int main() {
   if (::chdir(kFolder) != 0 || alir_use_shipped_word_list() == 0) return 1;
   for (;;) {
     alir::BrowserBackend backend;
-    alir::Console console(backend);
-    live = &backend;
+    alir::Session session(backend);
+    live = &session;
     page_program_started();
-    const alir::GameOutcome outcome = alir::run_game(console, ALIR_PAGE_ENTRY);
+    const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_ENTRY);
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;
     ended = true;
     page_program_ended(outcome.code, note.c_str());
-    show_end(console, outcome.code);
-    backend.hold_until_key();
+    {
+      alir::Console console(session);
+      show_end(console, outcome.code);
+      backend.hold_until_key();
+    }
     ended = false;
     live = nullptr;
   }

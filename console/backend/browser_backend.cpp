@@ -31,7 +31,7 @@ EM_JS(int, page_time_of_day, (), {
 
 }  // namespace
 
-BrowserBackend::BrowserBackend() : clock_(emscripten_get_now()), start_time_(page_time_of_day()) {}
+BrowserBackend::BrowserBackend() : clock_(emscripten_get_now(), PaceClock::page()), start_time_(page_time_of_day()) {}
 
 // The page queues keys as "t" and typed text, "c" and a letter typed with
 // Ctrl, or "d" and the browser's name of a key without text.
@@ -54,7 +54,7 @@ void BrowserBackend::take_keys() {
     }
     for (KeyStroke key : keys) {
       key_seen_ = true;
-      if (host_) host_->deliver_key(key);
+      if (host_) host_->deliver_key(host_->now(), key);
     }
   }
 }
@@ -68,14 +68,14 @@ void BrowserBackend::sleep_ms(double ms) {
 // in between may run further ahead.
 void BrowserBackend::run_until(VirtualMs t) {
   take_keys();
-  if (const auto ms = clock_.idle_sleep_before(t, emscripten_get_now())) {
+  if (const auto ms = clock_.sleep_before_idle(t, emscripten_get_now())) {
     sleep_ms(*ms);
     take_keys();
   }
 }
 
 void BrowserBackend::keep_deadline(VirtualMs t) {
-  if (const auto ms = clock_.sleep_before(t, emscripten_get_now())) sleep_ms(*ms);
+  if (const auto ms = clock_.sleep_before_frame(t, emscripten_get_now())) sleep_ms(*ms);
 }
 
 void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
@@ -93,7 +93,7 @@ void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, i
 }
 
 void BrowserBackend::speaker(const SpeakerCommand& command) {
-  if (host_) keep_deadline(host_->now());
+  keep_deadline(command.at);
   // The page's numbers: 0 a tone, 1 silence, 2 a beep.
   switch (command.kind) {
     case SpeakerCommand::Kind::tone:

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/backend.h"
-#include "console/backend/page_clock.h"
+#include "console/backend/pace_clock.h"
 
 namespace alir {
 
@@ -26,18 +26,16 @@ class BrowserBackend final : public Backend {
 
   // Keeps the last screen up until a key is pressed.
   void hold_until_key();
-  // The console it serves now (a game's, while the suite runs one).
-  const BackendHost* host() const { return host_; }
 
  private:
   void take_keys();
   void sleep_ms(double ms);
   // Sleeps until virtual time t is due on the page's clock, give or take
-  // PageClock::kAheadMs: what goes out at t is never early.
+  // PaceClock::kPageAheadMs: what goes out at t is never early.
   void keep_deadline(VirtualMs t);
 
   BackendHost* host_ = nullptr;
-  PageClock clock_;
+  PaceClock clock_;
   int start_time_ = 0;
   bool key_seen_ = false;
   std::vector<std::uint8_t> rgba_;

@@ -45,28 +45,32 @@ HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys ra
   random_.seed(random_keys_.seed);
 }
 
-void HeadlessBackend::run_until(VirtualMs t) {
-  now_ = std::max(now_, t);
-  if (!step(false)) throw ReplayStopped{0};
-}
-
-int HeadlessBackend::finish() {
-  if (!failed_) {
-    try {
-      step(true);
-    } catch (const ReplayStopped&) {
+std::optional<VirtualMs> HeadlessBackend::next_due() const {
+  if (next_ < script_.commands.size()) {
+    const ScriptCommand& command = script_.commands[next_];
+    switch (command.kind) {
+      case ScriptCommand::Kind::wait:
+      case ScriptCommand::Kind::until_text:
+      case ScriptCommand::Kind::until_exit:
+        return since_ + command.ms;
+      default:
+        return std::nullopt;  // taken at once, at the next step
     }
   }
-  return failed_ ? 90 : 0;
+  return next_random_at_;
 }
 
-int HeadlessBackend::exit_status(const GameOutcome& outcome) {
-  int status = outcome.code;
-  if (outcome.kind != GameOutcome::Kind::replay_stopped) {
-    if (finish() != 0) return 90;
-    if (outcome.kind == GameOutcome::Kind::chained) status = 0;
+void HeadlessBackend::run_until(VirtualMs t) {
+  now_ = std::max(now_, t);
+  if (!step(false)) throw SessionEnded{SessionEnded::Why::script_done};
+}
+
+void HeadlessBackend::finish() {
+  if (failed_) return;
+  try {
+    step(true);
+  } catch (const SessionEnded&) {
   }
-  return status == 0 && output_failed_ ? 2 : status;
 }
 
 bool HeadlessBackend::text_on_screen(const ScriptCommand& command) const {
@@ -101,7 +105,7 @@ void HeadlessBackend::check_failed(const ScriptCommand& command, const std::stri
   }
   errors_ << "replay: line " << command.line << ": expected " << expected << ", seen " << seen << "\n";
   failed_ = true;
-  throw ReplayStopped{90};
+  throw SessionEnded{SessionEnded::Why::check_failed};
 }
 
 bool HeadlessBackend::step(bool program_ended) {
@@ -111,11 +115,12 @@ bool HeadlessBackend::step(bool program_ended) {
                                               : std::string(" on the screen");
     switch (command.kind) {
       case ScriptCommand::Kind::key:
-        if (!program_ended) host_->deliver_key(command.key);
+        if (!program_ended) host_->deliver_key(now_, command.key);
         break;
       case ScriptCommand::Kind::wait:
         if (!program_ended) {
           if (now_ < since_ + command.ms) return true;
+          since_ += command.ms;  // the next command counts from the deadline
         }
         break;
       case ScriptCommand::Kind::until_text:
@@ -126,6 +131,7 @@ bool HeadlessBackend::step(bool program_ended) {
           check_failed(command,
                        "\"" + utf8(command.text) + "\"" + where + " within " + std::to_string(command.ms) + " ms");
         }
+        since_ = now_;  // seen now
         break;
       case ScriptCommand::Kind::until_exit:
         if (!program_ended) {
@@ -160,7 +166,6 @@ bool HeadlessBackend::step(bool program_ended) {
         }
         break;
     }
-    since_ = now_;
     checked_version_ = 0;
     ++next_;
   }
@@ -206,7 +211,7 @@ void HeadlessBackend::deliver_random_key() {
   } else {
     key = char_key(static_cast<std::uint8_t>(128 + pick(128)));
   }
-  host_->deliver_key(key);
+  host_->deliver_key(now_, key);
 }
 
 }  // namespace alir

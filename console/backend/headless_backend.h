@@ -1,6 +1,11 @@
 // The replay backend: no window; virtual time runs as fast as the machine
 // goes, the keys come from a key script (then, if asked, random keys), and
-// the script's checks read the screen.
+// the script's checks read the screen. The script keeps its own clock: a
+// wait or a gap between typed keys ends at its own deadline, where the
+// session stops even inside a long pause (next_due), and the next command
+// counts from there; keys and checks take no time; an until counts again
+// from the moment its text is seen. run_replay (console/backend/replay.h)
+// runs a game on it.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +18,6 @@
 #include "console/backend/key_script.h"
 #include "console/png_file.h"
 #include "console/random.h"
-#include "console/run_game.h"
 
 namespace alir {
 
@@ -37,19 +41,18 @@ class HeadlessBackend final : public Backend {
                   PngWriter png = write_png);
 
   void attach(BackendHost& host) override { host_ = &host; }
+  std::optional<VirtualMs> next_due() const override;
   void run_until(VirtualMs t) override;
   void present(const Screen&, VirtualMs, bool, int, int) override { ++frames_; }
   void speaker(const SpeakerCommand&) override {}
   int start_time_of_day() const override { return start_time_; }
 
   // After the program ended: runs what is left of the script that needs no
-  // more time (checks, screen files) and gives 90 if a check failed, else 0.
-  int finish();
-  // The exit status of the replay of a game that ended so: the program's own
-  // code; 0 when the keys ran out first or it handed over to another
-  // program; 90 when a check of the script failed; 2 instead of 0 when a
-  // screen or picture of the script could not be written.
-  int exit_status(const GameOutcome& outcome);
+  // more time (checks, screen files).
+  void finish();
+  bool check_failed() const { return failed_; }
+  // A screen or picture of the script could not be written.
+  bool output_failed() const { return output_failed_; }
   long frames_presented() const { return frames_; }
 
  private:
@@ -64,7 +67,7 @@ class HeadlessBackend final : public Backend {
 
   KeyScript script_;
   std::size_t next_ = 0;
-  VirtualMs since_ = 0;                // when the current command began
+  VirtualMs since_ = 0;                // when the current command's time began
   std::uint64_t checked_version_ = 0;  // the screen an until last looked at
   int start_time_;
   RandomKeys random_keys_;

@@ -3,27 +3,27 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 #include <mutex>
-#include <thread>
 
 #include "console/backend/key_map.h"
 #include "console/backend/screenshot_file.h"
 #include "console/backend/unmanaged_x.h"
+#include "console/backend/window_picture.h"
 #include "console/program_end.h"
 #include "console/render.h"
+#include "console/tone_track.h"
 
 namespace alir {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Past this lag (a dragged window, a sleeping machine) the clock re-bases
-// instead of racing to catch up.
-constexpr auto kStall = std::chrono::milliseconds(250);
-constexpr auto kPumpEvery = std::chrono::milliseconds(4);
+// A program that runs without sleeping still looks at the window this often.
+constexpr double kPumpEveryMs = 4;
 constexpr auto kMessageFor = std::chrono::seconds(4);
 constexpr int kSampleRate = 44100;
 constexpr std::int16_t kVolume = 3000;
@@ -38,33 +38,19 @@ void on_hang_up(int) {
 // The keys without text, by SDL's name of them.
 std::optional<KeyStroke> special_key(SDL_Keycode code) { return key_from_sdl_name(SDL_GetKeyName(code)); }
 
-// The speaker: a square wave at the current pitch; a beep plays over it for
-// its quarter second.
+// The speaker: the tone track, rendered in the sound device's thread. Its
+// changes come out this long after they are made, so that one made while
+// the program runs a batch of ticks behind the clock is still on time.
+constexpr VirtualMs kSoundDelayMs = 30;
+
 struct Speaker {
   std::mutex lock;
-  int hz = 0;
-  int beep_samples = 0;
-  double phase = 0;
+  ToneTrack track{kSampleRate, kVolume};
 
   static void fill(void* self, Uint8* stream, int len) {
     auto& s = *static_cast<Speaker*>(self);
     std::lock_guard guard(s.lock);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    const int samples = len / 2;
-    for (int i = 0; i < samples; ++i) {
-      int hz = s.hz;
-      if (s.beep_samples > 0) {
-        hz = 800;
-        --s.beep_samples;
-      }
-      if (hz <= 0) {
-        out[i] = 0;
-        continue;
-      }
-      s.phase += static_cast<double>(hz) / kSampleRate;
-      if (s.phase >= 1) s.phase -= 1;
-      out[i] = s.phase < 0.5 ? kVolume : static_cast<std::int16_t>(-kVolume);
-    }
+    s.track.render(reinterpret_cast<std::int16_t*>(stream), len / 2);
   }
 };
 
@@ -82,20 +68,19 @@ bool sound_card_present() {
 struct SdlBackend::Impl {
   WindowOptions options;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texture_width = 0;
-  RgbImage frame;
+  RgbImage frame;       // the screen as last presented
+  WindowCanvas canvas;  // what the window shows
+  bool stale = true;    // the canvas must be drawn whole
   SDL_AudioDeviceID audio = 0;
   Speaker speaker;
   std::optional<UnmanagedX> unmanaged;
   SDL_Rect windowed{};  // the window's place and size out of full screen
-  SDL_Texture* message = nullptr;
-  int message_width = 0;
+  RgbImage message;     // shown over the bottom of the picture until message_until
   Clock::time_point message_until;
 };
 
-SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
+SdlBackend::SdlBackend(const WindowOptions& options)
+    : impl_(std::make_unique<Impl>()), start_(Clock::now()), clock_(0, PaceClock::window()) {
   impl_->options = options;
   // With neither an X nor a Wayland display only the Linux console's own
   // graphics can show a window; asking the others only prints their errors.
@@ -113,13 +98,16 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
     SDL_Quit();
     throw NoDisplay("no display to open a window on");
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // On X the window's own shared-memory picture takes a changed band at the
+  // cost of that band; a GL texture in its place (SDL's choice otherwise)
+  // redraws the whole window every frame, in software under Xvfb.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = std::max(1, options.scale);
   impl_->window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                        SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-  if (impl_->window) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
-  if (!impl_->renderer) {
+  // The picture is drawn into the window's own surface, band by band.
+  if (!impl_->window || !SDL_GetWindowSurface(impl_->window)) {
     const std::string why = SDL_GetError();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_Quit();
@@ -147,69 +135,61 @@ SdlBackend::SdlBackend(const WindowOptions& options) : impl_(std::make_unique<Im
   std::tm local{};
   localtime_r(&wall, &local);
   start_time_ = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  origin_ = Clock::now();
+  clock_ = PaceClock(real_ms(), PaceClock::window());
 }
 
 SdlBackend::~SdlBackend() {
   if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
-  if (impl_->message) SDL_DestroyTexture(impl_->message);
-  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-  SDL_DestroyRenderer(impl_->renderer);
   SDL_DestroyWindow(impl_->window);
   SDL_Quit();
 }
 
 bool SdlBackend::audio_open() const { return impl_->audio != 0; }
 
+double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
+
 void SdlBackend::run_until(VirtualMs t) {
-  auto deadline = origin_ + std::chrono::milliseconds(t);
-  const auto now = Clock::now();
-  if (now > deadline + kStall) {
-    origin_ += now - deadline;
-    deadline = now;
-  }
   for (;;) {
-    // Asking the window for events costs more than a short sleep: a loop of
-    // 1 ms waits looks at them every few ms only.
-    if (Clock::now() - last_pump_ >= kPumpEvery) {
-      last_pump_ = Clock::now();
-      handle_events(false, 0);
+    if (real_ms() - last_pump_ >= kPumpEveryMs) handle_events(0);
+    while (!keys_.empty() && keys_.front().first <= t) {
+      host_->deliver_key(keys_.front().first, keys_.front().second);
+      keys_.pop_front();
     }
-    const auto left = deadline - Clock::now();
-    if (left <= Clock::duration::zero()) return;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
-    if (ms >= 2) {
-      handle_events(true, static_cast<int>(ms - 1));  // sleeps in the event queue
-    } else {
-      std::this_thread::sleep_until(deadline);
-    }
+    const auto sleep = clock_.sleep_before_idle(t, real_ms());
+    if (!sleep) return;
+    // Sleeps in the event queue: a key ends the sleep at once.
+    if (!handle_events(*sleep)) clock_.woke(real_ms());
   }
 }
 
-void SdlBackend::handle_events(bool wait, int timeout_ms) {
-  if (hung_up) throw SessionClosed{};
-  if (impl_->message && Clock::now() >= impl_->message_until) {
-    SDL_DestroyTexture(impl_->message);
-    impl_->message = nullptr;
+void SdlBackend::take_key(KeyStroke key) {
+  key_seen_ = true;
+  keys_.emplace_back(clock_.virtual_at(real_ms()), key);
+}
+
+bool SdlBackend::handle_events(double timeout_ms) {
+  if (hung_up) throw SessionEnded{SessionEnded::Why::window_closed};
+  if (!impl_->message.pixels.empty() && Clock::now() >= impl_->message_until) {
+    impl_->message = {};
     SDL_SetWindowTitle(impl_->window, impl_->options.title.c_str());
     redraw();
   }
   SDL_Event event;
-  bool got = wait ? SDL_WaitEventTimeout(&event, timeout_ms) != 0 : SDL_PollEvent(&event) != 0;
+  bool got = timeout_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeout_ms))) != 0
+                            : SDL_PollEvent(&event) != 0;
+  last_pump_ = real_ms();
+  const std::size_t keys_before = keys_.size();
   while (got) {
     switch (event.type) {
       case SDL_QUIT:
-        throw SessionClosed{};
+        throw SessionEnded{SessionEnded::Why::window_closed};
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           redraw();
         }
         break;
       case SDL_TEXTINPUT:
-        for (KeyStroke key : typed_text_keys(event.text.text)) {
-          key_seen_ = true;
-          host_->deliver_key(key);
-        }
+        for (KeyStroke key : typed_text_keys(event.text.text)) take_key(key);
         break;
       case SDL_KEYDOWN: {
         const SDL_Keycode code = event.key.keysym.sym;
@@ -227,10 +207,7 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
         if (!key) {
           key = special_key(code);
         }
-        if (key) {
-          key_seen_ = true;
-          host_->deliver_key(*key);
-        }
+        if (key) take_key(*key);
         break;
       }
       default:
@@ -238,66 +215,65 @@ void SdlBackend::handle_events(bool wait, int timeout_ms) {
     }
     got = SDL_PollEvent(&event) != 0;
   }
+  return keys_.size() > keys_before;
 }
 
 void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
-  (void)t;
-  impl_->frame = render_screen(screen, blink_on, cursor_row, cursor_col);
-  redraw();
+  while (const auto sleep = clock_.sleep_before_frame(t, real_ms())) handle_events(*sleep);
+  clock_.woke(real_ms());
+  RgbImage frame = render_screen(screen, blink_on, cursor_row, cursor_col);
+  const RowBand band = changed_rows(impl_->frame, frame);
+  impl_->frame = std::move(frame);
+  show(band);
 }
 
 void SdlBackend::redraw() {
-  if (!draw_frame()) return;
-  SDL_RenderPresent(impl_->renderer);
+  impl_->stale = true;
+  show({});
+}
+
+// Draws the rows of band (all of them when the window changed) and shows
+// only those: a frame that changed nothing costs nothing.
+void SdlBackend::show(RowBand band) {
+  auto& im = *impl_;
+  if (im.frame.pixels.empty()) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(im.window);
+  if (!surface) return;
+  RowBand rows;
+  if (im.stale || im.canvas.width() != surface->w || im.canvas.height() != surface->h) {
+    rows = im.canvas.draw_all(im.frame, surface->w, surface->h, im.options.pixel_exact);
+    im.stale = false;
+  } else if (!band.empty()) {
+    rows = im.canvas.draw(im.frame, band);
+  }
+  rows = draw_message(rows);
+  if (rows.empty()) return;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  SDL_ConvertPixels(surface->w, rows.end - rows.first, SDL_PIXELFORMAT_RGB888, im.canvas.row(rows.first),
+                    surface->w * 4, surface->format->format,
+                    static_cast<Uint8*>(surface->pixels) + rows.first * surface->pitch, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  const SDL_Rect rect{0, rows.first, surface->w, rows.end - rows.first};
+  SDL_UpdateWindowSurfaceRects(im.window, &rect, 1);
+}
+
+// The message, as large as fits, up to three times the font, at the bottom
+// left, over the canvas rows drawn (and those it covers when they meet).
+RowBand SdlBackend::draw_message(RowBand rows) {
+  auto& im = *impl_;
+  const RgbImage& message = im.message;
+  if (message.pixels.empty()) return rows;
+  const int k = std::clamp(im.canvas.width() / std::max(1, message.width), 1, 3);
+  const RowBand strip{std::max(0, im.canvas.height() - message.height * k), im.canvas.height()};
+  if (!rows.empty() && (rows.end <= strip.first || rows.first >= strip.end)) return rows;
+  im.canvas.overlay(message, k, strip.first);
+  if (rows.empty()) return strip;
+  return {std::min(rows.first, strip.first), std::max(rows.end, strip.end)};
 }
 
 RgbImage SdlBackend::read_window() {
-  RgbImage image;
-  if (!draw_frame()) return image;
-  SDL_GetRendererOutputSize(impl_->renderer, &image.width, &image.height);
-  image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
-  SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, image.pixels.data(), image.width * 4);
-  for (auto& p : image.pixels) p &= 0xFFFFFF;
-  SDL_RenderPresent(impl_->renderer);
-  return image;
-}
-
-bool SdlBackend::draw_frame() {
-  auto& im = *impl_;
-  if (im.frame.pixels.empty()) return false;
-  if (!im.texture || im.texture_width != im.frame.width) {
-    if (im.texture) SDL_DestroyTexture(im.texture);
-    im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, im.frame.width,
-                                   im.frame.height);
-    im.texture_width = im.frame.width;
-  }
-  SDL_UpdateTexture(im.texture, nullptr, im.frame.pixels.data(), im.frame.width * 4);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(im.renderer, &w, &h);
-  SDL_Rect area{};
-  if (im.options.pixel_exact) {
-    const int k = std::max(1, std::min(w / 320, h / 200));
-    area = {(w - 320 * k) / 2, (h - 200 * k) / 2, 320 * k, 200 * k};
-  } else {
-    // The PC's pixels were taller than wide: the picture fills a 4:3 area.
-    const int aw = std::min(w, h * 4 / 3);
-    const int ah = aw * 3 / 4;
-    area = {(w - aw) / 2, (h - ah) / 2, aw, ah};
-  }
-  SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(im.renderer);
-  SDL_RenderCopy(im.renderer, im.texture, nullptr, &area);
-  draw_message(w, h);
-  return true;
-}
-
-void SdlBackend::draw_message(int width, int height) {
-  auto& im = *impl_;
-  if (!im.message) return;
-  // As large as fits, up to three times the font, at the bottom left.
-  const int k = std::clamp(width / std::max(1, im.message_width), 1, 3);
-  const SDL_Rect at{0, height - 12 * k, im.message_width * k, 12 * k};
-  SDL_RenderCopy(im.renderer, im.message, nullptr, &at);
+  show({});
+  return impl_->canvas.image();
 }
 
 void SdlBackend::toggle_fullscreen() {
@@ -319,12 +295,7 @@ void SdlBackend::toggle_fullscreen() {
 void SdlBackend::show_message(const std::string& text) {
   auto& im = *impl_;
   SDL_SetWindowTitle(im.window, (im.options.title + " - " + text).c_str());
-  const RgbImage image = render_message(text);
-  if (im.message) SDL_DestroyTexture(im.message);
-  im.message =
-      SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-  if (im.message) SDL_UpdateTexture(im.message, nullptr, image.pixels.data(), image.width * 4);
-  im.message_width = image.width;
+  im.message = render_message(text);
   im.message_until = Clock::now() + kMessageFor;
   redraw();
 }
@@ -343,23 +314,13 @@ void SdlBackend::take_screenshot() {
 void SdlBackend::speaker(const SpeakerCommand& command) {
   if (!impl_->audio) return;
   std::lock_guard guard(impl_->speaker.lock);
-  switch (command.kind) {
-    case SpeakerCommand::Kind::tone:
-      impl_->speaker.hz = command.hz;
-      break;
-    case SpeakerCommand::Kind::silence:
-      impl_->speaker.hz = 0;
-      impl_->speaker.beep_samples = 0;
-      break;
-    case SpeakerCommand::Kind::beep:
-      impl_->speaker.beep_samples = kSampleRate / 4;
-      break;
-  }
+  impl_->speaker.track.add(command, kSoundDelayMs);
 }
 
 void SdlBackend::hold_until_key() {
   key_seen_ = false;
-  while (!key_seen_) handle_events(true, 100);
+  while (!key_seen_) handle_events(100);
+  keys_.clear();
 }
 
 }  // namespace alir

@@ -1,16 +1,22 @@
 // The window backend: the screen in a resizable SDL window at 4:3,
-// letterboxed; virtual time follows the real clock by deadlines; the speaker
-// as a square wave. Alt+Enter toggles full screen, F12 saves a screenshot.
-// A hang-up (SIGHUP) ends the session as closing the window does, as SDL
-// already makes of SIGINT and SIGTERM.
+// letterboxed; virtual time follows the real clock by deadlines (PaceClock's
+// window pace: the program sleeps in the window's event queue, so a key
+// wakes it at once, and keys are stamped with the virtual time of their
+// arrival); the speaker as a square wave. Alt+Enter toggles full screen, F12
+// saves a screenshot. A hang-up (SIGHUP) ends the session as closing the
+// window does, as SDL already makes of SIGINT and SIGTERM.
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "console/backend.h"
+#include "console/backend/pace_clock.h"
+#include "console/backend/window_picture.h"
 #include "console/render.h"
 
 namespace alir {
@@ -44,7 +50,7 @@ class SdlBackend final : public Backend {
   // Keeps the last screen up until a key is pressed or the window closed.
   void hold_until_key();
   bool audio_open() const;
-  // What the window shows now, read back from the renderer.
+  // What the window shows now.
   RgbImage read_window();
   // A short message in the title bar and over the bottom of the picture for
   // a few seconds (what F12 did, a recording that failed); the screen model
@@ -53,17 +59,23 @@ class SdlBackend final : public Backend {
 
  private:
   struct Impl;
-  void handle_events(bool wait, int timeout_ms);
+  double real_ms() const;
+  // Takes the window's events: waits up to timeout_ms for the first one (0:
+  // none waited for). Gives true when a key came.
+  bool handle_events(double timeout_ms);
+  void take_key(KeyStroke key);
   void redraw();
-  bool draw_frame();
-  void draw_message(int width, int height);
+  void show(RowBand band);
+  RowBand draw_message(RowBand rows);
   void toggle_fullscreen();
   void take_screenshot();
 
   std::unique_ptr<Impl> impl_;
   BackendHost* host_ = nullptr;
-  std::chrono::steady_clock::time_point origin_;
-  std::chrono::steady_clock::time_point last_pump_;
+  std::chrono::steady_clock::time_point start_;
+  PaceClock clock_;
+  double last_pump_ = 0;
+  std::deque<std::pair<VirtualMs, KeyStroke>> keys_;  // arrived, stamped, not yet due
   int start_time_ = 0;
   bool key_seen_ = false;
 };

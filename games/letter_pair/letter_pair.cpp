@@ -48,7 +48,7 @@ class LetterPair {
   void opening_screen() {
     // The banner needs 80 columns: any other screen in force gives way to
     // the 80-column text screen.
-    if (console_.screen().mode() == ScreenMode::text80) {
+    if (console_.screen_mode() == ScreenMode::text80) {
       console_.clear_screen();
     } else {
       console_.text_mode(80);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/backend/headless_backend.h"
+#include "console/backend/replay.h"
 #include "suite/suite_games.h"
 #include "tests/support/replay_harness.h"
 
@@ -62,6 +63,22 @@ const std::map<std::string_view, Leaving>& leaving() {
       {"letter_pair", {"\"REGLE DU JEU\"", "key ESC"}},
   };
   return table;
+}
+
+// The script's clock does not slip in a game's long pauses: a thousand waits
+// of 1 ms end the run after exactly one second, in every game and the menu.
+TEST(SuiteMenu, AThousandWaitsOfOneMillisecondAreOneSecondInEveryGame) {
+  std::string script;
+  for (int i = 0; i < 1000; ++i) script += "wait 1\n";
+  std::vector<std::pair<std::string, GameEntry>> programs{{"menu", play_suite}};
+  for (const SuiteGame& game : suite_games()) {
+    if (const GameEntry entry = built_game(game.name)) programs.emplace_back(game.name, entry);
+  }
+  for (const auto& [name, entry] : programs) {
+    const auto run = replay(entry, script, with_words());
+    EXPECT_EQ(run.status, 0) << name << ": " << run.errors;
+    EXPECT_TRUE(run.log.ends_with("\n1000 stop\n")) << name << ":\n" << run.log;
+  }
 }
 
 TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
@@ -181,10 +198,10 @@ struct FakeGames {
     return [this](std::string_view name) -> GameEntry {
       if (name == "char_spot") {
         return [this](Console& console) {
-          started.push_back(console.now());
+          started.push_back(console.session().now());
           draws.push_back(console.random_unit());
           console.write_line("FRESH " + std::to_string(console.cursor_row()) +
-                             (console.screen().mode() == ScreenMode::text80 ? " TEXT80" : " OTHER"));
+                             (console.session().screen().mode() == ScreenMode::text80 ? " TEXT80" : " OTHER"));
           console.set_wrap_rule(WrapRule::exercise);
           console.random_unit();
           console.wait_key();
@@ -298,22 +315,23 @@ TEST(SuiteMenu, AFailedCheckInAGameFailsTheReplay) {
 
 TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
   HeadlessBackend backend(parse_key_script(std::string(kMenuUp) + "type \"1\"\nwait 1000\n"), 0, {}, std::cerr);
-  Console console(backend);
+  Session session(backend);
   const GameLookup closing = [](std::string_view name) -> GameEntry {
     if (name != "char_spot") return {};
-    return [](Console&) -> int { throw SessionClosed{}; };
+    return [](Console&) -> int { throw SessionEnded{SessionEnded::Why::window_closed}; };
   };
-  const GameOutcome outcome = run_game(console, [&](Console& c) { return play_menu(c, closing); });
-  EXPECT_EQ(outcome.kind, GameOutcome::Kind::closed);
+  EXPECT_THROW(run_game(session, [&](Console& c) { return play_menu(c, closing); }), SessionEnded);
 }
 
 // The screen a key script leaves in the console it drove.
 void screen_after(const std::string& script, const std::function<void(const Screen&)>& look) {
   std::ostringstream errors;
-  HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
-  Console console(backend);
-  run_game(console, [](Console& c) { return play_menu(c, [](std::string_view) { return GameEntry{}; }); });
-  look(console.screen());
+  ReplayOptions options;
+  options.errors = &errors;
+  const ReplayResult result =
+      run_replay([](Console& c) { return play_menu(c, [](std::string_view) { return GameEntry{}; }); },
+                 parse_key_script(script), options);
+  look(result.screen);
 }
 
 TEST(SuiteMenu, ATapOnAGameLineTypesItsDigit) {

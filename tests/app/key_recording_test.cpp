@@ -53,12 +53,14 @@ TEST_F(KeyRecordingTest, WhatIsWrittenReplaysUpToTheLastSecond) {
   ASSERT_TRUE(file) << reason;
   testing::TestBackend window;
   std::vector<std::string> failures;
-  RecordingBackend recording(window, *file, [&](const std::string& why) { failures.push_back(why); });
-  Console console(recording);
+  KeyRecording recording(*file, window.start_time_of_day(), [&](const std::string& why) { failures.push_back(why); });
+  Session session(window);
+  session.set_key_recorder(&recording);
+  Console console(session);
   window.type_at(600, char_key('a'));
   window.type_at(2000, extended_key(keys::kScanUp));
   auto run_to = [&](VirtualMs t) {
-    while (console.now() < t) console.pause_ms(100);
+    while (session.now() < t) console.pause_ms(100);
   };
   run_to(500);
   EXPECT_EQ(contents(path), "time 08:00:00\nkey \"x\"\n") << "kept until the session has a key";
@@ -69,8 +71,8 @@ TEST_F(KeyRecordingTest, WhatIsWrittenReplaysUpToTheLastSecond) {
   EXPECT_EQ(now.keys, (std::vector<std::pair<VirtualMs, KeyStroke>>{{600, char_key('a')}, {2000, extended_key(72)}}));
   EXPECT_GT(now.end, 4000);
   EXPECT_LE(now.end, 5000);
-  ASSERT_TRUE(recording.finish(console.now()));
-  EXPECT_EQ(replayed(contents(path)).end, console.now() + 1);
+  ASSERT_TRUE(recording.finish(session.now()));
+  EXPECT_EQ(replayed(contents(path)).end, session.now() + 1);
   EXPECT_TRUE(failures.empty());
 }
 
@@ -79,12 +81,14 @@ TEST_F(KeyRecordingTest, ASessionWithNoKeyIsWrittenAtItsEnd) {
   auto file = KeyRecordingFile::open(path.string(), reason);
   ASSERT_TRUE(file) << reason;
   testing::TestBackend window;
-  RecordingBackend recording(window, *file, [](const std::string& why) { ADD_FAILURE() << why; });
-  Console console(recording);
+  KeyRecording recording(*file, window.start_time_of_day(), [](const std::string& why) { ADD_FAILURE() << why; });
+  Session session(window);
+  session.set_key_recorder(&recording);
+  Console console(session);
   console.pause_ms(3000);
   EXPECT_EQ(contents(path), "time 08:00:00\nkey \"x\"\n");
-  ASSERT_TRUE(recording.finish(console.now()));
-  EXPECT_EQ(contents(path), "time 12:00:00\nwait " + std::to_string(console.now() + 1) + "\n");
+  ASSERT_TRUE(recording.finish(session.now()));
+  EXPECT_EQ(contents(path), "time 12:00:00\nwait " + std::to_string(session.now() + 1) + "\n");
 }
 
 TEST_F(KeyRecordingTest, AFileThatCannotBeWrittenIsSaidOnceAndFailsTheSession) {
@@ -95,13 +99,15 @@ TEST_F(KeyRecordingTest, AFileThatCannotBeWrittenIsSaidOnceAndFailsTheSession) {
   ASSERT_TRUE(full) << reason;
   testing::TestBackend window;
   std::vector<std::string> failures;
-  RecordingBackend recording(window, *full, [&](const std::string& why) { failures.push_back(why); });
-  Console console(recording);
+  KeyRecording recording(*full, window.start_time_of_day(), [&](const std::string& why) { failures.push_back(why); });
+  Session session(window);
+  session.set_key_recorder(&recording);
+  Console console(session);
   window.type_at(100, char_key('a'));
   window.type_at(200, char_key('b'));
   console.pause_ms(2500);
   EXPECT_EQ(console.poll_key(), char_key('a')) << "the game goes on";
-  EXPECT_FALSE(recording.finish(console.now()));
+  EXPECT_FALSE(recording.finish(session.now()));
   EXPECT_EQ(failures, std::vector<std::string>{"No space left on device"});
 }
 

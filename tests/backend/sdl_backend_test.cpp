@@ -21,7 +21,7 @@ class SdlBackendTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  SdlBackendTest() : backend(WindowOptions{"test", false, 2, false, false}), console(backend) {}
+  SdlBackendTest() : backend(WindowOptions{"test", false, 2, false, false}), session(backend), console(session) {}
 
   void push_text(const char* utf8) {
     SDL_Event event{};
@@ -38,6 +38,7 @@ class SdlBackendTest : public ::testing::Test {
   }
 
   SdlBackend backend;
+  Session session;
   Console console;
 };
 
@@ -70,7 +71,7 @@ TEST_F(SdlBackendTest, TheScreenFillsA4By3AreaOfTheWindow) {
 TEST_F(SdlBackendTest, AMessageShowsOverThePictureAndInTheTitleButNotOnTheScreen) {
   console.graphics_mode();
   console.pause_ms(20);
-  const std::uint64_t version = console.screen().version();
+  const std::uint64_t version = session.screen().version();
   backend.show_message("screenshot alir-1.png");
   const RgbImage window = backend.read_window();
   std::set<std::uint32_t> colours;
@@ -80,7 +81,7 @@ TEST_F(SdlBackendTest, AMessageShowsOverThePictureAndInTheTitleButNotOnTheScreen
   EXPECT_EQ(colours, (std::set<std::uint32_t>{0x303030, 0xE0E0E0}));
   EXPECT_EQ(window.pixels[0], 0x000000u) << "the rest of the picture as it was";
   EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(1)), "test - screenshot alir-1.png");
-  EXPECT_EQ(console.screen().version(), version);
+  EXPECT_EQ(session.screen().version(), version);
 }
 
 TEST_F(SdlBackendTest, KeysArriveAsPcCodes) {
@@ -92,7 +93,8 @@ TEST_F(SdlBackendTest, KeysArriveAsPcCodes) {
   push_key(SDLK_l, KMOD_LCTRL);
   push_key(SDLK_UP);
   push_key(SDLK_F1);
-  console.pause_ms(5);
+  // The keys come in at the virtual time of their arrival.
+  for (int passes = 0; !console.key_waiting() && passes < 100; ++passes) console.pause_ms(5);
   std::vector<int> codes;
   while (console.key_waiting()) codes.push_back(console.wait_key());
   EXPECT_EQ(codes, (std::vector<int>{'a', 130, 13, 27, 8, 12, 0, 72, 0, 59}));
@@ -102,7 +104,7 @@ TEST_F(SdlBackendTest, ClosingTheWindowEndsTheSession) {
   SDL_Event event{};
   event.type = SDL_QUIT;
   SDL_PushEvent(&event);
-  EXPECT_THROW(console.pause_ms(5), SessionClosed);
+  EXPECT_THROW(console.pause_ms(5), SessionEnded);
 }
 
 }  // namespace

@@ -5,12 +5,22 @@
 
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/replay.h"
 #include "console/console.h"
+#include "console/event_log.h"
+#include "console/png_file.h"
 #include "console/run_game.h"
 #include "console/screen_text.h"
 
 namespace alir {
 namespace {
+
+ReplayResult replay_into(std::ostream& errors, const GameEntry& game, const char* script) {
+  ReplayOptions options;
+  options.errors = &errors;
+  options.png = write_png;
+  return run_replay(game, parse_key_script(script), options);
+}
 
 TEST(KeyScriptTest, CommandsAndKeys) {
   const KeyScript script = parse_key_script(
@@ -99,7 +109,8 @@ TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
 TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
   std::ostringstream errors;
   HeadlessBackend backend(KeyScript{}, 0, {}, errors);
-  Console console(backend);
+  Session session(backend);
+  Console console(session);
   console.graphics_mode();
   console.set_colour(2);
   console.write_text("Ab");
@@ -108,12 +119,12 @@ TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
   console.set_colour(1);
   console.move_cursor(3, 1);
   console.write_text("\xDB");
-  const ScreenText text = read_screen(console.screen());
+  const ScreenText text = read_screen(console.session().screen());
   EXPECT_EQ(text.rows[0].substr(0, 3), U"Ab ");
   EXPECT_EQ(text.colours[0].substr(0, 3), "22.");
   EXPECT_EQ(text.rows[1].substr(0, 3), U"\u2500\u00A4 ");  // a line through the middle is the box character
   EXPECT_EQ(text.rows[2][0], U'\u2588');
-  const std::string dump = screen_as_text(console.screen());
+  const std::string dump = screen_as_text(console.session().screen());
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 51);
 }
 
@@ -129,22 +140,19 @@ TEST(ReplayTest, ChecksFailWithTheirLineAndTheScriptRunningOutStopsTheRun) {
   struct Case {
     const char* script;
     int status;
-    GameOutcome::Kind kind;
+    bool program_ended;  // else the script ended the run
   };
-  for (const auto& [script, status, kind] : {
-           Case{"until 1 1 \"HELLO\" 100\nkey \"q\"\nuntil exit 100\nexpect mode text80\n", 0,
-                GameOutcome::Kind::exited},
-           Case{"until \"HELLO\"\nexpect 1 2 \"HELP\"\n", 90, GameOutcome::Kind::replay_stopped},
-           Case{"until \"BYE\" 500\n", 90, GameOutcome::Kind::replay_stopped},
-           Case{"wait 1000\n", 0, GameOutcome::Kind::replay_stopped},
-           Case{"key \"q\"\nuntil exit 100\nexpect mode graphics\n", 90, GameOutcome::Kind::exited},
+  for (const auto& [script, status, program_ended] : {
+           Case{"until 1 1 \"HELLO\" 100\nkey \"q\"\nuntil exit 100\nexpect mode text80\n", 0, true},
+           Case{"until \"HELLO\"\nexpect 1 2 \"HELP\"\n", 90, false},
+           Case{"until \"BYE\" 500\n", 90, false},
+           Case{"wait 1000\n", 0, false},
+           Case{"key \"q\"\nuntil exit 100\nexpect mode graphics\n", 90, true},
        }) {
     std::ostringstream errors;
-    HeadlessBackend backend(parse_key_script(script), 0, {}, errors);
-    Console console(backend);
-    const GameOutcome outcome = run_game(console, game);
-    EXPECT_EQ(outcome.kind, kind) << script;
-    EXPECT_EQ(backend.exit_status(outcome), status) << script;
+    const ReplayResult result = replay_into(errors, game, script);
+    EXPECT_EQ(result.outcome.has_value(), program_ended) << script;
+    EXPECT_EQ(result.status, status) << script;
     EXPECT_EQ(errors.str().empty(), status == 0) << script << errors.str();
     if (status == 90) {
       EXPECT_TRUE(errors.str().starts_with("replay: line ")) << errors.str();
@@ -163,10 +171,9 @@ TEST(ReplayTest, TextShownForALongPauseIsSeenFromItsFirstMoment) {
     return 0;
   };
   std::ostringstream errors;
-  HeadlessBackend backend(parse_key_script("until 1 1 \"A\"\nwait 1000\nexpect 1 1 \"A\"\nuntil 1 1 \"B\" 1100\n"), 0,
-                          {}, errors);
-  Console console(backend);
-  EXPECT_EQ(backend.exit_status(run_game(console, game)), 0) << errors.str();
+  const ReplayResult result =
+      replay_into(errors, game, "until 1 1 \"A\"\nwait 1000\nexpect 1 1 \"A\"\nuntil 1 1 \"B\" 1100\n");
+  EXPECT_EQ(result.status, 0) << errors.str();
 }
 
 TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReportedAndFailsTheRun) {
@@ -187,19 +194,68 @@ TEST(ReplayTest, AScreenOrPictureThatCannotBeWrittenIsReportedAndFailsTheRun) {
   };
   for (const Case& c : cases) {
     std::ostringstream errors;
-    HeadlessBackend backend(parse_key_script(c.script), 0, {}, errors);
-    Console console(backend);
-    const GameOutcome outcome = run_game(console, [&c](Console& game) {
-      game.pause_ms(100);
+    const auto game = [&c](Console& console) {
+      console.pause_ms(100);
       return c.game_code;
-    });
-    EXPECT_EQ(backend.exit_status(outcome), c.status) << c.script;
+    };
+    EXPECT_EQ(replay_into(errors, game, c.script.c_str()).status, c.status) << c.script;
     if (c.error.empty()) {
       EXPECT_EQ(errors.str(), "") << c.script;
     } else {
       EXPECT_TRUE(errors.str().starts_with("replay: line 1: " + c.error)) << c.script << errors.str();
     }
   }
+}
+
+// The script keeps its own clock inside a program's long pauses: a wait ends
+// at its own deadline, keys and checks take no time, and typed keys come at
+// their own gaps.
+TEST(ReplayTest, TheScriptKeepsItsClockInsideLongPauses) {
+  auto game = [](Console& console) {
+    console.graphics_mode();
+    for (const char* text : {"ONE", "TWO"}) {
+      console.move_cursor(1, 1);
+      console.write_text(text);
+      console.count_pause(2000);
+    }
+    return 0;
+  };
+  std::ostringstream log_text;
+  std::ostringstream errors;
+  EventLog log(log_text);
+  ReplayOptions options;
+  options.errors = &errors;
+  options.log = &log;
+  const ReplayResult result = run_replay(game,
+                                         parse_key_script("wait 500\nexpect 1 1 \"ONE\"\nwait 500\nwait 500\n"
+                                                          "type \"ab\" 20\nwait 460\nexpect 1 1 \"ONE\"\n"
+                                                          "wait 500\nexpect 1 1 \"TWO\"\nwait 1020\n"),
+                                         options);
+  EXPECT_EQ(result.status, 0) << errors.str();
+  EXPECT_EQ(result.end, 3500);
+  const std::string keys = log_text.str().substr(log_text.str().find("1500 key"));
+  EXPECT_TRUE(keys.starts_with("1500 key 97\n1520 key 98\n")) << log_text.str();
+  EXPECT_TRUE(log_text.str().ends_with("3500 stop\n")) << log_text.str();
+}
+
+// until counts on from the moment its text is seen, not from when it began.
+TEST(ReplayTest, UntilCountsOnFromTheMomentItsTextIsSeen) {
+  auto game = [](Console& console) {
+    console.graphics_mode();
+    console.count_pause(700);
+    console.write_text("GO");
+    console.count_pause(5000);
+    return 0;
+  };
+  std::ostringstream log_text;
+  std::ostringstream errors;
+  EventLog log(log_text);
+  ReplayOptions options;
+  options.errors = &errors;
+  options.log = &log;
+  const ReplayResult result = run_replay(game, parse_key_script("until \"GO\" 1000\nwait 300\nkey \"x\"\n"), options);
+  EXPECT_EQ(result.status, 0) << errors.str();
+  EXPECT_NE(log_text.str().find("\n1000 key 120\n"), std::string::npos) << log_text.str();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 std::string row_text(const Console& console, int row) {
   std::string out;
-  const ScreenText text = read_screen(console.screen());
+  const ScreenText text = read_screen(console.session().screen());
   for (char32_t ch : text.rows[static_cast<std::size_t>(row - 1)]) {
     out += ch < 128 ? static_cast<char>(ch) : '?';
   }
@@ -20,7 +20,8 @@ std::string row_text(const Console& console, int row) {
 class TextTest : public ::testing::Test {
  protected:
   testing::TestBackend backend;
-  Console console{backend};
+  Session session{backend};
+  Console console{session};
 };
 
 TEST_F(TextTest, LongTextAfterThirtyColumnsWrapsByTheRuleOfItsGame) {
@@ -103,35 +104,35 @@ TEST_F(TextTest, CharactersRepaintTheirWholeCell) {
   console.draw_line(0, 3, 319, 3, 2);
   console.move_cursor(1, 5);
   console.write_text("  ");
-  for (int x = 32; x < 48; ++x) EXPECT_EQ(console.screen().pixel(x, 3), 0) << x;
-  EXPECT_EQ(console.screen().pixel(31, 3), 2);
-  EXPECT_EQ(console.screen().pixel(48, 3), 2);
+  for (int x = 32; x < 48; ++x) EXPECT_EQ(console.session().screen().pixel(x, 3), 0) << x;
+  EXPECT_EQ(console.session().screen().pixel(31, 3), 2);
+  EXPECT_EQ(console.session().screen().pixel(48, 3), 2);
 }
 
 TEST_F(TextTest, GraphicsTextTakesTheColourModuloFour) {
   console.graphics_mode();
   console.set_colour(6);
   console.write_text("I");
-  const auto text = read_screen(console.screen());
+  const auto text = read_screen(console.session().screen());
   EXPECT_EQ(text.rows[0][0], U'I');
   EXPECT_EQ(text.colours[0][0], '2');
   console.select_palette(3);  // also makes 3 the text colour
   console.write_text("J");
-  EXPECT_EQ(read_screen(console.screen()).colours[0][1], '3');
+  EXPECT_EQ(read_screen(console.session().screen()).colours[0][1], '3');
 }
 
 TEST_F(TextTest, TextModeColoursAndBlinking) {
   console.text_mode(40);
   console.set_colour(13 + 16, 1);
   console.write_text("X");
-  const TextCell cell = console.screen().cell(1, 1);
+  const TextCell cell = console.session().screen().cell(1, 1);
   EXPECT_EQ(cell.ch, 'X');
   EXPECT_EQ(cell.foreground(), 13);
   EXPECT_EQ(cell.background(), 1);
   EXPECT_TRUE(cell.blinking());
   console.clear_screen();
-  EXPECT_EQ(console.screen().cell(40, 1).background(), 0);   // outside the screen: a default cell
-  EXPECT_EQ(console.screen().cell(25, 40).background(), 1);  // cleared in the current colours
+  EXPECT_EQ(console.session().screen().cell(40, 1).background(), 0);   // outside the screen: a default cell
+  EXPECT_EQ(console.session().screen().cell(25, 40).background(), 1);  // cleared in the current colours
 }
 
 }  // namespace

@@ -13,19 +13,20 @@ namespace {
 class TimeTest : public ::testing::Test {
  protected:
   testing::TestBackend backend;
-  Console console{backend};
+  Session session{backend};
+  Console console{session};
 };
 
 TEST_F(TimeTest, PausesAdvanceTheClockByTheirLength) {
   console.graphics_mode();
   console.pause_ms(100);
-  const VirtualMs start = console.now();
+  const VirtualMs start = console.session().now();
   for (int i = 0; i < 1000; ++i) console.pause_ms(1);
-  EXPECT_EQ(console.now() - start, 1000);
+  EXPECT_EQ(console.session().now() - start, 1000);
   console.count_pause(50);
-  EXPECT_EQ(console.now() - start, 1050);
+  EXPECT_EQ(console.session().now() - start, 1050);
   for (int i = 0; i < 100; ++i) console.poll_key();
-  EXPECT_EQ(console.now() - start, 2050);
+  EXPECT_EQ(console.session().now() - start, 2050);
 }
 
 TEST_F(TimeTest, EveryChangeIsShownForAtLeastOneFrame) {
@@ -44,11 +45,11 @@ TEST_F(TimeTest, EveryChangeIsShownForAtLeastOneFrame) {
   backend.frames.clear();
   console.pause_ms(100);
   console.set_pixel(100, 100, 1);
-  const VirtualMs changed = console.now();
+  const VirtualMs changed = console.session().now();
   console.count_pause(50);
   ASSERT_EQ(backend.frames.size(), 1u);
   EXPECT_EQ(backend.frames[0], changed);
-  EXPECT_EQ(console.now(), changed + 50);
+  EXPECT_EQ(console.session().now(), changed + 50);
 }
 
 TEST_F(TimeTest, ClockSecondsCountTicksOfTheTimeOfDay) {
@@ -68,13 +69,13 @@ TEST_F(TimeTest, KeysWithoutCharactersGiveZeroThenTheirScanCode) {
   EXPECT_EQ(console.wait_key(), keys::kScanUp);
   EXPECT_EQ(console.wait_key(), 'a');
   EXPECT_FALSE(console.key_waiting());
-  EXPECT_EQ(console.keys_read(), 2);  // a key without a character is read once
+  EXPECT_EQ(session.keys_read(), 2);  // a key without a character is read once
   backend.type_at(100, extended_key(keys::kScanF1));
   std::optional<KeyStroke> key;
   while (!(key = console.poll_key())) {
   }
   EXPECT_EQ(*key, extended_key(keys::kScanF1));
-  EXPECT_EQ(console.keys_read(), 3);
+  EXPECT_EQ(session.keys_read(), 3);
 }
 
 TEST_F(TimeTest, TheKeyboardBufferHoldsFifteenKeys) {
@@ -83,7 +84,7 @@ TEST_F(TimeTest, TheKeyboardBufferHoldsFifteenKeys) {
   std::string typed;
   while (console.key_waiting()) typed += static_cast<char>(console.wait_key());
   EXPECT_EQ(typed, "ABCDEFGHIJKLMNO");
-  EXPECT_EQ(console.keys_read(), 15);  // the dropped ones were never read
+  EXPECT_EQ(session.keys_read(), 15);  // the dropped ones were never read
 }
 
 TEST_F(TimeTest, ReadNumberReadsALineAndNeverFails) {
@@ -100,15 +101,16 @@ TEST_F(TimeTest, ReadNumberReadsALineAndNeverFails) {
              3},
         Case{"\b\b5\r", 5}}) {
     console.graphics_mode();
-    const VirtualMs at = console.now() + 1;
+    const VirtualMs at = console.session().now() + 1;
     for (const char* c = typed; *c; ++c) backend.type_at(at, char_key(static_cast<std::uint8_t>(*c)));
     EXPECT_EQ(console.read_number(), value) << typed;
   }
   // The echo: what is left of the line after editing.
   console.graphics_mode();
-  for (const char* c = "12\b3\r"; *c; ++c) backend.type_at(console.now() + 1, char_key(static_cast<std::uint8_t>(*c)));
+  for (const char* c = "12\b3\r"; *c; ++c)
+    backend.type_at(console.session().now() + 1, char_key(static_cast<std::uint8_t>(*c)));
   console.read_number();
-  const auto row = read_screen(console.screen()).rows[0];
+  const auto row = read_screen(console.session().screen()).rows[0];
   EXPECT_EQ(row.substr(0, 3), U"13 ");
   EXPECT_EQ(console.cursor_row(), 2);
 }
@@ -116,8 +118,10 @@ TEST_F(TimeTest, ReadNumberReadsALineAndNeverFails) {
 TEST(RandomTest, UnseededRunsDrawTheSameSequence) {
   testing::TestBackend first_backend;
   testing::TestBackend second_backend;
-  Console first(first_backend);
-  Console second(second_backend);
+  Session first_session(first_backend);
+  Session second_session(second_backend);
+  Console first(first_session);
+  Console second(second_session);
   for (int i = 0; i < 100; ++i) {
     const int a = first.random_below(300);
     EXPECT_EQ(a, second.random_below(300));
@@ -133,7 +137,8 @@ TEST(RandomTest, UnseededRunsDrawTheSameSequence) {
 
 TEST(RandomTest, DrawsAreUniform) {
   testing::TestBackend backend;
-  Console console(backend);
+  Session session(backend);
+  Console console(session);
   std::array<int, 10> counts{};
   for (int i = 0; i < 100000; ++i) ++counts[static_cast<std::size_t>(console.random_below(10))];
   for (int c : counts) EXPECT_NEAR(c, 10000, 500);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "console/backend/replay.h"
 #include "console/console.h"
 #include "console/screen_text.h"
 
@@ -82,17 +83,20 @@ Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup&
   std::ostringstream log_text;
   std::ostringstream errors;
   EventLog log(log_text);
-  HeadlessBackend backend(parse_key_script(script), setup.start_time, setup.random_keys, errors);
-  Console console(backend, &log);
-  const GameOutcome outcome = run_game(console, game);
-  if (!outcome.error.empty()) errors << outcome.error << "\n";
+  ReplayOptions options;
+  options.start_time = setup.start_time;
+  options.random_keys = setup.random_keys;
+  options.log = &log;
+  options.errors = &errors;
+  options.png = write_png;
+  const ReplayResult run = run_replay(game, parse_key_script(script), options);
   Replay result;
-  result.status = backend.exit_status(outcome);
-  result.screen = screen_as_text(console.screen());
+  result.status = run.status;
+  result.screen = screen_as_text(run.screen);
   result.log = log_text.str();
   result.errors = errors.str();
   result.motlst = read_file("MOTLST");
-  result.keys_read = console.keys_read();
+  result.keys_read = run.keys_read;
   return result;
 }
 

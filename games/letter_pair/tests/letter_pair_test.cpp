@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "console/run_game.h"
+#include "console/tone_track.h"
 #include "tests/support/replay_harness.h"
+#include "tests/support/tone_edges.h"
 
 namespace alir {
 namespace {
@@ -142,10 +144,12 @@ TEST(LetterPair, KeyBeforeThePairArrivesCatchesIt) {
   }
 }
 
+// The first step stays up 2 s: keys typed 500 ms into it are judged at its
+// end.
 TEST(LetterPair, KeysInTheFirstStepAreOneJudgementOfTheFirstWindow) {
   const std::string script = to_first_step("1") +
                              "wait 500\ntype \"abc\"\n"
-                             "until 22 10 \"Non, Recommencez\" 100\nexpect 22 34 \"0 /1\"\n"
+                             "until 22 10 \"Non, Recommencez\" 1600\nexpect 22 34 \"0 /1\"\n"
                              "until 22 10 \"Trop tard !!! \" 3000\nexpect 22 34 \"0 /2\"\n";
   const auto run = replay(play_letter_pair, script, list_of(same_word_records("AB")));
   EXPECT_EQ(run.status, 0) << run.errors;
@@ -173,7 +177,8 @@ TEST(LetterPair, TurnEndsWhenEveryPlaceIsCaught) {
 // count without ever equalling it. The turn must still end.
 TEST(LetterPair, ATurnEndsWhenTheHitsPassTheCount) {
   std::string script = to_first_step("20");
-  for (int i = 0; i < 3000; ++i) script += "key SPACE\nwait 1\n";  // a key waiting at every step
+  // A step lasts one frame at level 20: a key waiting at every step.
+  for (int i = 0; i < 3000; ++i) script += "key SPACE\nwait 17\n";
   const auto run = replay(play_letter_pair, script, list_of(same_word_records("AAAA")));
   EXPECT_EQ(run.status, 0) << run.errors;
   // Each turn ends after 122 steps; a turn that never ended would show ever
@@ -247,10 +252,10 @@ class FrameRecorder final : public Backend {
   void attach(BackendHost& host) override { host_ = &host; }
   void run_until(VirtualMs t) override {
     if (!keys_sent_ && t >= 5100) {
-      for (char code : " " + level_ + "\r") host_->deliver_key(char_key(static_cast<std::uint8_t>(code)));
+      for (char code : " " + level_ + "\r") host_->deliver_key(host_->now(), char_key(static_cast<std::uint8_t>(code)));
       keys_sent_ = true;
     }
-    if (t >= stop_at_) throw ReplayStopped{0};
+    if (t >= stop_at_) throw SessionEnded{SessionEnded::Why::script_done};
   }
   void present(const Screen& screen, VirtualMs t, bool, int, int) override {
     if (!screen.is_graphics()) return;
@@ -288,8 +293,8 @@ std::vector<FrameRecorder::Frame> shown_steps(const std::string& level) {
   std::filesystem::current_path(folder);
   std::ofstream("MOTLST", std::ios::binary) << different_words();
   FrameRecorder recorder(level);
-  Console console(recorder);
-  run_game(console, play_letter_pair);
+  Session session(recorder);
+  EXPECT_THROW(run_game(session, play_letter_pair), SessionEnded);
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
   std::vector<FrameRecorder::Frame> steps;
@@ -325,6 +330,50 @@ TEST(LetterPair, EveryStepShownAtThePaceOfTheLevel) {
     }
     EXPECT_GT(plain, static_cast<int>(steps.size()) / 2) << "entry " << c.entry;
   }
+}
+
+// The banner's tune through the speaker: 30 notes of 100 ms, 190 to 480 Hz,
+// each coming out at its own millisecond in the samples.
+class SpeakerRecorder final : public Backend {
+ public:
+  void attach(BackendHost&) override {}
+  void run_until(VirtualMs t) override {
+    if (t >= 3500) throw SessionEnded{SessionEnded::Why::script_done};
+  }
+  void present(const Screen&, VirtualMs, bool, int, int) override {}
+  void speaker(const SpeakerCommand& command) override { commands.push_back(command); }
+  int start_time_of_day() const override { return 12 * 3600; }
+  std::vector<SpeakerCommand> commands;
+};
+
+TEST(LetterPair, TheBannerTuneComesOutNoteByNoteToTheMillisecond) {
+  SpeakerRecorder recorder;
+  Session session(recorder);
+  EXPECT_THROW(run_game(session, play_letter_pair), SessionEnded);
+  ASSERT_EQ(recorder.commands.size(), 31u);
+  constexpr int kRate = 44100;
+  ToneTrack track(kRate);
+  track.set_zero(0);
+  for (const auto& command : recorder.commands) track.add(command);
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(kRate * 3.5));
+  for (std::size_t at = 0; at < samples.size(); at += 512) {
+    track.render(samples.data() + at, static_cast<int>(std::min<std::size_t>(512, samples.size() - at)));
+  }
+  const auto changes = testing::sign_changes(samples);
+  const VirtualMs start = recorder.commands[0].at;
+  for (int note = 0; note < 30; ++note) {
+    const auto& command = recorder.commands[static_cast<std::size_t>(note)];
+    EXPECT_EQ(command.hz, 190 + 10 * note);
+    EXPECT_EQ(command.at, start + 100 * note) << "note " << note;
+    // The pitch holds from 1 ms after the note's edge to 1 ms before the next.
+    const std::int64_t from = (command.at + 1) * kRate / 1000;
+    const std::int64_t to = (command.at + 99) * kRate / 1000;
+    EXPECT_TRUE(testing::holds_pitch(changes, from, to, command.hz, kRate)) << "note " << note;
+  }
+  const std::int64_t end = recorder.commands.back().at * kRate / 1000;
+  EXPECT_EQ(recorder.commands.back().kind, SpeakerCommand::Kind::silence);
+  EXPECT_NE(samples[static_cast<std::size_t>(end - kRate / 1000)], 0);
+  EXPECT_EQ(samples[static_cast<std::size_t>(end + kRate / 1000)], 0);
 }
 
 }  // namespace

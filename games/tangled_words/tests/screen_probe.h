@@ -13,7 +13,7 @@ namespace alir::tangled::testing {
 
 class ScreenProbe {
  public:
-  ScreenProbe() : backend_(parse_key_script(""), 12 * 3600, {}, errors_), console_(backend_) {
+  ScreenProbe() : backend_(parse_key_script(""), 12 * 3600, {}, errors_), session_(backend_), console_(session_) {
     console_.set_wrap_rule(WrapRule::exercise);
     console_.graphics_mode();
   }
@@ -22,7 +22,7 @@ class ScreenProbe {
 
   // The len characters of the screen from (row, col); blanks stay blanks.
   std::string text_at(int row, int col, int len) const {
-    const ScreenText text = read_screen(console_.screen());
+    const ScreenText text = read_screen(console_.session().screen());
     const std::u32string& line = text.rows[static_cast<std::size_t>(row - 1)];
     std::string out;
     for (int i = 0; i < len; ++i) out += static_cast<char>(line[static_cast<std::size_t>(col - 1 + i)]);
@@ -34,6 +34,7 @@ class ScreenProbe {
  private:
   std::ostringstream errors_;
   HeadlessBackend backend_;
+  Session session_;
   Console console_;
 };
 

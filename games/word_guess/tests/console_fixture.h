@@ -12,9 +12,12 @@ namespace alir::testing {
 
 struct TestConsole {
   explicit TestConsole(int start_time = 0)
-      : backend(parse_key_script("wait 10000000"), start_time, RandomKeys{}, errors), console(backend) {}
+      : backend(parse_key_script("wait 10000000"), start_time, RandomKeys{}, errors),
+        session(backend),
+        console(session) {}
   std::ostringstream errors;
   HeadlessBackend backend;
+  Session session;
   Console console;
 };
 

@@ -1,6 +1,7 @@
-// The web page's clock policy, on a simulated page whose setTimeout waits at
-// least 4 ms and wakes up to 1 ms late.
-#include "console/backend/page_clock.h"
+// The pacing of virtual time by a real clock: the web page's, on a simulated
+// page whose setTimeout waits at least 4 ms and wakes up to 1 ms late, and
+// the window's.
+#include "console/backend/pace_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,15 @@ struct Page {
   double now = 1000;  // the page's clock, ms
   long sleeps = 0;
   double longest_sleep = 0;
-  double late = 1;  // every sleep ends this much late
+  double late = 1;            // every sleep ends this much late
+  double shortest_timer = 4;  // setTimeout; a window's wait has none
 
   // Reaches virtual time t: with nothing new to show (idle) or to show a
   // frame at t (exact).
-  void reach(PageClock& clock, VirtualMs t, Pace pace) {
-    const auto ms = pace == Pace::idle ? clock.idle_sleep_before(t, now) : clock.sleep_before(t, now);
+  void reach(PaceClock& clock, VirtualMs t, Pace pace) {
+    const auto ms = pace == Pace::idle ? clock.sleep_before_idle(t, now) : clock.sleep_before_frame(t, now);
     if (!ms) return;
-    const double slept = std::max(*ms, 4.0) + late;
+    const double slept = std::max(*ms, shortest_timer) + late;
     now += slept;
     longest_sleep = std::max(longest_sleep, slept);
     ++sleeps;
@@ -30,7 +32,7 @@ struct Page {
   }
   // Runs virtual time from `from` to `to` in steps of `step` ms; each step
   // costs `work` ms of page time.
-  void run(PageClock& clock, VirtualMs from, VirtualMs to, VirtualMs step, double work = 0.002,
+  void run(PaceClock& clock, VirtualMs from, VirtualMs to, VirtualMs step, double work = 0.002,
            Pace pace = Pace::exact) {
     for (VirtualMs t = from + step; t <= to; t += step) {
       now += work;
@@ -55,12 +57,12 @@ TEST(PageClock, VirtualTimeFollowsThePageClockWithoutDrift) {
   for (const auto& c : cases) {
     Page page;
     const double start = page.now;
-    PageClock clock(start);
+    PaceClock clock(start, PaceClock::page());
     page.run(clock, 0, 10000, c.step, 0.002, c.pace);
     const double wall = page.now - start;
     // The program is never further ahead than its pace lets it, nor behind by
     // more than a late wake-up: no error builds up.
-    const double ahead = c.pace == Pace::idle ? PageClock::kIdleAheadMs : PageClock::kAheadMs;
+    const double ahead = c.pace == Pace::idle ? PaceClock::kPageIdleAheadMs : PaceClock::kPageAheadMs;
     EXPECT_GE(wall, 10000 - ahead - 1) << c.what;
     EXPECT_LE(wall, 10000 + 2) << c.what;
     EXPECT_LE(page.sleeps, c.most_sleeps) << c.what;
@@ -72,7 +74,7 @@ TEST(PageClock, AnIdleProgramWakesSeldomAndItsFramesAreNotEarly) {
   // 267 ms, and now and then a word shown for 50 ms.
   Page page;
   const double start = page.now;
-  PageClock clock(start);
+  PaceClock clock(start, PaceClock::page());
   double earliest = 0;  // how early the worst frame was shown, ms
   const auto frame = [&](VirtualMs t) {
     page.reach(clock, t, Pace::exact);
@@ -85,16 +87,16 @@ TEST(PageClock, AnIdleProgramWakesSeldomAndItsFramesAreNotEarly) {
     if (t % 1000 == 500) frame(t + 3);  // the word
     if (t % 1000 == 550) frame(t + 3);  // and the screen without it
   }
-  EXPECT_LE(earliest, PageClock::kAheadMs);
+  EXPECT_LE(earliest, PaceClock::kPageAheadMs);
   // Far fewer than the 1,000 wake-ups of one a pass; a key still waits no
   // longer than a wake-up.
   EXPECT_LE(page.sleeps, 300);
-  EXPECT_LE(page.longest_sleep, PageClock::kIdleAheadMs + 10 + page.late);
+  EXPECT_LE(page.longest_sleep, PaceClock::kPageIdleAheadMs + 10 + page.late);
 }
 
 TEST(PageClock, AfterAStallTheClockReBasesInsteadOfRacing) {
   Page page;
-  PageClock clock(page.now);
+  PaceClock clock(page.now, PaceClock::page());
   page.run(clock, 0, 1000, 10);
   page.now += 5000;  // a hidden tab
   const double back = page.now;
@@ -105,12 +107,33 @@ TEST(PageClock, AfterAStallTheClockReBasesInsteadOfRacing) {
 
 TEST(PageClock, AProgramBehindItsClockStillGivesThePageTheThread) {
   Page page;
-  PageClock clock(page.now);
+  PaceClock clock(page.now, PaceClock::page());
   // Each 1 ms step costs 3 ms: the program never gets ahead.
   page.run(clock, 0, 1000, 1, 3.0);
   const double busy = 3000;
-  EXPECT_GE(page.sleeps, static_cast<long>(busy / (PageClock::kMaxBusyMs + 3)) - 1);
-  EXPECT_LE(page.sleeps, static_cast<long>(busy / PageClock::kMaxBusyMs) + 1);
+  EXPECT_GE(page.sleeps, static_cast<long>(busy / (PaceClock::kPageMaxBusyMs + 3)) - 1);
+  EXPECT_LE(page.sleeps, static_cast<long>(busy / PaceClock::kPageMaxBusyMs) + 1);
+}
+
+// The window: a drill's 1 ms ticks are run a few at a time, yet 10 s of them
+// last 10 s, and frames go out at their deadlines.
+TEST(WindowClock, TicksRunInBatchesWithoutDriftAndFramesKeepTheirDeadlines) {
+  Page window;
+  window.shortest_timer = 0;
+  window.late = 0.1;
+  const double start = window.now;
+  PaceClock clock(start, PaceClock::window());
+  window.run(clock, 0, 10000, 1, 0.002, Pace::idle);
+  EXPECT_NEAR(window.now - start, 10000, 10);  // 0.1 %
+  EXPECT_LE(window.sleeps, static_cast<long>(10000 / PaceClock::kWindowBatchMs) + 1);
+  EXPECT_LE(window.longest_sleep, PaceClock::kWindowBatchMs + window.late);
+  for (VirtualMs t = 10017; t <= 11000; t += 17) {
+    window.reach(clock, t, Pace::exact);
+    EXPECT_GE(window.now, start + static_cast<double>(t));
+    EXPECT_LE(window.now, start + static_cast<double>(t) + 2 * window.late);
+  }
+  // A key's stamp is the virtual time of its arrival.
+  EXPECT_EQ(clock.virtual_at(start + 12345.6), 12345);
 }
 
 }  // namespace

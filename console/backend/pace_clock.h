@@ -1,0 +1,88 @@
+// How a backend with a real clock (a window, the web page) paces virtual
+// time: a pure policy, given the real time (ms) at every call, so that it is
+// tested with a fake clock.
+//
+// Virtual time t is due at origin + t on the real clock. Each wake-up costs
+// CPU, so a backend sleeps only when it is ahead of its clock by more than a
+// margin, and then at least a minimum, in a pace of its own for each kind of
+// moment:
+// - a frame or a sound at t keeps its deadline within its pace's margin, so
+//   the games' short flashes of words keep their length;
+// - time that passes with nothing shown (a polling loop, a pause with the
+//   screen as it was, a drill's 1 ms ticks) follows the idle pace.
+//   The window sleeps at least a few ms and then runs the ticks that fell
+//   due meanwhile in one go, keys stamped at their arrival (a key ends its
+//   sleep at once). The page cannot be woken by a key, and runs ahead
+//   instead: nothing visible depends on it.
+// Sleeps end at deadlines, so no error builds up; after a long stall (a
+// dragged window, a hidden tab, a sleeping machine) the clock re-bases
+// instead of racing to catch up.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "console/backend.h"
+
+namespace alir {
+
+class PaceClock {
+ public:
+  struct Pace {
+    double ahead_ms;      // sleep only when the deadline is further ahead than this
+    double min_sleep_ms;  // and then until at least this long after the last wake-up
+  };
+  struct Policy {
+    Pace frame;
+    Pace idle;
+    // A program that computes without a wait still gives the thread back
+    // this often, so that frames are painted and keys come in (the page).
+    std::optional<double> max_busy_ms;
+    double stall_ms = 250;
+  };
+
+  // The window: frames at their deadlines; idle time at most kWindowBatchMs
+  // behind, about a hundred wake-ups a second at most.
+  static constexpr double kWindowBatchMs = 10;
+  static constexpr Policy window() { return {{0, 0}, {0, kWindowBatchMs}, std::nullopt}; }
+  // The page: setTimeout sleeps at least about 4 ms. A key waits at most
+  // about the idle margin plus one polling pass for its wake-up.
+  static constexpr double kPageAheadMs = 5;
+  static constexpr double kPageIdleAheadMs = 40;
+  static constexpr double kPageMaxBusyMs = 50;
+  static constexpr Policy page() { return {{kPageAheadMs, 0}, {kPageIdleAheadMs, 0}, kPageMaxBusyMs}; }
+
+  PaceClock(double now, Policy policy) : policy_(policy), origin_(now), last_yield_(now) {}
+
+  // Before a frame or a sound at virtual time t may go out at real time now:
+  // how long to sleep, or nothing to go on at once.
+  std::optional<double> sleep_before_frame(VirtualMs t, double now) { return sleep_before(t, now, policy_.frame); }
+  // The same before virtual time t may be reached with nothing new to show.
+  std::optional<double> sleep_before_idle(VirtualMs t, double now) { return sleep_before(t, now, policy_.idle); }
+  // The backend has slept and goes on at real time now. (A key that ends a
+  // sleep early is no wake-up of the pace: the sleep goes on to its end.)
+  void woke(double now) { last_yield_ = now; }
+  // The virtual time that real time now stands for: a key's stamp.
+  VirtualMs virtual_at(double now) const { return static_cast<VirtualMs>(std::floor(now - origin_)); }
+  // The real time at which virtual time t is due.
+  double deadline(VirtualMs t) const { return origin_ + static_cast<double>(t); }
+
+ private:
+  std::optional<double> sleep_before(VirtualMs t, double now, Pace pace) {
+    double due = deadline(t);
+    if (now > due + policy_.stall_ms) {
+      origin_ += now - due;
+      due = now;
+    }
+    if (due - now > pace.ahead_ms) return std::max(due, last_yield_ + pace.min_sleep_ms) - now;
+    if (policy_.max_busy_ms && now - last_yield_ > *policy_.max_busy_ms) return 0.0;
+    return std::nullopt;
+  }
+
+  Policy policy_;
+  double origin_;      // the real clock (ms) at virtual time 0
+  double last_yield_;  // when the backend last slept
+};
+
+}  // namespace alir

@@ -1,0 +1,111 @@
+#include "console/session.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/console.h"
+
+namespace alir {
+namespace {
+
+std::string key_log_text(KeyStroke key) {
+  return key.extended() ? "0 " + std::to_string(key.scan) : std::to_string(key.code);
+}
+
+}  // namespace
+
+Session::Session(Backend& backend, EventLog* log) : backend_(backend), log_(log) { backend_.attach(host_); }
+
+const Screen& Session::screen() const { return console_ ? console_->screen_ : left_screen_; }
+
+void Session::log_event(std::string_view event) {
+  if (log_) log_->write(now_, event);
+}
+
+void Session::enter(Console& console) {
+  console_ = &console;
+  shown_version_ = 0;  // a program's first screen is always shown
+}
+
+void Session::leave(Console& console) {
+  console_ = console.outer_;
+  // The screen the program left is the one shown now; it stays up as it is.
+  if (console_) shown_version_ = console_->screen_.version();
+}
+
+// --- keys -------------------------------------------------------------------------
+
+void Session::Host::deliver_key(VirtualMs at, KeyStroke key) {
+  Session& s = session_;
+  // The program does not run while the backend does: a key that came during
+  // the step enters the buffer, the log and the recording at its own time.
+  const VirtualMs stamp = std::clamp(at, s.keys_from_, s.now_);
+  s.keys_from_ = stamp;
+  // A key that comes when no program runs (the last screen held up) is for
+  // none.
+  if (!s.console_) return;
+  if (s.recorder_) s.recorder_->record(stamp, key);
+  const bool taken = s.console_->take_key(key);
+  if (s.log_) s.log_->write(stamp, (taken ? "key " : "drop ") + key_log_text(key));
+}
+
+// --- time and frames -----------------------------------------------------------
+
+bool Session::frame_pending() const {
+  const Screen& screen = console_->screen_;
+  return screen.version() != shown_version_ || (console_->blinks() && console_->blink_on(now_) != shown_blink_);
+}
+
+void Session::present_now() {
+  const Console& c = *console_;
+  shown_blink_ = c.blink_on(now_);
+  backend_.present(c.screen_, now_, shown_blink_, c.shown_cursor_row(), c.col_);
+  last_frame_ = now_;
+  shown_version_ = c.screen_.version();
+}
+
+void Session::run_to(VirtualMs t) {
+  // The backend runs in steps that end where it must act; the keys it
+  // delivers meanwhile enter the buffer at their own times.
+  for (;;) {
+    VirtualMs step = std::max(t, now_);
+    if (const auto due = backend_.next_due(); due && *due > now_ && *due < step) step = *due;
+    keys_from_ = now_;
+    now_ = step;
+    backend_.run_until(step);
+    if (recorder_) recorder_->reached(now_);
+    if (step >= t) return;
+  }
+}
+
+void Session::advance(VirtualMs ms) {
+  // Every wait lasts at least 1 ms, so that no loop can stop the clock.
+  VirtualMs target = now_ + std::max<VirtualMs>(ms, 1);
+  for (;;) {
+    if (frame_pending()) {
+      // A change is shown before time runs on, and frames come at most every
+      // kFrameMs: a shorter wait lasts until its frame is up.
+      const VirtualMs frame_at = std::max(now_, last_frame_ + kFrameMs);
+      if (frame_at > now_) run_to(frame_at);
+      present_now();
+      keys_from_ = now_;
+      backend_.run_until(now_);  // what is shown can be seen from its first moment
+      target = std::max(target, now_);
+    }
+    if (now_ >= target) return;
+    VirtualMs next = target;
+    if (console_->blinks()) next = std::min(next, console_->next_blink(now_));
+    run_to(next);
+  }
+}
+
+void Session::flush_frame() {
+  if (console_ && frame_pending()) advance(1);
+}
+
+void Session::speaker(SpeakerCommand command) {
+  command.at = now_;
+  backend_.speaker(command);
+}
+
+}  // namespace alir

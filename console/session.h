@@ -1,0 +1,100 @@
+// A session: one run of a program's main on one backend. It keeps what goes
+// on from one program to the next when the suite starts a game: the virtual
+// clock and the pacing of frames, the event log, the recording of keys and
+// the folder of the data files. Each program runs on a Console of its own,
+// made on the session (run_game makes one), which holds what belongs to that
+// program: its screen, cursor, keyboard buffer, random numbers and files.
+//
+// Time is virtual: the session lets it run in the backend in steps that end
+// at every frame, every change of the cursor's blinking, the end of the
+// program's wait and the next moment the backend says it must act at.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/backend.h"
+#include "console/event_log.h"
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace alir {
+
+class Console;
+
+inline constexpr int kFrameMs = 17;  // frames at most 60 times a second
+
+// Takes every key that enters the keyboard (or is dropped from a full one)
+// with its virtual time: a recording of the session.
+class KeyRecorder {
+ public:
+  virtual ~KeyRecorder() = default;
+  virtual void record(VirtualMs at, KeyStroke key) = 0;
+  // Virtual time has reached t (a recording on disk keeps up with it).
+  virtual void reached(VirtualMs) {}
+};
+
+class Session {
+ public:
+  explicit Session(Backend& backend, EventLog* log = nullptr);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  VirtualMs now() const { return now_; }
+  // What the display shows: the screen of the program running, or the one
+  // the last program left.
+  const Screen& screen() const;
+  int start_time_of_day() const { return backend_.start_time_of_day(); }
+  void log_event(std::string_view event);
+  // The folder data files are opened in; empty: the current folder.
+  void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
+  const std::string& data_folder() const { return data_folder_; }
+  void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
+  // The keys the programs have taken from the keyboard buffer so far (a key
+  // typed into a full buffer is dropped, never read).
+  long keys_read() const { return keys_read_; }
+
+ private:
+  friend class Console;
+
+  class Host final : public BackendHost {
+   public:
+    explicit Host(Session& session) : session_(session) {}
+    void deliver_key(VirtualMs at, KeyStroke key) override;
+    const Screen& screen() const override { return session_.screen(); }
+    VirtualMs now() const override { return session_.now_; }
+    long keys_read() const override { return session_.keys_read_; }
+
+   private:
+    Session& session_;
+  };
+
+  // A program starts on console, or its console goes away.
+  void enter(Console& console);
+  void leave(Console& console);
+  void advance(VirtualMs ms);
+  void flush_frame();
+  void speaker(SpeakerCommand command);
+
+  void run_to(VirtualMs t);
+  bool frame_pending() const;
+  void present_now();
+
+  Backend& backend_;
+  EventLog* log_;
+  Host host_{*this};
+  Console* console_ = nullptr;  // the program running
+  Screen left_screen_;          // shown when no program runs
+  KeyRecorder* recorder_ = nullptr;
+  std::string data_folder_;
+
+  VirtualMs now_ = 0;
+  long keys_read_ = 0;
+  VirtualMs keys_from_ = 0;  // keys delivered in a step come no earlier
+  VirtualMs last_frame_ = -kFrameMs;
+  std::uint64_t shown_version_ = 0;
+  bool shown_blink_ = false;
+};
+
+}  // namespace alir
