@@ -281,6 +281,16 @@ void Console::beep() {
   session_.speaker({SpeakerCommand::Kind::beep, 800});
 }
 
+void Console::report_level(int level) { log_event(report_text(LevelReport{level})); }
+
+void Console::report_verdict(AnswerVerdict verdict, std::optional<int> shown) {
+  log_event(report_text(VerdictReport{verdict, shown}));
+}
+
+void Console::report_result(const ResultReport& result) { log_event(report_text(result)); }
+
+void Console::report_end(GameEnd end) { log_event(report_text(EndReport{end, 0})); }
+
 void Console::register_file(DataFile* file) { open_files_.push_back(file); }
 
 void Console::unregister_file(DataFile* file) { std::erase(open_files_, file); }
@@ -298,6 +308,11 @@ void Console::end_program() {
   throw ProgramEnded{0, {}};
 }
 
+void Console::end_program(GameEnd how) {
+  report_end(how);
+  end_program();
+}
+
 void Console::chain_program(std::string_view name) {
   release_resources();
   flush_frame();
@@ -308,6 +323,7 @@ void Console::chain_program(std::string_view name) {
 void Console::stop_on_error(int code, std::string message) {
   release_resources();
   flush_frame();
+  log_event(report_text(EndReport{GameEnd::error, code}));
   throw ProgramEnded{code, std::move(message)};
 }
 

@@ -10,6 +10,7 @@
 // program's wait and the next moment the backend says it must act at.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ class Session {
   // The keys the programs have taken from the keyboard buffer so far (a key
   // typed into a full buffer is dropped, never read).
   long keys_read() const { return keys_read_; }
+  // Called with every event of the log, written to a file or not (the
+  // journal of the players listens so); empty: none.
+  using EventListener = std::function<void(VirtualMs, std::string_view)>;
+  void on_event(EventListener listener) { event_listener_ = std::move(listener); }
 
  private:
   friend class Console;
@@ -87,6 +92,7 @@ class Session {
   Console* console_ = nullptr;  // the program running
   Screen left_screen_;          // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
+  EventListener event_listener_;
   std::string data_folder_;
 
   VirtualMs now_ = 0;

@@ -145,6 +145,7 @@ int level_prompt(Console& console, DrillState& state, const LevelQuestion& quest
   console.write_at(kAnswerRow, kLevelPromptCol, std::string(question.prompt) + "\b");
   const int n = console.read_number();
   state.level = (n < 1 || n > question.highest) ? question.outside : question.offset - n;
+  console.report_level(question.offset - state.level);
   reset_screen(console, state);
   return state.level;
 }
@@ -178,7 +179,7 @@ int drill_opening(Console& console, DrillState& state, const DrillOpening& openi
   drill_start(console, state);
   drill_title(console, state, opening.maker, opening.title, opening.title_col);
   drill_rules(console, state, "REGLE DU JEU : ", opening.rules);
-  if (state.quit) drill_end(console);
+  if (state.quit) drill_end(console, state);
   const int v = level_prompt(console, state, opening.levels);
   reset_score(state);
   status_panel(console, state, true, kPlayingBox);
@@ -244,6 +245,7 @@ AnswerKey apply_answer_key(Console& console, DrillState& state, int base, std::u
 bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int base, int limit,
               const std::function<bool()>& on_enter) {
   bool ended = false;
+  state.clock_shown = turn_clock.shown();
   do {
     if (console.key_waiting()) {
       state.last_key = console.wait_key();
@@ -252,6 +254,7 @@ bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int ba
       state.last_key = 0;
     }
     turn_clock.tick(console);
+    state.clock_shown = turn_clock.shown();
   } while (!turn_clock.timed_out(limit) && !ended && !state.quit);
   return turn_clock.timed_out(limit);
 }
@@ -267,6 +270,7 @@ static void message(Console& console, int col, std::string_view text, int blanks
 void feedback_right(Console& console, DrillState& state, const std::function<void()>& before_pause) {
   console.set_colour(3);
   console.write_line_at(kMessageRow, kRightCol, "Tres Bien ...");
+  console.report_verdict(AnswerVerdict::right, state.clock_shown);
   if (before_pause) before_pause();
   pause_or_key(console, kMessageMs);
   console.set_colour(1);
@@ -275,13 +279,20 @@ void feedback_right(Console& console, DrillState& state, const std::function<voi
   write_gained(console, state);
 }
 
-void feedback_wrong(Console& console) { message(console, kWrongCol, "Non, recommencez ...", 20); }
+void feedback_wrong(Console& console, const DrillState& state) {
+  console.report_verdict(AnswerVerdict::wrong, state.clock_shown);
+  message(console, kWrongCol, "Non, recommencez ...", 20);
+}
 
-void feedback_timeout(Console& console) { message(console, kWrongCol, "Tu n'as plus le temps", 22); }
+void feedback_timeout(Console& console, const DrillState& state) {
+  console.report_verdict(AnswerVerdict::timeout, state.clock_shown);
+  message(console, kWrongCol, "Tu n'as plus le temps", 22);
+}
 
-void drill_end(Console& console) {
+void drill_end(Console& console, const DrillState& state) {
+  console.report_result({.gain = state.gained, .asked = state.asked});
   console.text_mode(80);
-  console.end_program();
+  console.end_program(GameEnd::escape);
 }
 
 }  // namespace alir

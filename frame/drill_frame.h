@@ -22,6 +22,7 @@ struct DrillState {
   int asked = 0;       // questions counted since the level question
   std::string answer;  // the typed answer, at most 10 characters
   std::uint8_t last_key = 0;
+  int clock_shown = 0;   // the seconds shown under TEMPS in the turn going on
   int frame_colour = 2;  // the pixel value rectangles are drawn with
 };
 
@@ -97,6 +98,8 @@ class TurnClock {
   void tick(Console& console);
   bool timed_out(int limit) const { return seconds_ > limit; }
   int seconds() const { return seconds_; }
+  // The seconds written under TEMPS (0 before the first tick).
+  int shown() const { return seconds_ - 1; }
 
  private:
   int steps_ = 1000;
@@ -117,10 +120,11 @@ bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int ba
 // The messages on row 24. feedback_right counts the point; before_pause
 // lets a drill show more while the message is up.
 void feedback_right(Console& console, DrillState& state, const std::function<void()>& before_pause = {});
-void feedback_wrong(Console& console);
-void feedback_timeout(Console& console);
+void feedback_wrong(Console& console, const DrillState& state);
+void feedback_timeout(Console& console, const DrillState& state);
 
-// The end of a drill: 80-column text screen, exit code 0.
-[[noreturn]] void drill_end(Console& console);
+// The end of a drill (by ESC): its score reported, 80-column text screen,
+// exit code 0.
+[[noreturn]] void drill_end(Console& console, const DrillState& state);
 
 }  // namespace alir

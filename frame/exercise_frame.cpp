@@ -38,7 +38,7 @@ Continue wait_to_continue(Console& console) {
     if (!key || key->extended()) continue;
     switch (key->code) {
       case keys::kEscape:
-        console.end_program();
+        console.end_program(GameEnd::escape);
       case keys::kCtrlL:
         return Continue::results;
       case keys::kEnter:
@@ -113,6 +113,7 @@ void results_screen(Console& console, const ResultsLayout& layout, const Exercis
   write_total(console, layout.perte, totals.perte);
   write_total(console, layout.gain, totals.gain);
   write_total(console, layout.score, totals.score());
+  console.report_result({.gain = totals.gain, .perte = totals.perte, .score = totals.score()});
   if (layout.extra) {
     write_total(console, {layout.extra->row, layout.extra->col, layout.extra->label}, extra_number);
     console.write_text(layout.extra->suffix);
@@ -125,7 +126,7 @@ void results_screen(Console& console, const ResultsLayout& layout, const Exercis
     if (!key) continue;
     const int choice = key_digit_value(key);
     if (choice == 1) return;
-    if (choice == 2) console.end_program();
+    if (choice == 2) console.end_program(GameEnd::normal);
   }
 }
 

@@ -6,7 +6,7 @@
 # clang-tidy for scripts/tidy.sh.
 set -e
 cd "$(dirname "$0")/.."
-packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev console-setup-linux gzip
+packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
   xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file"
 if [ "$1" = web ]; then
   packages="$packages emscripten chromium nodejs"

@@ -14,6 +14,7 @@
 #include "console/backend/replay.h"
 #include "console/font.h"
 #include "console/screen_text.h"
+#include "web/page_journal.h"
 #include "web/word_list.h"
 #include ALIR_PAGE_HEADER
 
@@ -117,7 +118,7 @@ int main() {
     alir::Session session(backend);
     live = &session;
     page_program_started();
-    const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_ENTRY);
+    const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_LIVE_ENTRY);
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;
     ended = true;

@@ -83,10 +83,11 @@ class CharSpot {
     for (;;) {
       const std::optional<KeyStroke> key = console_.poll_key();
       if (!key) continue;
-      if (!key->extended() && key->code == keys::kEscape) console_.end_program();
+      if (!key->extended() && key->code == keys::kEscape) console_.end_program(GameEnd::escape);
       const int value = key_digit_value(key);
       if (value == 1 || value == 3 || value == 6 || value == 8) {
         level_ = value;
+        console_.report_level(level_);
         break;
       }
     }
@@ -178,7 +179,7 @@ class CharSpot {
       answer_clock.advance();
       if (!key || key->extended()) continue;
       const std::uint8_t code = key->code;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (code == keys::kEnter) break;
       if (code == keys::kBackspace) {
         console_.write_at(kAnswerBlanks);
@@ -188,6 +189,7 @@ class CharSpot {
       }
     }
     clear_question();
+    console_.report_verdict(letter == target_ ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
     if (letter && *letter == target_) {
       right();
     } else {
@@ -209,7 +211,7 @@ class CharSpot {
       answer_clock.advance();
       if (!key || key->extended()) continue;
       const std::uint8_t code = key->code;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (code == keys::kEnter) break;
       if (code == keys::kCtrlL) return Answer::results;
       if (code == keys::kBackspace) {
@@ -221,6 +223,7 @@ class CharSpot {
       }
     }
     clear_question();
+    console_.report_verdict(match.right(expected) ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
     if (match.right(expected)) {
       right();
     } else {

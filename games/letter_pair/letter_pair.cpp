@@ -28,7 +28,7 @@ class LetterPair {
   int play() {
     opening_screen();
     drill_rules(console_, state_, "REGLE DU JEU", kRules);
-    if (state_.quit) drill_end(console_);
+    if (state_.quit) drill_end(console_, state_);
     drill_start(console_, state_);
     reset_score(state_);
     speed_ = level_prompt(console_, state_, kLevels);
@@ -40,7 +40,7 @@ class LetterPair {
     store_ = load_word_store(console_);
     if (!store_has_pair(store_)) no_pair_stop();
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -75,6 +75,9 @@ class LetterPair {
     console_.stop_on_error(kUnusableList, std::string("letter_pair: ") + kWordListFile +
                                               ": no word among the first 299 records has two letters");
   }
+
+  // The seconds last written under TEMPS in this turn.
+  int shown_seconds() const { return seconds_ > 0 ? seconds_ - 1 : 0; }
 
   void drop_keys_after_message() {
     if (drop_waiting_keys(console_)) state_.quit = true;
@@ -133,6 +136,7 @@ class LetterPair {
       state_.quit = true;
       return;
     }
+    console_.report_verdict(window == pair_ ? AnswerVerdict::right : AnswerVerdict::wrong, shown_seconds());
     if (window == pair_) {
       ++state_.gained;
       ++hits_;
@@ -148,6 +152,7 @@ class LetterPair {
   }
 
   void too_late() {
+    console_.report_verdict(AnswerVerdict::late, shown_seconds());
     ++state_.asked;
     write_score(console_, state_);
     console_.write_at(kAnswerRow, 10, "Trop tard !!! ");

@@ -54,7 +54,7 @@ class PhraseRebuild {
     write_line_at(15, 1, 3, " ATTENTION :");
     write_line_at(16, 1, 2, " Respectes les Majuscules et les         Minuscules.");
     write_line_at(20, 1, 3, "Bon courage !  Appuie sur une touche");
-    if (next_key() == KeyStroke{keys::kEscape, 0}) console_.end_program();
+    if (next_key() == KeyStroke{keys::kEscape, 0}) console_.end_program(GameEnd::escape);
   }
 
   void title_screen() {
@@ -128,8 +128,12 @@ class PhraseRebuild {
     perfect();
   }
 
+  // The clock of the sentence, as written under "Temps".
+  void report(AnswerVerdict verdict) { console_.report_verdict(verdict, phrase::shown_time(time_count_)); }
+
   void perfect() {
     console_.write_line_at(kEntryRow, kEntryBase, "P A R F A I T");
+    report(AnswerVerdict::right);
     time_count_ = 0;
     console_.count_pause(1000);
     console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
@@ -140,6 +144,7 @@ class PhraseRebuild {
   void wrong(const phrase::Sentence& s) {
     console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
     console_.write_line_at(kEntryRow, kEntryBase, " F A U X ");
+    report(AnswerVerdict::wrong);
     time_count_ = 0;
     console_.beep();
     console_.count_pause(1000);

@@ -77,6 +77,7 @@ class SeriesSpot {
     console_.write_at(kSeriesQuestion);
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
+    report(names_pair(*typed, draw.a, draw.b));
     if (names_pair(*typed, draw.a, draw.b)) {
       right();
     } else {
@@ -109,6 +110,7 @@ class SeriesSpot {
     console_.write_at(kNumberQuestion);
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
+    report(*typed == single.substr(1));
     if (*typed == single.substr(1)) {
       right();
     } else {
@@ -134,7 +136,7 @@ class SeriesSpot {
         typed.pop_back();
         console_.write_at(kAnswerBarRow, kAnswerCol - 1 + p, " ");
       }
-      if (code == keys::kEscape) console_.chain_program(kMenuProgram);
+      if (code == keys::kEscape) back_to_menu();
       if (code == keys::kEnter || answer_clock_.steps == kNumberLimit) break;
       if (code == keys::kCtrlL) return std::nullopt;
       answer_clock_.tick(console_);
@@ -156,7 +158,7 @@ class SeriesSpot {
     for (;;) {
       const std::optional<KeyStroke> key = console_.poll_key();
       const int code = key && !key->extended() ? key->code : -1;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (answer_clock_.steps > kLetterLimit) break;
       answer_clock_.tick(console_);
       if (code == keys::kEnter) break;
@@ -168,6 +170,7 @@ class SeriesSpot {
       }
     }
     console_.write_at(kAnswerBarRow, kQuestionCol, std::string(22, ' '));
+    report(letter == single);
     if (letter == single) {
       right();
     } else {
@@ -175,6 +178,15 @@ class SeriesSpot {
       console_.write_text(std::string(1, single));
     }
     close_answer();
+  }
+
+  [[noreturn]] void back_to_menu() {
+    console_.report_end(GameEnd::escape);
+    console_.chain_program(kMenuProgram);
+  }
+
+  void report(bool right) {
+    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock_.steps);
   }
 
   void right() {

@@ -77,7 +77,7 @@ class TangledWords {
   void title_wait() {
     for (;;) {
       const auto c = key_char(waiting_pass());
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter) return;
     }
   }
@@ -96,13 +96,14 @@ class TangledWords {
         if (!key) continue;
         if (c == keys::kEscape) {
           console_.clear_screen();
-          console_.end_program();
+          console_.end_program(GameEnd::escape);
         }
         if (c == keys::kEnter) {
           if (review() == Continue::results) return;
           break;
         }
         if (level_ < 1 || level_ > 3) continue;
+        console_.report_level(level_);
         level_run();
         return;
       }
@@ -148,7 +149,7 @@ class TangledWords {
       const auto c = key_char(console_.poll_key());
       if (clock_.steps > kDisplayLimit) break;
       clock_.tick(console_);
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter) break;
       if (c == keys::kCtrlL) return false;
     }
@@ -161,7 +162,7 @@ class TangledWords {
     int p = 1;
     for (;;) {
       const auto c = key_char(console_.poll_key());
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter || clock_.steps > kAnswerLimit) return true;
       if (c == keys::kBackspace) {
         if (--p < 1) {
@@ -190,6 +191,7 @@ class TangledWords {
     totals_.perte += clock_.steps;
     console_.write_line_at(kAnswerRow, 8, std::string(24, ' '));
     const bool right = clock_.steps <= kAnswerLimit && !answer.empty() && is_accepted(puzzle_, answer);
+    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, clock_.steps);
     if (right) {
       console_.write_line_at(kAnswerRow, 15, "BRAVO");
       totals_.gain += kRightPoints;

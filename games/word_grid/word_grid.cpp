@@ -33,7 +33,7 @@ class WordGrid {
     level_ = 9 - v;
     shown_ms_ = 1000 + 500 * (v - 1);
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -79,11 +79,11 @@ class WordGrid {
       if (state_.answer == target) {
         feedback_right(console_, state_);
       } else {
-        feedback_wrong(console_);
+        feedback_wrong(console_, state_);
       }
       return true;
     });
-    if (timed_out) feedback_timeout(console_);
+    if (timed_out) feedback_timeout(console_, state_);
     if (!state_.quit) reveal(grid, target);
     for (int y = 1; y <= grid.size().rows; ++y) {
       console_.write_at(y + 1, kGridCol, std::string(static_cast<std::size_t>(2 * grid.size().columns), ' '));

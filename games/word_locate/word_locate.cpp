@@ -31,7 +31,7 @@ class WordLocate {
     pause_ms_ = 500 * (v + 1);
     limit_ = v + 2;
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -81,11 +81,11 @@ class WordLocate {
       if (right_answer()) {
         feedback_right(console_, state_);
       } else {
-        feedback_wrong(console_);
+        feedback_wrong(console_, state_);
       }
       return true;
     });
-    if (timed_out) feedback_timeout(console_);
+    if (timed_out) feedback_timeout(console_, state_);
     // Typing the word itself instead of its number leaves the list up into
     // the next turn.
     if (!state_.quit && state_.answer != target_) {

@@ -32,7 +32,7 @@ class WordRecall {
     shown_ms_ = 1000 * (v + 1);
     limit_ = v + 20;
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -69,7 +69,7 @@ class WordRecall {
     state_.asked += length_;
     write_asked(console_, state_);
     const bool timed_out = run_turn(console_, state_, turn_clock, kAnswerBase, limit_, [this] { return judge(); });
-    if (timed_out) feedback_timeout(console_);
+    if (timed_out) feedback_timeout(console_, state_);
     if (!search(state_.answer)) {
       console_.set_colour(3);
       show_list(3);
@@ -92,7 +92,7 @@ class WordRecall {
       });
       ++found_;
     } else {
-      feedback_wrong(console_);
+      feedback_wrong(console_, state_);
     }
     state_.answer.clear();
     state_.last_key = 0;
