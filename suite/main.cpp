@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_main.h"
+#include "console/program_folder.h"
 #include "journal/journal.h"
 #include "journal/journal_command.h"
 #include "suite/menu.h"
@@ -14,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path own_folder() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path{} : self.parent_path();
-}
-
 // Where the games find MOTLST: the current folder, the player's own folder,
 // or the list installed with the programs. Empty: the current folder.
 std::string games_word_folder() {
@@ -28,7 +23,7 @@ std::string games_word_folder() {
   places.current = fs::current_path(ec);
   if (ec) return {};
   places.user = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (const fs::path here = own_folder(); !here.empty()) {
+  if (const fs::path here = alir::program_folder(); !here.empty()) {
     // Beside the programs in the build folder; share/alir from bin/ and
     // from libexec/alir/ once installed.
     places.shipped = {here, here / ".." / "share" / "alir", here / ".." / ".." / "share" / "alir"};
