@@ -19,6 +19,7 @@
 #include "console/messages.h"
 #include "console/output_file.h"
 #include "console/png_file.h"
+#include "console/program_folder.h"
 #include "console/render.h"
 #include "console/screen_text.h"
 #include "journal/journal_book.h"
@@ -135,12 +136,6 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   return with_output(status, written);
 }
 
-std::filesystem::path own_folder() {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path{} : self.parent_path();
-}
-
 // Shows the chain's failure on a console of its own until a key.
 void hold_chain_failure(Session& session, SdlBackend& backend, const std::string& program, const ChainTarget& target) {
   try {
@@ -156,7 +151,7 @@ void hold_chain_failure(Session& session, SdlBackend& backend, const std::string
 // the other program opens its own, so a failed start opens a new one.
 int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
-  ChainTarget target = find_beside(own_folder(), program);
+  ChainTarget target = find_beside(program_folder(), program);
   if (!target.problem.empty()) {
     std::cerr << chain_failure_text(name, target) << "\n";
     hold_chain_failure(session, *backend, program, target);

@@ -81,6 +81,7 @@ std::uint8_t Console::wait_key() {
   }
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
+  ++session_.keys_read_;
   if (key.extended()) pending_scan_ = key.scan;
   return key.code;
 }
@@ -95,6 +96,7 @@ std::optional<KeyStroke> Console::poll_key() {
   if (buffer_.empty()) return std::nullopt;
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
+  ++session_.keys_read_;
   return key;
 }
 
@@ -233,6 +235,16 @@ void Console::write_line(std::string_view s) {
   write_text(s);
   col_ = 1;
   new_line();
+}
+
+void Console::write_at(int row, int col, std::string_view s) {
+  move_cursor(row, col);
+  write_text(s);
+}
+
+void Console::write_line_at(int row, int col, std::string_view s) {
+  move_cursor(row, col);
+  write_line(s);
 }
 
 void Console::write_number(double x) {

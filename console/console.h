@@ -38,6 +38,12 @@ enum class WrapRule {
   exercise,
 };
 
+// A text at a place of the screen: screen layouts are tables of these.
+struct TextAt {
+  int row, col;
+  std::string_view text;
+};
+
 inline constexpr int kPollPassMs = 10;
 inline constexpr std::size_t kKeyBufferSize = 15;
 
@@ -72,6 +78,13 @@ class Console final {
   // act; every other code is shown.
   void write_text(std::string_view s);
   void write_line(std::string_view s);
+  // write_text at (row, col): the cursor stays after the text.
+  void write_at(int row, int col, std::string_view s);
+  void write_at(const TextAt& text) { write_at(text.row, text.col, text.text); }
+  // write_line at (row, col): the cursor goes on to column 1 of the next row,
+  // which scrolls the screen up when the text was on the last row.
+  void write_line_at(int row, int col, std::string_view s);
+  void write_line_at(const TextAt& text) { write_line_at(text.row, text.col, text.text); }
   // A blank or "-", the shortest decimal form (7 significant digits), a blank.
   void write_number(double x);
   // n right-aligned in width columns.

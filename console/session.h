@@ -58,6 +58,9 @@ class Session {
   // Where the data file of that name is opened.
   std::string data_path(const std::string& name) const;
   void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
+  // The keys the programs have taken from the keyboard buffer so far (a key
+  // typed into a full buffer is dropped, never read).
+  long keys_read() const { return keys_read_; }
   // Called with every event of the log, written to a file or not (the
   // journal of the players listens so); empty: none.
   using EventListener = std::function<void(VirtualMs, std::string_view)>;
@@ -72,6 +75,7 @@ class Session {
     void deliver_key(VirtualMs at, KeyStroke key) override;
     const Screen& screen() const override { return session_.screen(); }
     VirtualMs now() const override { return session_.now_; }
+    long keys_read() const override { return session_.keys_read_; }
 
    private:
     Session& session_;
@@ -99,6 +103,7 @@ class Session {
   std::map<std::string, std::string> file_folders_;
 
   VirtualMs now_ = 0;
+  long keys_read_ = 0;
   VirtualMs keys_from_ = 0;  // keys delivered in a step come no earlier
   VirtualMs last_frame_ = -kFrameMs;
   std::uint64_t shown_version_ = 0;

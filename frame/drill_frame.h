@@ -39,6 +39,10 @@ struct LevelQuestion {
 using RuleLines = std::array<std::string_view, 9>;
 
 inline constexpr int kAnswerMax = 10;
+// The bottom of the playing screen: the labels of the three boxes, and the
+// row of the time, the answer and the score below them.
+inline constexpr int kLabelRow = 20;
+inline constexpr int kAnswerRow = 22;
 
 // Reads every waiting key and throws it away; gives true when one was ESC.
 bool drop_waiting_keys(Console& console);
@@ -48,6 +52,8 @@ void pause_or_key(Console& console, int n);
 
 // Start-up: seed, graphics screen with palette 3, frame colour 2, colour 1.
 void drill_start(Console& console, DrillState& state);
+// Nothing gained, nothing asked, no key, no answer.
+void reset_score(DrillState& state);
 void drill_title(Console& console, DrillState& state, std::string_view maker, std::string_view title, int title_col);
 void drill_rules(Console& console, DrillState& state, std::string_view heading, const RuleLines& lines);
 // Asks the level; gives the internal level v.
@@ -80,9 +86,10 @@ void hide_word_list(Console& console, DrillState& state, const std::vector<std::
 void draw_drill_box(Console& console, const DrillState& state, PanelBox box);
 // Erases a rectangle: drawn again in colour 0.
 void erase_drill_box(Console& console, DrillState& state, PanelBox box);
-void write_at(Console& console, int row, int col, std::string_view text);
 void write_gained(Console& console, const DrillState& state);
 void write_asked(Console& console, const DrillState& state);
+// Gained "/" asked.
+void write_score(Console& console, const DrillState& state);
 
 // The clock of a turn: 1000 ticks of 1 ms show one second under TEMPS.
 class TurnClock {

@@ -5,6 +5,7 @@
 
 #include "app/program_main.h"
 #include "console/messages.h"
+#include "console/program_folder.h"
 #include "journal/journal.h"
 #include "journal/journal_command.h"
 #include "suite/menu.h"
@@ -18,12 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path own_folder() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path{} : self.parent_path();
-}
-
 // Where the games may find their lists: the current folder, the player's
 // own folder, or the lists installed with the programs.
 alir::WordPlaces list_places() {
@@ -31,7 +26,7 @@ alir::WordPlaces list_places() {
   alir::WordPlaces places;
   places.current = fs::current_path(ec);
   places.user = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (const fs::path here = own_folder(); !here.empty()) {
+  if (const fs::path here = alir::program_folder(); !here.empty()) {
     // Beside the programs in the build folder; share/alir from bin/ and
     // from libexec/alir/ once installed.
     places.shipped = {here, here / ".." / "share" / "alir", here / ".." / ".." / "share" / "alir"};

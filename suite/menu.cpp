@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "console/data_file.h"
 #include "console/screen_text.h"
+#include "frame/word_list.h"
 #include "suite/menu_help.h"
-#include "suite/menu_palette.h"
+#include "suite/menu_screen.h"
 #include "suite/player_screens.h"
 #include "suite/results_page.h"
 #include "suite/suite_games.h"
@@ -19,30 +21,26 @@ constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
 constexpr int kListRow = 16;
-constexpr int kWidth = 36;  // the text columns inside the frame, from column 3
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
-
-using namespace menu_palette;
 constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
 
-std::string padded(std::string_view text) {
-  std::string line(text.substr(0, kWidth));
-  line.resize(kWidth, ' ');
-  return line;
-}
+using menu_screen::kBright;
+using menu_screen::kFrame;
+using menu_screen::kText;
+using menu_screen::padded;
 
 // What a stop means: the error numbers of the word list.
 std::string_view stop_hint(int code) {
   switch (code) {
-    case 2:
-    case 3:
+    case DataFile::kNotFound:
+    case DataFile::kNoFolder:
       return "LA LISTE DE MOTS MOTLST MANQUE";
-    case 4:
+    case DataFile::kTooManyFiles:
       return "TROP DE FICHIERS OUVERTS";
-    case 5:
+    case DataFile::kDenied:
       return "LA LISTE MOTLST NE PEUT ETRE LUE";
-    case 100:
+    case kUnusableList:
       return "LA LISTE MOTLST EST TROP COURTE";
     default:
       return "";
@@ -66,9 +64,7 @@ class SuiteMenu {
 
  private:
   void write_at(int row, int col, int colour, std::string_view text) {
-    console_.set_colour(colour);
-    console_.move_cursor(row, col);
-    console_.write_text(text);
+    menu_screen::write_at(console_, row, col, colour, text);
   }
 
   void draw_menu() {

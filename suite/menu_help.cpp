@@ -5,16 +5,17 @@
 
 #include "console/cp437.h"
 #include "suite/game_help.h"
-#include "suite/menu_palette.h"
+#include "suite/menu_screen.h"
 #include "suite/suite_games.h"
 #include "tools/motlst_records.h"
 
 namespace alir {
 namespace {
 
-using namespace menu_palette;
-
-constexpr std::size_t kWidth = 36;  // the columns inside the frame, from column 3
+using menu_screen::kBright;
+using menu_screen::kFrame;
+using menu_screen::kText;
+constexpr auto kWidth = static_cast<std::size_t>(menu_screen::kWidth);
 constexpr int kLastTextRow = 21;
 
 // The screen's bytes for UTF-8 text: the characters of code page 437, the

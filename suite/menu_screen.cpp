@@ -11,8 +11,7 @@ void page(Console& console, std::string_view title) {
 
 void write_at(Console& console, int row, int col, int colour, std::string_view text) {
   console.set_colour(colour);
-  console.move_cursor(row, col);
-  console.write_text(text);
+  console.write_at(row, col, text);
 }
 
 std::string padded(std::string_view text) {
