@@ -1,9 +1,9 @@
 #include "journal/journal_command.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "journal/journal.h"
+#include "tools/motlst_files.h"
 
 namespace alir {
 namespace {
@@ -37,8 +37,9 @@ int list(Journal& journal, std::ostream& out) {
   return 0;
 }
 
-// Written beside FILE, then put in its place, so that a failed export
-// leaves the old file whole.
+// Written into a fresh temporary beside FILE, then put in its place, so
+// that a failed export leaves the old file whole and a link planted beside
+// it is never followed.
 int export_csv(Journal& journal, const std::string& file, const GameTitle& title, std::ostream& out,
                std::ostream& err) {
   const std::vector<JournalEntry> sessions = journal.all_sessions();
@@ -47,24 +48,11 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
     out << csv;
     return 0;
   }
-  const std::filesystem::path target(file);
-  const std::filesystem::path partial = target.string() + ".partial";
-  {
-    std::ofstream f(partial, std::ios::binary);
-    f << csv;
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      std::filesystem::remove(partial, ec);
-      err << "alir journal: cannot write " << file << "\n";
-      return 1;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, target, ec);
-  if (ec) {
-    std::filesystem::remove(partial, ec);
-    err << "alir journal: cannot write " << file << ": " << ec.message() << "\n";
+  // The teacher named the file to replace: a read-only one is replaced too,
+  // and stays read-only.
+  motlst::Replacement replacement(file, "", true);
+  if (!replacement.commit(csv)) {
+    err << "alir journal: " << *replacement.error() << "\n";
     return 1;
   }
   out << file << ": " << sessions.size() << " sessions\n";

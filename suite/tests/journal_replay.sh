@@ -27,6 +27,14 @@ LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,Échap,
 LEA,A  L  I  R  5,word_recall,$today 09:30:10,$today 09:30:25,5,0,6,0,Échap,"
 [ "$(tr -d '\r' < "$data/out.csv")" = "$expected" ] || fail "the CSV is not the two sessions: $(cat "$data/out.csv")"
 [ "$(grep -c "$(printf '\r')\$" "$data/out.csv")" -eq 3 ] || fail "the CSV lines do not end with CRLF"
+# A link planted where an export used to write its part is never followed,
+# and an export that cannot be written leaves the old file whole.
+echo victim > "$data/victim"
+ln -s "$data/victim" "$data/again.csv.partial"
+"$alir" journal export --csv "$data/again.csv" > /dev/null || fail "export beside a planted link failed"
+[ "$(cat "$data/victim")" = victim ] || fail "the export wrote through a planted link"
+cmp -s "$data/out.csv" "$data/again.csv" || fail "the second export differs"
+"$alir" journal export --csv /nonexistent-alir-folder/out.csv > /dev/null 2>&1 && fail "an export to a missing folder succeeded"
 
 # A game's own program keeps nothing, unless --player is given (it reads
 # MOTLST from the current folder, beside the programs).
