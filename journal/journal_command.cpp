@@ -2,38 +2,42 @@
 
 #include <iostream>
 
+#include "console/messages.h"
 #include "journal/journal.h"
 #include "tools/motlst_files.h"
 
 namespace alir {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: alir journal list\n"
-    "       alir journal export --csv FILE\n"
-    "       alir journal forget PLAYER --yes\n";
+const char* usage() {
+  return tr(
+      "usage: alir journal list\n"
+      "       alir journal export --csv FILE\n"
+      "       alir journal forget PLAYER --yes\n");
+}
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
 int list(Journal& journal, std::ostream& out) {
-  out << "journal: " << journal.path().string() << "\n";
+  out << format(tr("journal: %1"), {journal.path().string()}) << "\n";
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
   for (const PlayerSummary& p : players) {
     if (p.name == kGuest && p.sessions == 0) continue;
     any = true;
-    out << p.name << ": " << p.sessions << (p.sessions == 1 ? " session" : " sessions");
-    if (!p.last_played.empty()) out << ", last on " << p.last_played;
+    out << format(p.sessions == 1 ? tr("%1: 1 session") : tr("%1: %2 sessions"), {p.name, std::to_string(p.sessions)});
+    if (!p.last_played.empty()) out << format(tr(", last on %1"), {p.last_played});
     out << "\n";
     const std::vector<JournalEntry> sessions = journal.sessions(p.name, "", 0);
     for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
-      out << "  " << it->started << "  " << it->game << "  level " << figure(it->level) << "  right " << it->right
-          << "/" << it->asked << "  score " << figure(it->score) << "  " << session_end_name(it->end);
+      out << format(tr("  %1  %2  level %3  right %4/%5  score %6  %7"),
+                    {it->started, it->game, figure(it->level), std::to_string(it->right), std::to_string(it->asked),
+                     figure(it->score), session_end_name(it->end)});
       if (it->error_code) out << " " << *it->error_code;
       out << "\n";
     }
   }
-  if (!any) out << "no player yet\n";
+  if (!any) out << tr("no player yet") << "\n";
   return 0;
 }
 
@@ -52,10 +56,10 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
   // and stays read-only.
   motlst::Replacement replacement(file, "", true);
   if (!replacement.commit(csv)) {
-    err << "alir journal: " << *replacement.error() << "\n";
+    err << format(tr("alir journal: %1"), {*replacement.error()}) << "\n";
     return 1;
   }
-  out << file << ": " << sessions.size() << " sessions\n";
+  out << format(tr("%1: %2 sessions"), {file, std::to_string(sessions.size())}) << "\n";
   return 0;
 }
 
@@ -68,16 +72,17 @@ int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& o
     }
   }
   if (!found) {
-    err << "alir journal: no player named " << typed << " (alir journal list shows them)\n";
+    err << format(tr("alir journal: no player named %1 (alir journal list shows them)"), {typed}) << "\n";
     return 1;
   }
   if (!yes) {
-    err << "alir journal: this removes " << found->name << " and their " << found->sessions
-        << " sessions for good; to do it, add --yes\n";
+    err << format(tr("alir journal: this removes %1 and their %2 sessions for good; to do it, add --yes"),
+                  {found->name, std::to_string(found->sessions)})
+        << "\n";
     return 1;
   }
   const int removed = journal.forget(found->name);
-  out << found->name << " forgotten: " << removed << " sessions removed\n";
+  out << format(tr("%1 forgotten: %2 sessions removed"), {found->name, std::to_string(removed)}) << "\n";
   return 0;
 }
 
@@ -91,11 +96,11 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
   const bool forgetting =
       command == "forget" && (args.size() == 2 || (args.size() == 3 && args[2] == "--yes")) && args[1] != "--yes";
   if (command == "--help" && args.size() == 1) {
-    out << kUsage;
+    out << usage();
     return 0;
   }
   if (!listing && !exporting && !forgetting) {
-    err << kUsage;
+    err << usage();
     return 2;
   }
   try {
@@ -104,7 +109,7 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
     if (exporting) return export_csv(journal, args[2], title, out, err);
     return forget(journal, args[1], args.size() == 3, out, err);
   } catch (const JournalError& e) {
-    err << "alir journal: " << e.what() << "\n";
+    err << format(tr("alir journal: %1"), {e.what()}) << "\n";
     return 1;
   }
 }
