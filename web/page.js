@@ -15,7 +15,10 @@ var alirPage = (() => {
   const keyboard = byId("keyboard");
   const context = canvas.getContext("2d", { alpha: false });
   const statusLine = byId("status");
-  const keys = [];
+  const keys = []; // { item, at }: at is the event's time on the page's clock
+  // A key enters the queue with the time it was typed: the program stamps
+  // it with that moment of its virtual clock, not with its next wake-up.
+  const queueKey = (item, event) => keys.push({ item, at: event.timeStamp });
   let image = null;
   let ready = false;
 
@@ -110,7 +113,7 @@ var alirPage = (() => {
     e.preventDefault(); // the game keeps the focus
     if (!button) return;
     startSound();
-    keys.push(button.dataset.key);
+    queueKey(button.dataset.key, e);
     button.classList.add("down");
     setTimeout(() => button.classList.remove("down"), 120);
   });
@@ -301,11 +304,11 @@ var alirPage = (() => {
     startSound();
     const altGr = e.ctrlKey && e.altKey;
     if (e.ctrlKey && !e.altKey && /^[a-zA-Z]$/.test(e.key)) {
-      keys.push("c" + e.key);
+      queueKey("c" + e.key, e);
     } else if ([...e.key].length === 1 && (!e.ctrlKey || altGr)) {
-      keys.push("t" + e.key);
+      queueKey("t" + e.key, e);
     } else if (!e.ctrlKey && !e.altKey) {
-      keys.push("d" + e.key);
+      queueKey("d" + e.key, e);
     } else {
       return;
     }
@@ -322,7 +325,7 @@ var alirPage = (() => {
     const box = canvas.getBoundingClientRect();
     const row = Math.floor(((e.clientY - box.top) / box.height) * 25) + 1;
     const key = Module._alir_tap_key(row);
-    if (key) keys.push("t" + String.fromCharCode(key));
+    if (key) queueKey("t" + String.fromCharCode(key), e);
   });
 
   page.programStarted = () => {
@@ -545,6 +548,17 @@ var alirPage = (() => {
   scriptPanel.hidden = !new URLSearchParams(location.search).has("dev");
   scriptPanel.addEventListener("toggle", () => {
     if (!scriptPanel.open) backToGame();
+  });
+  // The run in the canvas as --record and --log keep a window's: its keys
+  // as a key script that replays it, its event log, and the screen it left
+  // (empty while it runs). "Enregistrement" puts the script in the panel.
+  page.recording = () => ({
+    script: text(Module._alir_recorded_script()),
+    log: text(Module._alir_run_log()),
+    endScreen: text(Module._alir_run_end_screen()),
+  });
+  byId("show-recording").addEventListener("click", () => {
+    if (ready) byId("script").value = page.recording().script;
   });
   byId("run-script").addEventListener("click", () => {
     if (!ready) return;

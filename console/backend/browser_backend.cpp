@@ -13,9 +13,11 @@ namespace alir {
 namespace {
 
 // clang-format off
-EM_JS(int, page_next_key, (char* buffer, int size), {
-  const item = Module.alirPage.nextKey();
-  return item === null ? 0 : stringToUTF8(item, buffer, size);
+EM_JS(int, page_next_key, (char* buffer, int size, double* at), {
+  const key = Module.alirPage.nextKey();
+  if (key === null) return 0;
+  HEAPF64[at >> 3] = key.at;
+  return stringToUTF8(key.item, buffer, size);
 });
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height), {
   Module.alirPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
@@ -34,11 +36,14 @@ EM_JS(int, page_time_of_day, (), {
 BrowserBackend::BrowserBackend() : clock_(emscripten_get_now(), PaceClock::page()), start_time_(page_time_of_day()) {}
 
 // The page queues keys as "t" and typed text, "c" and a letter typed with
-// Ctrl, or "d" and the browser's name of a key without text.
+// Ctrl, or "d" and the browser's name of a key without text, each with the
+// time of its event on the page's clock: the key enters the buffer at the
+// virtual time that moment stands for.
 void BrowserBackend::take_keys() {
   std::array<char, 64> buffer{};
   for (;;) {
-    const int n = page_next_key(buffer.data(), static_cast<int>(buffer.size()));
+    double typed_at = 0;
+    const int n = page_next_key(buffer.data(), static_cast<int>(buffer.size()), &typed_at);
     if (n <= 0) return;
     const std::string_view item(buffer.data(), static_cast<std::size_t>(n));
     const std::string_view rest = item.substr(1);
@@ -54,7 +59,7 @@ void BrowserBackend::take_keys() {
     }
     for (KeyStroke key : keys) {
       key_seen_ = true;
-      if (host_) host_->deliver_key(host_->now(), key);
+      if (host_) host_->deliver_key(std::max(clock_.virtual_at(typed_at), earliest_), key);
     }
   }
 }
@@ -67,6 +72,7 @@ void BrowserBackend::sleep_ms(double ms) {
 // Frames and sounds wait for their own deadlines (keep_deadline), so time
 // in between may run further ahead.
 void BrowserBackend::run_until(VirtualMs t) {
+  earliest_ = key_stamps_.step(t);
   take_keys();
   if (const auto ms = clock_.sleep_before_idle(t, emscripten_get_now())) {
     sleep_ms(*ms);

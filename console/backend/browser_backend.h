@@ -36,6 +36,8 @@ class BrowserBackend final : public Backend {
 
   BackendHost* host_ = nullptr;
   PaceClock clock_;
+  KeyStepStart key_stamps_;
+  VirtualMs earliest_ = 0;  // no key of this step is stamped earlier
   int start_time_ = 0;
   bool key_seen_ = false;
   std::vector<std::uint8_t> rgba_;
