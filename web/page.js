@@ -222,9 +222,11 @@ var alirPage = (() => {
 
   // --- the speaker: a square wave, started by the first key (browsers let
   // a page make sound only after the user did something). The mute button
-  // is remembered.
-  const sound = { context: null, oscillator: null, gain: null, hz: 0, beepUntil: 0, timer: 0 };
+  // is remembered. A running audio context renders all the time, silence
+  // too, at a cost of about 2 % of a core: it sleeps after a while silent.
+  const sound = { context: null, oscillator: null, gain: null, hz: 0, beepUntil: 0, timer: 0, sleepTimer: 0, asleep: false };
   const kVolume = 0.06;
+  const kSleepAfterMs = 2000;
   const muteButton = byId("mute");
   let muted = stored.get("mute") === "1";
   function showMute() {
@@ -244,15 +246,30 @@ var alirPage = (() => {
     const at = sound.context.currentTime;
     const hz = performance.now() < sound.beepUntil ? 800 : sound.hz;
     if (hz > 0 && !muted) {
+      clearTimeout(sound.sleepTimer);
+      sound.sleepTimer = 0;
+      wakeSound();
       sound.oscillator.frequency.setValueAtTime(hz, at);
       sound.gain.gain.setValueAtTime(kVolume, at);
     } else {
       sound.gain.gain.setValueAtTime(0, at);
+      if (!sound.sleepTimer && !sound.asleep) {
+        sound.sleepTimer = setTimeout(() => {
+          sound.sleepTimer = 0;
+          sound.asleep = true;
+          sound.context.suspend().catch(() => {});
+        }, kSleepAfterMs);
+      }
     }
+  }
+  function wakeSound() {
+    sound.asleep = false;
+    if (sound.context.state === "suspended") sound.context.resume().catch(() => {});
   }
   function startSound() {
     if (sound.context) {
-      if (sound.context.state === "suspended") sound.context.resume();
+      // Asleep by its own choice, it wakes for the next sound, not a key.
+      if (!sound.asleep) wakeSound();
       return;
     }
     sound.context = new AudioContext();

@@ -37,9 +37,14 @@ BrowserBackend::BrowserBackend() : clock_(emscripten_get_now(), PaceClock::page(
 
 // The page queues keys as "t" and typed text, "c" and a letter typed with
 // Ctrl, or "d" and the browser's name of a key without text, each with the
-// time of its event on the page's clock: the key enters the buffer at the
-// virtual time that moment stands for.
+// time of its event on the page's clock: the key is stamped with the
+// virtual time that moment stands for, and enters the buffer when the
+// program reaches it.
 void BrowserBackend::take_keys() {
+  // The page's handlers run only while the program sleeps: with no sleep
+  // since the last look the queue holds nothing new.
+  if (!slept_) return;
+  slept_ = false;
   std::array<char, 64> buffer{};
   for (;;) {
     double typed_at = 0;
@@ -59,24 +64,29 @@ void BrowserBackend::take_keys() {
     }
     for (KeyStroke key : keys) {
       key_seen_ = true;
-      if (host_) host_->deliver_key(std::max(clock_.virtual_at(typed_at), earliest_), key);
+      keys_.emplace_back(clock_.virtual_at(typed_at), key);
     }
   }
 }
 
 void BrowserBackend::sleep_ms(double ms) {
   emscripten_sleep(static_cast<unsigned>(std::max(0.0, ms)));
+  slept_ = true;
   clock_.woke(emscripten_get_now());
 }
 
-// Frames and sounds wait for their own deadlines (keep_deadline), so time
-// in between may run further ahead.
+// Idle time runs behind the clock, a batch at a time; frames and sounds
+// wait for their own deadlines (keep_deadline).
 void BrowserBackend::run_until(VirtualMs t) {
-  earliest_ = key_stamps_.step(t);
+  const VirtualMs earliest = key_stamps_.step(t);
   take_keys();
   if (const auto ms = clock_.sleep_before_idle(t, emscripten_get_now())) {
     sleep_ms(*ms);
     take_keys();
+  }
+  while (!keys_.empty() && keys_.front().first <= t) {
+    host_->deliver_key(std::max(keys_.front().first, earliest), keys_.front().second);
+    keys_.pop_front();
   }
 }
 
@@ -121,6 +131,7 @@ void BrowserBackend::hold_until_key() {
     sleep_ms(50);
     take_keys();
   }
+  keys_.clear();
 }
 
 }  // namespace alir

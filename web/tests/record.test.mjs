@@ -47,6 +47,10 @@ test("a run typed into the page replays natively to the same log and screen", as
   await page.waitForTimeout(2000);
   await page.keyboard.type("1\r", { delay: 50 });
   await page.waitForTimeout(1500);
+  await page.evaluate(() => {
+    window.typedAt = {};
+    document.addEventListener("keydown", (e) => (window.typedAt[e.key] = e.timeStamp));
+  });
   await page.keyboard.type("xy", { delay: 60 }); // while the word list is shown
   await page.waitForTimeout(3000);
   await page.keyboard.press("Escape");
@@ -59,9 +63,12 @@ test("a run typed into the page replays natively to the same log and screen", as
   assert.match(recorded.log, /\d+ exit 0\n$/, "the log ends with the run");
   assert.notEqual(recorded.endScreen, "");
   // Keys keep the time they were typed at, not the page's next wake-up:
-  // x and y, typed 60 ms apart during a long pause, stay about that apart.
+  // x and y, typed about 60 ms apart during a long pause, are as far apart
+  // in the log as their events were.
+  const typedAt = await page.evaluate(() => window.typedAt);
   const gap = keyTime(recorded.log, "y".charCodeAt(0)) - keyTime(recorded.log, "x".charCodeAt(0));
-  assert.ok(gap >= 50 && gap <= 90, `x and y ${gap} ms apart\n${recorded.log}`);
+  const typedGap = typedAt.y - typedAt.x;
+  assert.ok(Math.abs(gap - typedGap) <= 1.5, `x and y typed ${typedGap} ms apart, ${gap} ms in the log\n${recorded.log}`);
 
   const native = replayNatively(program, recorded.script);
   assert.equal(native.errors, "", recorded.script);
