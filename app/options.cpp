@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/backend/key_script.h"
+#include "journal/journal_entry.h"
 
 namespace alir {
 namespace {
@@ -53,6 +54,13 @@ Options parse_options(const std::vector<std::string>& args) {
       options.png = value();
     } else if (arg == "--log") {
       options.log = value();
+    } else if (arg == "--player") {
+      const std::string& typed = value();
+      options.player = player_name(typed);
+      if (!options.player) {
+        throw std::invalid_argument("--player takes a first name without accents, 1 to " + std::to_string(kNameMax) +
+                                    " letters, digits, blanks or hyphens, not \"" + typed + "\"");
+      }
     } else if (arg == "--random-keys") {
       const std::string& count_and_seed = value();
       const auto colon = count_and_seed.find(':');
@@ -88,6 +96,7 @@ std::string usage_text(const std::string& program, const std::string& word_list_
          "  --png FILE            replay: write the screen as a PNG at the end\n"
          "  --log FILE            write the event log (- for stdout)\n"
          "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
+         "  --player NAME         keep the sessions in the journal, as NAME's\n"
          "  --help, --version\n"
          "F12 saves a screenshot (never over an earlier one) in your pictures folder, XDG_PICTURES_DIR of\n"
          "~/.config/user-dirs.dirs, or else in the current folder.\n" +

@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::string> png;
   std::optional<std::string> log;
   RandomKeys random_keys;
+  std::optional<std::string> player;  // keeps the sessions in the journal, as this player's
   bool help = false;
   bool version = false;
 };

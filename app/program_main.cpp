@@ -1,12 +1,14 @@
 #include "app/program_main.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <variant>
 
 #include "app/chain.h"
 #include "app/key_recording.h"
@@ -16,8 +18,10 @@
 #include "console/backend/sdl_backend.h"
 #include "console/output_file.h"
 #include "console/png_file.h"
+#include "console/program_folder.h"
 #include "console/render.h"
 #include "console/screen_text.h"
+#include "journal/journal_book.h"
 
 namespace alir {
 namespace {
@@ -131,12 +135,6 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   return with_output(status, written);
 }
 
-std::filesystem::path own_folder() {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path{} : self.parent_path();
-}
-
 // Shows the chain's failure on a console of its own until a key.
 void hold_chain_failure(Session& session, SdlBackend& backend, const std::string& program, const ChainTarget& target) {
   try {
@@ -152,7 +150,7 @@ void hold_chain_failure(Session& session, SdlBackend& backend, const std::string
 // the other program opens its own, so a failed start opens a new one.
 int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
-  ChainTarget target = find_beside(own_folder(), program);
+  ChainTarget target = find_beside(program_folder(), program);
   if (!target.problem.empty()) {
     std::cerr << chain_failure_text(name, target) << "\n";
     hold_chain_failure(session, *backend, program, target);
@@ -221,26 +219,110 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   return with_output(outcome->code, written);
 }
 
-}  // namespace
+// The journal of a run and the book that the session's events feed; made
+// before the run's session, so that it outlives it.
+struct Keeping {
+  std::unique_ptr<Journal> journal;
+  std::unique_ptr<JournalBook> book;
 
-int program_main(int argc, char** argv, const std::string& name, const GameEntry& game,
-                 const std::string& word_list_places) {
-  Options options;
+  // Opens the journal of the user's data folder; on failure the message
+  // goes to standard error and nothing is kept.
+  explicit Keeping(const std::string& name) {
+    const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    try {
+      if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
+      journal = std::make_unique<Journal>(*path);
+    } catch (const JournalError& e) {
+      std::cerr << name << ": the journal cannot be opened, nothing is kept: " << e.what() << "\n";
+      return;
+    }
+    book = std::make_unique<JournalBook>(*journal, local_time_stamp(0), std::cerr);
+  }
+};
+
+// The book listens to the session the program runs on, whose start of day
+// gives the sessions' times.
+void listen(Console& console, JournalBook& book) {
+  book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
+  console.session().on_event([&book](VirtualMs at, std::string_view event) { book.event(at, event); });
+}
+
+// A game's program keeping its sessions: the game's end goes to the book as
+// run_game makes it, and passes on.
+GameEntry kept_game(const std::string& name, const GameEntry& game, JournalBook& book) {
+  return [name, game, &book](Console& console) {
+    listen(console, book);
+    Session& session = console.session();
+    book.game_started(name, session.now());
+    try {
+      const int code = game(console);
+      book.game_ended({GameOutcome::Kind::exited, code, {}, {}}, session.now());
+      return code;
+    } catch (const ProgramEnded& end) {
+      book.game_ended({GameOutcome::Kind::exited, end.code, end.error, {}}, session.now());
+      throw;
+    } catch (const ProgramChained& chain) {
+      book.game_ended({GameOutcome::Kind::chained, 0, {}, chain.name}, session.now());
+      throw;
+    } catch (const SessionEnded&) {
+      book.game_interrupted(session.now());
+      throw;
+    }
+  };
+}
+
+// The options, or the exit status when the program ends with them (help,
+// version, a wrong option).
+std::variant<Options, int> read_options(int argc, char** argv, const std::string& name,
+                                        const std::string& word_list_places) {
   try {
-    options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+      std::cout << usage_text(name, word_list_places);
+      return 0;
+    }
+    if (options.version) {
+      std::cout << name << " (alir) " << ALIR_VERSION << "\n";
+      return 0;
+    }
+    return options;
   } catch (const std::invalid_argument& e) {
     std::cerr << name << ": " << e.what() << "\n" << name << " --help lists the options\n";
     return 2;
   }
-  if (options.help) {
-    std::cout << usage_text(name, word_list_places);
-    return 0;
-  }
-  if (options.version) {
-    std::cout << name << " (alir) " << ALIR_VERSION << "\n";
-    return 0;
-  }
+}
+
+int run(const Options& options, const std::string& name, const GameEntry& game) {
   return options.replay ? replay(options, name, game) : in_window(options, name, game);
+}
+
+}  // namespace
+
+int program_main(int argc, char** argv, const std::string& name, const GameEntry& game,
+                 const std::string& word_list_places) {
+  const auto options = read_options(argc, argv, name, word_list_places);
+  if (const int* status = std::get_if<int>(&options)) return *status;
+  const Options& o = std::get<Options>(options);
+  if (!o.player) return run(o, name, game);
+  Keeping keeping(name);
+  if (!keeping.book) return run(o, name, game);
+  keeping.book->choose(*o.player);
+  return run(o, name, kept_game(name, game, *keeping.book));
+}
+
+int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite,
+               const std::string& word_list_places) {
+  const auto options = read_options(argc, argv, name, word_list_places);
+  if (const int* status = std::get_if<int>(&options)) return *status;
+  const Options& o = std::get<Options>(options);
+  std::optional<Keeping> keeping;
+  if (o.player || !o.replay) keeping.emplace(name);
+  JournalBook* book = keeping ? keeping->book.get() : nullptr;
+  if (book && o.player) book->choose(*o.player);
+  return run(o, name, [&suite, book](Console& console) {
+    if (book) listen(console, *book);
+    return suite(console, book);
+  });
 }
 
 }  // namespace alir

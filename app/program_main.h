@@ -5,12 +5,21 @@
 #include <string>
 
 #include "console/run_game.h"
+#include "journal/player_book.h"
 
 namespace alir {
 
+// A game's program: with --player, the sessions go to the journal.
 // word_list_places: for --help, where the program reads MOTLST when not from
 // the current folder only.
 int program_main(int argc, char** argv, const std::string& name, const GameEntry& game,
                  const std::string& word_list_places = {});
+
+// The suite, whose menu is given the players' book: in a window always (the
+// menu asks who plays), in a replay only with --player. None when the
+// journal cannot be opened (the menu then keeps nothing).
+using SuiteEntry = std::function<int(Console&, PlayerBook*)>;
+int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite,
+               const std::string& word_list_places = {});
 
 }  // namespace alir

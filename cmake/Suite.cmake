@@ -19,7 +19,8 @@ function(alir_suite_library)
   message(STATUS "alir suite: ${built_count} of 9 games: ${suite_libraries}")
   set(suite_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../suite)
   configure_file(${suite_dir}/built_games.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp @ONLY)
-  alir_game_library(alir_suite ${suite_dir}/menu.cpp ${suite_dir}/suite_games.cpp
+  alir_game_library(alir_suite ${suite_dir}/menu.cpp ${suite_dir}/suite_games.cpp ${suite_dir}/menu_screen.cpp
+                    ${suite_dir}/player_screens.cpp ${suite_dir}/results_page.cpp
                     ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp)
   target_link_libraries(alir_suite PUBLIC ${suite_libraries})
 endfunction()

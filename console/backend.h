@@ -30,6 +30,9 @@ class BackendHost {
   // What the display shows now.
   virtual const Screen& screen() const = 0;
   virtual VirtualMs now() const = 0;
+  // The keys the programs of the session have taken from the buffer so far
+  // (a key typed into a full buffer is dropped, never read).
+  virtual long keys_read() const = 0;
 };
 
 class Backend {

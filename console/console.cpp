@@ -81,6 +81,7 @@ std::uint8_t Console::wait_key() {
   }
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
+  ++session_.keys_read_;
   if (key.extended()) pending_scan_ = key.scan;
   return key.code;
 }
@@ -95,6 +96,7 @@ std::optional<KeyStroke> Console::poll_key() {
   if (buffer_.empty()) return std::nullopt;
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
+  ++session_.keys_read_;
   return key;
 }
 
@@ -235,6 +237,16 @@ void Console::write_line(std::string_view s) {
   new_line();
 }
 
+void Console::write_at(int row, int col, std::string_view s) {
+  move_cursor(row, col);
+  write_text(s);
+}
+
+void Console::write_line_at(int row, int col, std::string_view s) {
+  move_cursor(row, col);
+  write_line(s);
+}
+
 void Console::write_number(double x) {
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.7G", std::fabs(x));
@@ -269,6 +281,16 @@ void Console::beep() {
   session_.speaker({SpeakerCommand::Kind::beep, 800});
 }
 
+void Console::report_level(int level) { log_event(report_text(LevelReport{level})); }
+
+void Console::report_verdict(AnswerVerdict verdict, std::optional<int> shown) {
+  log_event(report_text(VerdictReport{verdict, shown}));
+}
+
+void Console::report_result(const ResultReport& result) { log_event(report_text(result)); }
+
+void Console::report_end(GameEnd end) { log_event(report_text(EndReport{end, 0})); }
+
 void Console::register_file(DataFile* file) { open_files_.push_back(file); }
 
 void Console::unregister_file(DataFile* file) { std::erase(open_files_, file); }
@@ -286,6 +308,11 @@ void Console::end_program() {
   throw ProgramEnded{0, {}};
 }
 
+void Console::end_program(GameEnd how) {
+  report_end(how);
+  end_program();
+}
+
 void Console::chain_program(std::string_view name) {
   release_resources();
   flush_frame();
@@ -296,6 +323,7 @@ void Console::chain_program(std::string_view name) {
 void Console::stop_on_error(int code, std::string message) {
   release_resources();
   flush_frame();
+  log_event(report_text(EndReport{GameEnd::error, code}));
   throw ProgramEnded{code, std::move(message)};
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "console/data_file.h"
+#include "console/game_report.h"
 #include "console/image.h"
 #include "console/key.h"
 #include "console/program_end.h"
@@ -35,6 +36,12 @@ enum class WrapRule {
   // The five exercise games: a text too long for the rest of the row, but not
   // for a whole row, starts on the next row.
   exercise,
+};
+
+// A text at a place of the screen: screen layouts are tables of these.
+struct TextAt {
+  int row, col;
+  std::string_view text;
 };
 
 inline constexpr int kPollPassMs = 10;
@@ -71,6 +78,13 @@ class Console final {
   // act; every other code is shown.
   void write_text(std::string_view s);
   void write_line(std::string_view s);
+  // write_text at (row, col): the cursor stays after the text.
+  void write_at(int row, int col, std::string_view s);
+  void write_at(const TextAt& text) { write_at(text.row, text.col, text.text); }
+  // write_line at (row, col): the cursor goes on to column 1 of the next row,
+  // which scrolls the screen up when the text was on the last row.
+  void write_line_at(int row, int col, std::string_view s);
+  void write_line_at(const TextAt& text) { write_line_at(text.row, text.col, text.text); }
   // A blank or "-", the shortest decimal form (7 significant digits), a blank.
   void write_number(double x);
   // n right-aligned in width columns.
@@ -122,6 +136,8 @@ class Console final {
   // --- files and the end of the program ----------------------------------------
   // Sound off, files closed, the start-up screen mode restored.
   [[noreturn]] void end_program();
+  // The same, reporting how the game ended first.
+  [[noreturn]] void end_program(GameEnd how);
   [[noreturn]] void chain_program(std::string_view name);
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
@@ -130,6 +146,15 @@ class Console final {
   // starts open theirs there too. Empty: the current folder.
   void set_data_folder(std::string folder) { session_.set_data_folder(std::move(folder)); }
   const std::string& data_folder() const { return session_.data_folder(); }
+
+  // --- what the game tells of its play: events of the log ----------------------
+  void report_level(int level);
+  // shown: the value the game shows on its clock at the verdict, if it has one.
+  void report_verdict(AnswerVerdict verdict, std::optional<int> shown = std::nullopt);
+  void report_result(const ResultReport& result);
+  // normal or escape; stop_on_error reports its own end, with its code.
+  void report_end(GameEnd end);
+
   // The data files open now; end_program closes them.
   void register_file(DataFile* file);
   void unregister_file(DataFile* file);

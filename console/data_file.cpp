@@ -14,14 +14,14 @@ namespace {
 int pc_error_number(int err) {
   switch (err) {
     case ENOENT:
-      return 2;
+      return DataFile::kNotFound;
     case ENOTDIR:
-      return 3;
+      return DataFile::kNoFolder;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return DataFile::kTooManyFiles;
     default:
-      return 5;  // access denied: permissions, a folder, a read-only disk
+      return DataFile::kDenied;  // permissions, a folder, a read-only disk
   }
 }
 
@@ -53,6 +53,22 @@ DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
   if (fd < 0) return Opened{nullptr, pc_error_number(errno), errno == EISDIR};
   console.log_event("file open " + name);
   return Opened{std::unique_ptr<DataFile>(new DataFile(console, std::move(name), fd)), 0};
+}
+
+std::string_view DataFile::error_meaning(int error, Mode mode, bool folder) {
+  if (folder) return "it is a folder, not a file";
+  switch (error) {
+    case kNotFound:
+      return mode == Mode::update ? "it can neither be found nor made" : "it is not in the current folder";
+    case kNoFolder:
+      return mode == Mode::update ? "the folder cannot be reached" : "the folder does not exist";
+    case kTooManyFiles:
+      return "too many files are open";
+    case kDenied:
+      return "access is denied";
+    default:
+      return "it cannot be read";
+  }
 }
 
 DataFile::DataFile(Console& console, std::string name, int fd) : console_(&console), name_(std::move(name)), fd_(fd) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace alir {
 
@@ -19,11 +20,22 @@ class DataFile {
     update,
   };
 
+  // The PC system's error numbers a failed open gives; programs stop with
+  // them as their exit codes.
+  static constexpr int kNotFound = 2;
+  static constexpr int kNoFolder = 3;
+  static constexpr int kTooManyFiles = 4;
+  static constexpr int kDenied = 5;
+
   struct Opened;
   // Opens name in the console's data folder (the current folder unless the
-  // program runs its games elsewhere); on failure gives the PC system's error
-  // number: 2 not found, 3 no such folder, 4 too many open files, 5 denied.
+  // program runs its games elsewhere); on failure gives one of the error
+  // numbers above.
   static Opened open(Console& console, std::string name, Mode mode);
+  // What an error number of open means, in a few words for a message; in
+  // update mode a missing file could not be made either; folder: the name
+  // is a folder's (Opened::folder).
+  static std::string_view error_meaning(int error, Mode mode, bool folder = false);
 
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;

@@ -109,8 +109,11 @@ void Console::draw_ellipse(int cx, int cy, int r, double aspect, int k) {
       p += ry2 + px - py;
     }
   }
-  p = static_cast<long>(
-      std::lround(ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - static_cast<double>(rx2) * ry2));
+  const auto rx2_d = static_cast<double>(rx2);
+  const auto ry2_d = static_cast<double>(ry2);
+  const double x_mid = static_cast<double>(x) + 0.5;
+  const double y_below = static_cast<double>(y) - 1.0;
+  p = std::lround(ry2_d * x_mid * x_mid + rx2_d * y_below * y_below - rx2_d * ry2_d);
   while (y >= 0) {
     plot4(x, y);
     --y;

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace alir {
 
@@ -43,11 +40,5 @@ inline constexpr std::uint8_t kScanF12 = 134;
 
 inline KeyStroke char_key(std::uint8_t code) { return KeyStroke{code, 0}; }
 inline KeyStroke extended_key(std::uint8_t scan) { return KeyStroke{0, scan}; }
-
-// The key names of key scripts: ENTER ESC BS TAB SPACE, CTRL-A..CTRL-Z,
-// F1..F12, UP DOWN LEFT RIGHT HOME END PGUP PGDN INS DEL.
-std::optional<KeyStroke> key_from_name(std::string_view name);
-// The script name of a key, or empty when it has none.
-std::string key_name(KeyStroke key);
 
 }  // namespace alir

@@ -20,6 +20,7 @@ const Screen& Session::screen() const { return console_ ? console_->screen_ : le
 
 void Session::log_event(std::string_view event) {
   if (log_) log_->write(now_, event);
+  if (event_listener_) event_listener_(now_, event);
 }
 
 void Session::enter(Console& console) {

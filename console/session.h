@@ -10,6 +10,7 @@
 // program's wait and the next moment the backend says it must act at.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,13 @@ class Session {
   void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
   const std::string& data_folder() const { return data_folder_; }
   void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
+  // The keys the programs have taken from the keyboard buffer so far (a key
+  // typed into a full buffer is dropped, never read).
+  long keys_read() const { return keys_read_; }
+  // Called with every event of the log, written to a file or not (the
+  // journal of the players listens so); empty: none.
+  using EventListener = std::function<void(VirtualMs, std::string_view)>;
+  void on_event(EventListener listener) { event_listener_ = std::move(listener); }
 
  private:
   friend class Console;
@@ -61,6 +69,7 @@ class Session {
     void deliver_key(VirtualMs at, KeyStroke key) override;
     const Screen& screen() const override { return session_.screen(); }
     VirtualMs now() const override { return session_.now_; }
+    long keys_read() const override { return session_.keys_read_; }
 
    private:
     Session& session_;
@@ -83,9 +92,11 @@ class Session {
   Console* console_ = nullptr;  // the program running
   Screen left_screen_;          // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
+  EventListener event_listener_;
   std::string data_folder_;
 
   VirtualMs now_ = 0;
+  long keys_read_ = 0;
   VirtualMs keys_from_ = 0;           // keys delivered in a step come no earlier
   VirtualMs last_frame_ = -kFrameMs;  // the last frame that showed a changed screen
   std::uint64_t shown_version_ = 0;

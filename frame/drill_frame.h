@@ -22,6 +22,7 @@ struct DrillState {
   int asked = 0;       // questions counted since the level question
   std::string answer;  // the typed answer, at most 10 characters
   std::uint8_t last_key = 0;
+  int clock_shown = 0;   // the seconds shown under TEMPS in the turn going on
   int frame_colour = 2;  // the pixel value rectangles are drawn with
 };
 
@@ -38,6 +39,10 @@ struct LevelQuestion {
 using RuleLines = std::array<std::string_view, 9>;
 
 inline constexpr int kAnswerMax = 10;
+// The bottom of the playing screen: the labels of the three boxes, and the
+// row of the time, the answer and the score below them.
+inline constexpr int kLabelRow = 20;
+inline constexpr int kAnswerRow = 22;
 
 // Reads every waiting key and throws it away; gives true when one was ESC.
 bool drop_waiting_keys(Console& console);
@@ -47,6 +52,8 @@ void pause_or_key(Console& console, int n);
 
 // Start-up: seed, graphics screen with palette 3, frame colour 2, colour 1.
 void drill_start(Console& console, DrillState& state);
+// Nothing gained, nothing asked, no key, no answer.
+void reset_score(DrillState& state);
 void drill_title(Console& console, DrillState& state, std::string_view maker, std::string_view title, int title_col);
 void drill_rules(Console& console, DrillState& state, std::string_view heading, const RuleLines& lines);
 // Asks the level; gives the internal level v.
@@ -79,9 +86,10 @@ void hide_word_list(Console& console, DrillState& state, const std::vector<std::
 void draw_drill_box(Console& console, const DrillState& state, PanelBox box);
 // Erases a rectangle: drawn again in colour 0.
 void erase_drill_box(Console& console, DrillState& state, PanelBox box);
-void write_at(Console& console, int row, int col, std::string_view text);
 void write_gained(Console& console, const DrillState& state);
 void write_asked(Console& console, const DrillState& state);
+// Gained "/" asked.
+void write_score(Console& console, const DrillState& state);
 
 // The clock of a turn: 1000 ticks of 1 ms show one second under TEMPS.
 class TurnClock {
@@ -90,6 +98,8 @@ class TurnClock {
   void tick(Console& console);
   bool timed_out(int limit) const { return seconds_ > limit; }
   int seconds() const { return seconds_; }
+  // The seconds written under TEMPS (0 before the first tick).
+  int shown() const { return seconds_ - 1; }
 
  private:
   int steps_ = 1000;
@@ -110,10 +120,11 @@ bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int ba
 // The messages on row 24. feedback_right counts the point; before_pause
 // lets a drill show more while the message is up.
 void feedback_right(Console& console, DrillState& state, const std::function<void()>& before_pause = {});
-void feedback_wrong(Console& console);
-void feedback_timeout(Console& console);
+void feedback_wrong(Console& console, const DrillState& state);
+void feedback_timeout(Console& console, const DrillState& state);
 
-// The end of a drill: 80-column text screen, exit code 0.
-[[noreturn]] void drill_end(Console& console);
+// The end of a drill (by ESC): its score reported, 80-column text screen,
+// exit code 0.
+[[noreturn]] void drill_end(Console& console, const DrillState& state);
 
 }  // namespace alir

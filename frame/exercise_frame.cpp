@@ -2,11 +2,6 @@
 
 namespace alir {
 
-void write_at(Console& console, const TextAt& text) {
-  console.move_cursor(text.row, text.col);
-  console.write_text(text.text);
-}
-
 void draw_boxes(Console& console, std::span<const FrameBox> boxes) {
   for (const FrameBox& b : boxes) console.draw_box(b.x1, b.y1, b.x2, b.y2, b.colour);
 }
@@ -26,14 +21,14 @@ void draw_grid_rules(Console& console, const GridRules& rules) {
 void title_screen(Console& console, const TitleText& text) {
   screen_reset(console);
   console.draw_box(10, 10, 310, 180, 1);
-  write_at(console, {2, 4, text.title});
-  write_at(console, {6, 4, text.stars});
+  console.write_at({2, 4, text.title});
+  console.write_at({6, 4, text.stars});
   for (std::size_t i = 0; i < text.rules.size(); ++i) {
-    write_at(console, {8 + 2 * static_cast<int>(i), 5, text.rules[i]});
+    console.write_at({8 + 2 * static_cast<int>(i), 5, text.rules[i]});
   }
-  write_at(console, {16, 4, text.stars});
-  write_at(console, {20, 5, text.validate});
-  write_at(console, {22, 5, text.quit});
+  console.write_at({16, 4, text.stars});
+  console.write_at({20, 5, text.validate});
+  console.write_at({22, 5, text.quit});
 }
 
 Continue wait_to_continue(Console& console) {
@@ -43,7 +38,7 @@ Continue wait_to_continue(Console& console) {
     if (!key || key->extended()) continue;
     switch (key->code) {
       case keys::kEscape:
-        console.end_program();
+        console.end_program(GameEnd::escape);
       case keys::kCtrlL:
         return Continue::results;
       case keys::kEnter:
@@ -58,7 +53,7 @@ Continue wait_to_continue(Console& console) {
 void answer_bar(Console& console, std::span<const FrameBox> layout) { draw_boxes(console, layout); }
 
 void AnswerClock::write(Console& console) const {
-  console.move_cursor(23, 2);
+  console.move_cursor(kAnswerBarRow, 2);
   console.write_field(steps, 3);
 }
 
@@ -86,6 +81,18 @@ void score_strip(Console& console, std::span<const StripStep> layout, const Exer
   }
 }
 
+void play_exercises(Console& console, const TitleText& title, const std::function<void()>& run,
+                    const std::function<void()>& results) {
+  console.set_wrap_rule(WrapRule::exercise);
+  title_screen(console, title);
+  bool results_now = wait_to_continue(console) == Continue::results;
+  for (;;) {
+    if (!results_now) run();
+    results_now = false;
+    results();
+  }
+}
+
 int key_digit_value(const std::optional<KeyStroke>& key) {
   if (!key || key->extended() || key->code < '0' || key->code > '9') return 0;
   return key->code - '0';
@@ -94,7 +101,7 @@ int key_digit_value(const std::optional<KeyStroke>& key) {
 namespace {
 
 void write_total(Console& console, const TextAt& label, int total) {
-  write_at(console, label);
+  console.write_at(label);
   console.write_number(total);
 }
 
@@ -106,19 +113,20 @@ void results_screen(Console& console, const ResultsLayout& layout, const Exercis
   write_total(console, layout.perte, totals.perte);
   write_total(console, layout.gain, totals.gain);
   write_total(console, layout.score, totals.score());
+  console.report_result({.gain = totals.gain, .perte = totals.perte, .score = totals.score()});
   if (layout.extra) {
     write_total(console, {layout.extra->row, layout.extra->col, layout.extra->label}, extra_number);
     console.write_text(layout.extra->suffix);
   }
-  write_at(console, layout.resume);
+  console.write_at(layout.resume);
   draw_boxes(console, std::span<const FrameBox>(&layout.choice, 1));
-  write_at(console, layout.stop);
+  console.write_at(layout.stop);
   for (;;) {
     const std::optional<KeyStroke> key = console.poll_key();
     if (!key) continue;
     const int choice = key_digit_value(key);
     if (choice == 1) return;
-    if (choice == 2) console.end_program();
+    if (choice == 2) console.end_program(GameEnd::normal);
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -19,17 +20,14 @@ struct FrameBox {
   int x1, y1, x2, y2, colour;
 };
 
-// A text written at (row, col).
-struct TextAt {
-  int row, col;
-  std::string_view text;
-};
-
-void write_at(Console& console, const TextAt& text);
 void draw_boxes(Console& console, std::span<const FrameBox> boxes);
 
 // Every screen of the exercises begins so; the cursor is then at (1, 1).
 void screen_reset(Console& console);
+
+// The row of the answer bar's texts: the clock, the question, the answer,
+// the verdict.
+inline constexpr int kAnswerBarRow = 23;
 
 // The two running totals of a run; SCORE may be negative.
 struct ExerciseTotals {
@@ -211,6 +209,13 @@ inline constexpr ResultsLayout kTangledWordsResults{
 // the game starts a new run) or 2 (end_program); every other key, ESC
 // included, is ignored. extra_number goes on the layout's extra line.
 void results_screen(Console& console, const ResultsLayout& layout, const ExerciseTotals& totals, int extra_number = 0);
+
+// The life of char_spot and series_spot: the exercises' wrap rule, the
+// title screen, then for ever a run and the results screen (which ends the
+// program on 2). Ctrl+L on the title screen shows the results at once.
+// `run` plays one run up to where its results are due.
+[[noreturn]] void play_exercises(Console& console, const TitleText& title, const std::function<void()>& run,
+                                 const std::function<void()>& results);
 
 // The value of a key's character read as a number: a digit gives its value,
 // any other key (an extended key included) 0.

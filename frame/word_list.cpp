@@ -11,47 +11,34 @@ namespace {
 
 constexpr const char* kAtOpen = "0001:0046";
 constexpr const char* kAtRead = "0001:00B4";
-constexpr int kShortRead = 100;
-constexpr const char* kFolderMeaning = "it is a folder, not a file";
 
-const char* error_meaning(int error) {
-  switch (error) {
-    case 2:
-      return "it is not in the current folder";
-    case 3:
-      return "the folder does not exist";
-    case 4:
-      return "too many files are open";
-    case 5:
-      return "access is denied";
-    case kShortRead:
-      return "it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)";
-    default:
-      return "it cannot be read";
-  }
+std::string_view error_meaning(int error, bool folder) {
+  if (error == kUnusableList) return "it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)";
+  return DataFile::error_meaning(error, DataFile::Mode::read, folder);
 }
 
 std::unique_ptr<DataFile> open_word_list(Console& console) {
   // The games only read the list, so it is opened for reading only: a
   // read-only word list works.
   auto opened = DataFile::open(console, kWordListFile, DataFile::Mode::read);
-  if (!opened.file) word_list_stop(console, opened.error, kAtOpen, opened.folder ? kFolderMeaning : nullptr);
+  if (!opened.file) word_list_stop(console, opened.error, kAtOpen, opened.folder);
   return std::move(opened.file);
 }
 
 }  // namespace
 
-void word_list_stop(Console& console, int error, const char* location, const char* meaning) {
+void word_list_stop(Console& console, int error, const char* location, bool folder) {
   char line[64];
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
   // At the cursor, but whole: a line that would not fit on the rest of its
   // row starts the next one, so that it stays readable.
-  if (console.cursor_col() + std::strlen(line) > static_cast<std::size_t>(console.columns()) + 1) {
+  if (static_cast<std::size_t>(console.cursor_col()) + std::strlen(line) >
+      static_cast<std::size_t>(console.columns()) + 1) {
     console.write_line("");
   }
   console.write_line(line);
   console.stop_on_error(
-      error, std::string(line) + " (" + kWordListFile + ": " + (meaning ? meaning : error_meaning(error)) + ")");
+      error, std::string(line) + " (" + kWordListFile + ": " + std::string(error_meaning(error, folder)) + ")");
 }
 
 std::vector<std::string> draw_words(Console& console, int count) {
@@ -62,7 +49,7 @@ std::vector<std::string> draw_words(Console& console, int count) {
     char bytes[kRecordSize];
     if (file->read_at(static_cast<std::size_t>(record) * kRecordSize, bytes, kRecordSize) != kRecordSize) {
       file->close();
-      word_list_stop(console, kShortRead, kAtRead);
+      word_list_stop(console, kUnusableList, kAtRead);
     }
     std::string word;
     for (char c : bytes) {

@@ -45,9 +45,13 @@ WordStore load_word_store(Console& console);
 // Eleven different record numbers from 1 to 299, in the order drawn.
 std::vector<int> draw_record_numbers(Console& console);
 
+// The stop on a list the games cannot use: too short, or (letter_pair) with
+// nothing to play. The other stops on the list are DataFile's error numbers.
+inline constexpr int kUnusableList = 100;
+
 // The stop on a word-list error: "Runtime error NNN at XXXX:XXXX." at the
-// cursor, exit code NNN. Standard error says what the number means, or
-// what is given as meaning.
-[[noreturn]] void word_list_stop(Console& console, int error, const char* location, const char* meaning = nullptr);
+// cursor, exit code NNN. Standard error says what the number means (folder:
+// the list's name is a folder's).
+[[noreturn]] void word_list_stop(Console& console, int error, const char* location, bool folder = false);
 
 }  // namespace alir

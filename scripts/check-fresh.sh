@@ -75,8 +75,11 @@ until window=$(xdotool search --pid $pid 2> /dev/null | tail -n 1) && [ -n "$win
   sleep 1
 done
 echo "play.sh built the suite and opened its window"
+# The first start asks who plays: Enter alone is the guest, whose menu the
+# replay shows with --player INVITE.
+xdotool key --window "$window" Return
 printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 1 8 " A L I R : JEUX DE LECTURE "\n' > /tmp/menu.keys
-(cd build/bin && ./alir --replay /tmp/menu.keys --png /tmp/replay.png) || fail "the replay of the menu"
+(cd build/bin && ./alir --replay /tmp/menu.keys --player INVITE --png /tmp/replay.png) || fail "the replay of the menu"
 # F12 saves what the window shows; a slow machine may need a moment to draw.
 tries=0
 until cmp -s /tmp/window.png /tmp/replay.png; do

@@ -2,15 +2,17 @@
 # Installs what building, playing and testing need on Debian 12 (run as root,
 # or with sudo). Installs nothing that is already there. With "web", also
 # what the web page needs: emscripten to build it, Chromium and the node
-# packages of web/tests (from its lock file) to test it.
+# packages of web/tests (from its lock file) to test it. With "tidy",
+# clang-tidy for scripts/tidy.sh.
 set -e
 cd "$(dirname "$0")/.."
-packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev console-setup-linux gzip
+packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
   xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file"
 if [ "$1" = web ]; then
   packages="$packages emscripten chromium nodejs"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
+[ "$1" = tidy ] && packages="$packages clang-tidy"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

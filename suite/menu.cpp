@@ -4,7 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "console/data_file.h"
 #include "console/screen_text.h"
+#include "frame/word_list.h"
+#include "suite/menu_screen.h"
+#include "suite/player_screens.h"
+#include "suite/results_page.h"
 #include "suite/suite_games.h"
 
 namespace alir {
@@ -13,32 +18,25 @@ namespace {
 constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
-constexpr int kWidth = 36;  // the text columns inside the frame, from column 3
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 
-// Pixel values of palette 3: cyan, magenta, white.
-constexpr int kText = 1;
-constexpr int kFrame = 2;
-constexpr int kBright = 3;
-
-std::string padded(std::string_view text) {
-  std::string line(text.substr(0, kWidth));
-  line.resize(kWidth, ' ');
-  return line;
-}
+using menu_screen::kBright;
+using menu_screen::kFrame;
+using menu_screen::kText;
+using menu_screen::padded;
 
 // What a stop means: the error numbers of the word list.
 std::string_view stop_hint(int code) {
   switch (code) {
-    case 2:
-    case 3:
+    case DataFile::kNotFound:
+    case DataFile::kNoFolder:
       return "LA LISTE DE MOTS MOTLST MANQUE";
-    case 4:
+    case DataFile::kTooManyFiles:
       return "TROP DE FICHIERS OUVERTS";
-    case 5:
+    case DataFile::kDenied:
       return "LA LISTE MOTLST NE PEUT ETRE LUE";
-    case 100:
+    case kUnusableList:
       return "LA LISTE MOTLST EST TROP COURTE";
     default:
       return "";
@@ -47,22 +45,21 @@ std::string_view stop_hint(int code) {
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report)
-      : console_(console), games_(games), report_(report) {}
+  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book)
+      : console_(console), games_(games), report_(report), book_(book) {}
 
   int play() {
+    // The first start asks who plays; ESC there ends the suite, as on the menu.
+    if (book_ && !book_->player() && !ask_player_name(console_, *book_)) console_.end_program();
     for (;;) {
       draw_menu();
-      const std::size_t chosen = choose();
-      start(chosen);
+      if (const auto chosen = choose()) start(*chosen);
     }
   }
 
  private:
   void write_at(int row, int col, int colour, std::string_view text) {
-    console_.set_colour(colour);
-    console_.move_cursor(row, col);
-    console_.write_text(text);
+    menu_screen::write_at(console_, row, col, colour, text);
   }
 
   void draw_menu() {
@@ -74,6 +71,7 @@ class SuiteMenu {
     console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
     draw_skill();
     draw_message();
+    if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
   }
@@ -107,8 +105,9 @@ class SuiteMenu {
     draw_skill();
   }
 
-  // Waits for the player's choice of a game that this build holds.
-  std::size_t choose() {
+  // Waits for the player's choice of a game that this build holds; none
+  // after a page of the player's, the menu is then drawn again.
+  std::optional<std::size_t> choose() {
     for (;;) {
       const std::uint8_t code = console_.wait_key();
       std::optional<std::size_t> start;
@@ -116,6 +115,12 @@ class SuiteMenu {
         console_.end_program();
       } else if (code == keys::kEnter) {
         start = selected_;
+      } else if (book_ && key_letter(code) == kPlayerKey) {
+        pick_player(console_, *book_);
+        return std::nullopt;
+      } else if (book_ && key_letter(code) == kResultsKey) {
+        results_page(console_, *book_);
+        return std::nullopt;
       } else if (code >= '1' && code <= '9') {
         select(static_cast<std::size_t>(code - '1'));
         start = selected_;
@@ -136,8 +141,19 @@ class SuiteMenu {
   // Plays the game on a console of its own on the menu's session, as its
   // program would; the menu comes back when the game ends.
   void start(std::size_t k) {
-    const GameOutcome outcome = run_game(console_.session(), games_(suite_games()[k].name));
+    const std::string_view name = suite_games()[k].name;
+    if (book_) book_->game_started(name, console_.session().now());
+    GameOutcome outcome;
+    try {
+      outcome = run_game(console_.session(), games_(name));
+    } catch (const SessionEnded&) {
+      // The window closed, or the replay stopped, in the middle of the game.
+      if (book_) book_->game_interrupted(console_.session().now());
+      throw;
+    }
+    if (book_) book_->game_ended(outcome, console_.session().now());
     message_ = {"", ""};
+    if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
     if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu
     if (!outcome.error.empty() && report_) report_(outcome.error);
     if (outcome.code != 0) {
@@ -148,14 +164,15 @@ class SuiteMenu {
   Console& console_;
   const GameLookup& games_;
   const ErrorReport& report_;
+  PlayerBook* book_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
 
 }  // namespace
 
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report) {
-  return SuiteMenu(console, games, report).play();
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book) {
+  return SuiteMenu(console, games, report, book).play();
 }
 
 int play_suite(Console& console) { return play_menu(console, built_game); }

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/run_game.h"
+#include "journal/player_book.h"
 
 namespace alir {
 
@@ -20,8 +21,9 @@ using GameLookup = std::function<GameEntry(std::string_view name)>;
 // on standard error).
 using ErrorReport = std::function<void(const std::string& message)>;
 
-// The menu over the nine games, each started through games.
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {});
+// The menu over the nine games, each started through games. With a book,
+// the menu has a player and keeps the sessions of the games played.
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr);
 
 // The menu over the games of this build.
 int play_suite(Console& console);

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   for (int g = 0; g < count && pos + 1 < data.size(); ++g) {
     bool sequence = false;
     while (pos + 1 < data.size()) {
-      const char32_t u = data[pos] | (data[pos + 1] << 8);
+      const auto u = static_cast<char32_t>(data[pos] | (data[pos + 1] << 8));
       pos += 2;
       if (u == 0xFFFF) break;
       if (u == 0xFFFE) sequence = true;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   std::array<Glyph, 256> font{};
   for (int code = 1; code < 256; ++code) {
     char32_t u = alir::cp437_to_unicode(static_cast<std::uint8_t>(code));
-    if (auto alt = kAlternatives.find(u); alt != kAlternatives.end() && !glyph_of.count(u)) u = alt->second;
+    if (auto alt = kAlternatives.find(u); alt != kAlternatives.end() && !glyph_of.contains(u)) u = alt->second;
     if (auto it = glyph_of.find(u); it != glyph_of.end()) {
       font[static_cast<std::size_t>(code)] = glyph_at(it->second);
     } else if (auto sup = kSupplement.find(u); sup != kSupplement.end()) {

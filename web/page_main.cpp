@@ -15,6 +15,7 @@
 #include "console/event_log.h"
 #include "console/font.h"
 #include "console/screen_text.h"
+#include "web/page_journal.h"
 #include "web/word_list.h"
 #include ALIR_PAGE_HEADER
 
@@ -172,7 +173,7 @@ int main() {
     live = &session;
     record = &run;
     page_program_started();
-    const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_ENTRY);
+    const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_LIVE_ENTRY);
     run.end(session.now(), session.screen());
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;

@@ -59,8 +59,8 @@ void BrowserBackend::take_keys() {
       if (auto key = rest.size() == 1 ? ctrl_letter_key(static_cast<char32_t>(rest[0])) : std::nullopt) {
         keys.push_back(*key);
       }
-    } else if (auto special = special_key_from_dom(rest)) {
-      keys.push_back(pc_key(*special));
+    } else if (auto special = key_from_dom_name(rest)) {
+      keys.push_back(*special);
     }
     for (KeyStroke key : keys) {
       key_seen_ = true;

@@ -14,6 +14,7 @@ namespace alir {
 namespace {
 
 constexpr VirtualMs kRandomGapMs = 150;  // random keys come 0 to 150 ms apart
+constexpr long kMaxTypedPerRead = 50;    // random keys counted read: at most so many typed a key
 
 std::string utf8(const std::u32string& text) {
   std::string out;
@@ -168,15 +169,21 @@ bool HeadlessBackend::step(bool program_ended) {
     checked_version_ = 0;
     ++next_;
   }
-  if (program_ended || random_keys_.count <= 0) return false;
+  if (program_ended || random_keys_done()) return false;
   if (!next_random_at_) next_random_at_ = now_ + static_cast<VirtualMs>(random_.next_unit() * kRandomGapMs);
   while (*next_random_at_ <= now_) {
-    if (random_keys_.count <= 0) return false;
+    if (random_keys_done()) return false;
     deliver_random_key();
-    --random_keys_.count;
+    ++random_typed_;
     *next_random_at_ += static_cast<VirtualMs>(random_.next_unit() * kRandomGapMs);
   }
   return true;
+}
+
+bool HeadlessBackend::random_keys_done() const {
+  if (random_keys_.counting == RandomKeys::Counting::typed) return random_typed_ >= random_keys_.count;
+  // A program that no longer reads keys still ends the run, in the end.
+  return host_->keys_read() >= random_keys_.count || random_typed_ >= kMaxTypedPerRead * random_keys_.count;
 }
 
 void HeadlessBackend::deliver_random_key() {

@@ -22,8 +22,12 @@
 namespace alir {
 
 struct RandomKeys {
+  // What count counts: the keys typed, or the keys the programs read (a key
+  // typed into a full buffer is dropped, not read).
+  enum class Counting { typed, read };
   long count = 0;
   std::uint64_t seed = 1;
+  Counting counting = Counting::typed;
 };
 
 // How a script's `png FILE` is written; gives the reason it could not be, or
@@ -59,6 +63,7 @@ class HeadlessBackend final : public Backend {
   bool text_on_screen(const ScriptCommand& command) const;
   void write_failed(const ScriptCommand& command, const std::string& reason);
   void deliver_random_key();
+  bool random_keys_done() const;
 
   KeyScript script_;
   std::size_t next_ = 0;
@@ -66,6 +71,7 @@ class HeadlessBackend final : public Backend {
   std::uint64_t checked_version_ = 0;  // the screen an until last looked at
   int start_time_;
   RandomKeys random_keys_;
+  long random_typed_ = 0;
   Random random_;
   std::optional<VirtualMs> next_random_at_;
   std::ostream& errors_;

@@ -1,55 +1,89 @@
 #include "console/backend/key_map.h"
 
 #include <array>
-#include <utility>
 
 #include "console/cp437.h"
 
 namespace alir {
+namespace {
 
-KeyStroke pc_key(SpecialKey key) {
-  switch (key) {
-    case SpecialKey::enter:
-      return char_key(keys::kEnter);
-    case SpecialKey::escape:
-      return char_key(keys::kEscape);
-    case SpecialKey::backspace:
-      return char_key(keys::kBackspace);
-    case SpecialKey::tab:
-      return char_key(keys::kTab);
-    case SpecialKey::up:
-      return extended_key(keys::kScanUp);
-    case SpecialKey::down:
-      return extended_key(keys::kScanDown);
-    case SpecialKey::left:
-      return extended_key(keys::kScanLeft);
-    case SpecialKey::right:
-      return extended_key(keys::kScanRight);
-    case SpecialKey::home:
-      return extended_key(keys::kScanHome);
-    case SpecialKey::end:
-      return extended_key(keys::kScanEnd);
-    case SpecialKey::page_up:
-      return extended_key(keys::kScanPageUp);
-    case SpecialKey::page_down:
-      return extended_key(keys::kScanPageDown);
-    case SpecialKey::insert:
-      return extended_key(keys::kScanInsert);
-    case SpecialKey::del:
-      return extended_key(keys::kScanDelete);
-    case SpecialKey::f11:
-      return extended_key(keys::kScanF11);
-    case SpecialKey::f12:
-      return extended_key(keys::kScanF12);
-    default:
-      return extended_key(
-          static_cast<std::uint8_t>(keys::kScanF1 + (static_cast<int>(key) - static_cast<int>(SpecialKey::f1))));
+// A key without text: its PC code and its names. An empty name: the key
+// comes as text there (SPACE), or has no name of that kind.
+struct NamedKey {
+  KeyStroke pc;
+  std::string_view script;
+  std::string_view dom;
+  std::string_view sdl;
+};
+
+constexpr KeyStroke scan(std::uint8_t code) { return KeyStroke{0, code}; }
+
+constexpr std::array kNamedKeys{
+    NamedKey{{keys::kEnter, 0}, "ENTER", "Enter", "Return"},
+    NamedKey{{keys::kEnter, 0}, "", "", "Keypad Enter"},
+    NamedKey{{keys::kEscape, 0}, "ESC", "Escape", "Escape"},
+    NamedKey{{keys::kBackspace, 0}, "BS", "Backspace", "Backspace"},
+    NamedKey{{keys::kTab, 0}, "TAB", "Tab", "Tab"},
+    NamedKey{{' ', 0}, "SPACE", "", ""},
+    NamedKey{scan(keys::kScanUp), "UP", "ArrowUp", "Up"},
+    NamedKey{scan(keys::kScanDown), "DOWN", "ArrowDown", "Down"},
+    NamedKey{scan(keys::kScanLeft), "LEFT", "ArrowLeft", "Left"},
+    NamedKey{scan(keys::kScanRight), "RIGHT", "ArrowRight", "Right"},
+    NamedKey{scan(keys::kScanHome), "HOME", "Home", "Home"},
+    NamedKey{scan(keys::kScanEnd), "END", "End", "End"},
+    NamedKey{scan(keys::kScanPageUp), "PGUP", "PageUp", "PageUp"},
+    NamedKey{scan(keys::kScanPageDown), "PGDN", "PageDown", "PageDown"},
+    NamedKey{scan(keys::kScanInsert), "INS", "Insert", "Insert"},
+    NamedKey{scan(keys::kScanDelete), "DEL", "Delete", "Delete"},
+    NamedKey{scan(keys::kScanF1), "F1", "F1", "F1"},
+    NamedKey{scan(keys::kScanF1 + 1), "F2", "F2", "F2"},
+    NamedKey{scan(keys::kScanF1 + 2), "F3", "F3", "F3"},
+    NamedKey{scan(keys::kScanF1 + 3), "F4", "F4", "F4"},
+    NamedKey{scan(keys::kScanF1 + 4), "F5", "F5", "F5"},
+    NamedKey{scan(keys::kScanF1 + 5), "F6", "F6", "F6"},
+    NamedKey{scan(keys::kScanF1 + 6), "F7", "F7", "F7"},
+    NamedKey{scan(keys::kScanF1 + 7), "F8", "F8", "F8"},
+    NamedKey{scan(keys::kScanF1 + 8), "F9", "F9", "F9"},
+    NamedKey{scan(keys::kScanF1 + 9), "F10", "F10", "F10"},
+    NamedKey{scan(keys::kScanF11), "F11", "F11", "F11"},
+    NamedKey{scan(keys::kScanF12), "F12", "F12", "F12"},
+};
+
+std::optional<KeyStroke> find_key(std::string_view NamedKey::*column, std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.*column == name) return named.pc;
   }
+  return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<KeyStroke> key_from_name(std::string_view name) {
+  if (auto named = find_key(&NamedKey::script, name)) return named;
+  if (name.size() == 6 && name.starts_with("CTRL-") && name[5] >= 'A' && name[5] <= 'Z') {
+    return ctrl_letter_key(static_cast<char32_t>(name[5]));
+  }
+  return std::nullopt;
+}
+
+std::string key_name(KeyStroke key) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.pc == key && !named.script.empty()) return std::string(named.script);
+  }
+  if (!key.extended() && key.code >= 1 && key.code <= 26) {
+    return std::string("CTRL-") + static_cast<char>('A' + key.code - 1);
+  }
+  return {};
+}
+
+std::optional<KeyStroke> key_from_dom_name(std::string_view name) { return find_key(&NamedKey::dom, name); }
+
+std::optional<KeyStroke> key_from_sdl_name(std::string_view name) { return find_key(&NamedKey::sdl, name); }
+
 std::optional<KeyStroke> ctrl_letter_key(char32_t letter) {
-  if (letter >= 'a' && letter <= 'z') return char_key(static_cast<std::uint8_t>(letter - 'a' + 1));
-  if (letter >= 'A' && letter <= 'Z') return char_key(static_cast<std::uint8_t>(letter - 'A' + 1));
+  if (letter >= 'a' && letter <= 'z') return KeyStroke{static_cast<std::uint8_t>(letter - 'a' + 1), 0};
+  if (letter >= 'A' && letter <= 'Z') return KeyStroke{static_cast<std::uint8_t>(letter - 'A' + 1), 0};
   return std::nullopt;
 }
 
@@ -59,41 +93,6 @@ std::vector<KeyStroke> typed_text_keys(std::string_view utf8) {
     if (auto code = unicode_to_cp437(ch)) out.push_back(char_key(*code));
   }
   return out;
-}
-
-std::optional<SpecialKey> special_key_from_dom(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, SpecialKey>, 26> kNames{{
-      {"Enter", SpecialKey::enter},
-      {"Escape", SpecialKey::escape},
-      {"Backspace", SpecialKey::backspace},
-      {"Tab", SpecialKey::tab},
-      {"ArrowUp", SpecialKey::up},
-      {"ArrowDown", SpecialKey::down},
-      {"ArrowLeft", SpecialKey::left},
-      {"ArrowRight", SpecialKey::right},
-      {"Home", SpecialKey::home},
-      {"End", SpecialKey::end},
-      {"PageUp", SpecialKey::page_up},
-      {"PageDown", SpecialKey::page_down},
-      {"Insert", SpecialKey::insert},
-      {"Delete", SpecialKey::del},
-      {"F1", SpecialKey::f1},
-      {"F2", SpecialKey::f2},
-      {"F3", SpecialKey::f3},
-      {"F4", SpecialKey::f4},
-      {"F5", SpecialKey::f5},
-      {"F6", SpecialKey::f6},
-      {"F7", SpecialKey::f7},
-      {"F8", SpecialKey::f8},
-      {"F9", SpecialKey::f9},
-      {"F10", SpecialKey::f10},
-      {"F11", SpecialKey::f11},
-      {"F12", SpecialKey::f12},
-  }};
-  for (const auto& [dom, key] : kNames) {
-    if (dom == name) return key;
-  }
-  return std::nullopt;
 }
 
 }  // namespace alir

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "console/backend/key_map.h"
 #include "console/cp437.h"
 
 namespace alir {

@@ -26,6 +26,7 @@ ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOpt
   result.screen = session.screen();
   result.end = session.now();
   result.frames = backend.frames_presented();
+  result.keys_read = session.keys_read();
   return result;
 }
 

@@ -43,6 +43,7 @@ struct ReplayResult {
   Screen screen;                       // the screen at the end
   VirtualMs end = 0;                   // the virtual time at the end
   long frames = 0;                     // the frames presented
+  long keys_read = 0;                  // the keys the programs took from the buffer
 };
 
 ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOptions& options = {});

@@ -35,63 +35,8 @@ void on_hang_up(int) {
   std::signal(SIGHUP, SIG_DFL);  // a second one ends the program at once
 }
 
-std::optional<SpecialKey> special_key(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return SpecialKey::enter;
-    case SDLK_ESCAPE:
-      return SpecialKey::escape;
-    case SDLK_BACKSPACE:
-      return SpecialKey::backspace;
-    case SDLK_TAB:
-      return SpecialKey::tab;
-    case SDLK_UP:
-      return SpecialKey::up;
-    case SDLK_DOWN:
-      return SpecialKey::down;
-    case SDLK_LEFT:
-      return SpecialKey::left;
-    case SDLK_RIGHT:
-      return SpecialKey::right;
-    case SDLK_HOME:
-      return SpecialKey::home;
-    case SDLK_END:
-      return SpecialKey::end;
-    case SDLK_PAGEUP:
-      return SpecialKey::page_up;
-    case SDLK_PAGEDOWN:
-      return SpecialKey::page_down;
-    case SDLK_INSERT:
-      return SpecialKey::insert;
-    case SDLK_DELETE:
-      return SpecialKey::del;
-    case SDLK_F1:
-      return SpecialKey::f1;
-    case SDLK_F2:
-      return SpecialKey::f2;
-    case SDLK_F3:
-      return SpecialKey::f3;
-    case SDLK_F4:
-      return SpecialKey::f4;
-    case SDLK_F5:
-      return SpecialKey::f5;
-    case SDLK_F6:
-      return SpecialKey::f6;
-    case SDLK_F7:
-      return SpecialKey::f7;
-    case SDLK_F8:
-      return SpecialKey::f8;
-    case SDLK_F9:
-      return SpecialKey::f9;
-    case SDLK_F10:
-      return SpecialKey::f10;
-    case SDLK_F11:
-      return SpecialKey::f11;
-    default:
-      return std::nullopt;
-  }
-}
+// The keys without text, by SDL's name of them.
+std::optional<KeyStroke> special_key(SDL_Keycode code) { return key_from_sdl_name(SDL_GetKeyName(code)); }
 
 // The speaker: the tone track, rendered in the sound device's thread. Its
 // changes come out this long after they are made, so that one made while
@@ -261,7 +206,7 @@ bool SdlBackend::handle_events(double timeout_ms) {
         std::optional<KeyStroke> key;
         if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT)) key = ctrl_letter_key(static_cast<char32_t>(code));
         if (!key) {
-          if (auto special = special_key(code)) key = pc_key(*special);
+          key = special_key(code);
         }
         if (key) take_key(*key);
         break;

@@ -70,7 +70,8 @@ RowBand WindowCanvas::draw(const RgbImage& frame, RowBand band) {
 
 void WindowCanvas::overlay(const RgbImage& image, int k, int top) {
   for (int y = std::max(top, 0); y < std::min(top + image.height * k, height_); ++y) {
-    const std::uint32_t* source = image.pixels.data() + static_cast<std::size_t>((y - top) / k) * image.width;
+    const std::uint32_t* source =
+        image.pixels.data() + static_cast<std::size_t>((y - top) / k) * static_cast<std::size_t>(image.width);
     std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     for (int x = 0; x < std::min(image.width * k, width_); ++x) out[x] = source[x / k];
   }

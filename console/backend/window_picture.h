@@ -45,7 +45,9 @@ class WindowCanvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::uint32_t* row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   RgbImage image() const { return {width_, height_, pixels_}; }
 
  private:

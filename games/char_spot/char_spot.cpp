@@ -28,6 +28,20 @@ constexpr std::array<TextAt, 8> kLevelMenu{{
     {17, 17, "exercices"},
 }};
 
+// The texts of the answer bar.
+constexpr TextAt kCountQuestion{kAnswerBarRow, 13, "COMBIEN DE "};
+constexpr TextAt kNumberPairQuestion{kAnswerBarRow, 9, "LE NOMBRE repete 2 fois"};
+constexpr TextAt kLetterPairQuestion{kAnswerBarRow, 9, "LA LETTRE repetee 2 fois"};
+constexpr int kQuestionCol = 9;
+constexpr std::size_t kQuestionWidth = 24;
+constexpr int kAnswerCol = 37;  // the typed digit p (from 1) at kAnswerCol - 1 + p
+constexpr TextAt kAnswerMark{kAnswerBarRow, kAnswerCol, "?"};
+constexpr TextAt kAnswerBlanks{kAnswerBarRow, kAnswerCol, "   "};
+constexpr TextAt kBravo{kAnswerBarRow, 17, "BRAVO"};
+constexpr TextAt kSorry{kAnswerBarRow, 12, "DESOLE"};
+constexpr TextAt kItWas{kAnswerBarRow, 20, "C'EST "};
+constexpr TextAt kSorryItWas{kAnswerBarRow, 12, "DESOLE   C'EST "};
+
 constexpr int kTimeLimit = 60;
 constexpr int kPoints = 25;
 
@@ -38,15 +52,10 @@ class CharSpot {
  public:
   explicit CharSpot(Console& console) : console_(console) {}
 
-  int play() {
-    console_.set_wrap_rule(WrapRule::exercise);
-    title_screen(console_, kTitle);
-    bool results_now = wait_to_continue(console_) == Continue::results;
-    for (;;) {
-      if (!results_now) run();
-      results_now = false;
-      results_screen(console_, kCharSpotResults, totals_, recommended_level(level_, totals_.score()));
-    }
+  [[noreturn]] void play() {
+    play_exercises(
+        console_, kTitle, [this] { run(); },
+        [this] { results_screen(console_, kCharSpotResults, totals_, recommended_level(level_, totals_.score())); });
   }
 
  private:
@@ -54,8 +63,6 @@ class CharSpot {
   RandomBelow draws() {
     return [this](int n) { return random_below(n); };
   }
-
-  void write(int row, int col, std::string_view text) { write_at(console_, {row, col, text}); }
 
   // One run: the level menu, then the exercises; ends where the results
   // screen is due.
@@ -72,14 +79,15 @@ class CharSpot {
     totals_ = {};
     number_pair_ = false;
     console_.draw_box(50, 10, 260, 170, 1);
-    for (const TextAt& text : kLevelMenu) write_at(console_, text);
+    for (const TextAt& text : kLevelMenu) console_.write_at(text);
     for (;;) {
       const std::optional<KeyStroke> key = console_.poll_key();
       if (!key) continue;
-      if (!key->extended() && key->code == keys::kEscape) console_.end_program();
+      if (!key->extended() && key->code == keys::kEscape) console_.end_program(GameEnd::escape);
       const int value = key_digit_value(key);
       if (value == 1 || value == 3 || value == 6 || value == 8) {
         level_ = value;
+        console_.report_level(level_);
         break;
       }
     }
@@ -119,7 +127,7 @@ class CharSpot {
     }
     draw_grid_rules(console_, grid.rules);
     answer_bar(console_, kCharSpotAnswerBar);
-    write(23, 13, "COMBIEN DE ");
+    console_.write_at(kCountQuestion);
     if (target_ > 10) {
       console_.write_text(std::string(1, static_cast<char>(target_)));
     } else {
@@ -150,7 +158,7 @@ class CharSpot {
     draw_grid_rules(console_, kPairNumberRules);
     number_pair_ = true;
     answer_bar(console_, kCharSpotAnswerBar);
-    write(23, 9, "LE NOMBRE repete 2 fois");
+    console_.write_at(kNumberPairQuestion);
     return digit_answer(expected_text(target_));
   }
 
@@ -160,8 +168,8 @@ class CharSpot {
     draw_grid_rules(console_, kPairLetterRules);
     number_pair_ = false;
     answer_bar(console_, kCharSpotAnswerBar);
-    write(23, 9, "LA LETTRE repetee 2 fois");
-    write(23, 37, "?");
+    console_.write_at(kLetterPairQuestion);
+    console_.write_at(kAnswerMark);
     AnswerClock answer_clock;
     std::optional<char> letter;
     for (;;) {
@@ -171,20 +179,21 @@ class CharSpot {
       answer_clock.advance();
       if (!key || key->extended()) continue;
       const std::uint8_t code = key->code;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (code == keys::kEnter) break;
       if (code == keys::kBackspace) {
-        write(23, 37, "   ");
+        console_.write_at(kAnswerBlanks);
       } else if (code >= 'A' && code <= 'Z') {
         letter = static_cast<char>(code);
-        write(23, 37, std::string(1, *letter));
+        console_.write_at(kAnswerBarRow, kAnswerCol, std::string(1, *letter));
       }
     }
-    write(23, 9, std::string(24, ' '));
+    clear_question();
+    console_.report_verdict(letter == target_ ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
     if (letter && *letter == target_) {
       right();
     } else {
-      write(23, 12, "DESOLE   C'EST ");
+      console_.write_at(kSorryItWas);
       console_.write_text(std::string(1, static_cast<char>(target_)));
     }
     close_answer(answer_clock);
@@ -192,7 +201,7 @@ class CharSpot {
   }
 
   Answer digit_answer(const std::string& expected) {
-    write(23, 37, "?");
+    console_.write_at(kAnswerMark);
     AnswerClock answer_clock;
     DigitMatch match;
     for (;;) {
@@ -202,31 +211,34 @@ class CharSpot {
       answer_clock.advance();
       if (!key || key->extended()) continue;
       const std::uint8_t code = key->code;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (code == keys::kEnter) break;
       if (code == keys::kCtrlL) return Answer::results;
       if (code == keys::kBackspace) {
-        write(23, 37, "   ");
+        console_.write_at(kAnswerBlanks);
         match.reset();
       } else if (code >= '0' && code <= '9') {
-        write(23, 36 + match.p, std::string(1, static_cast<char>(code)));
+        console_.write_at(kAnswerBarRow, kAnswerCol - 1 + match.p, std::string(1, static_cast<char>(code)));
         match.type(static_cast<char>(code), expected);
       }
     }
-    write(23, 9, std::string(24, ' '));
+    clear_question();
+    console_.report_verdict(match.right(expected) ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
     if (match.right(expected)) {
       right();
     } else {
-      write(23, 12, "DESOLE");
-      write(23, 20, "C'EST ");
+      console_.write_at(kSorry);
+      console_.write_at(kItWas);
       console_.write_number(number_pair_ ? target_ : count_);
     }
     close_answer(answer_clock);
     return Answer::judged;
   }
 
+  void clear_question() { console_.write_at(kAnswerBarRow, kQuestionCol, std::string(kQuestionWidth, ' ')); }
+
   void right() {
-    write(23, 17, "BRAVO");
+    console_.write_at(kBravo);
     totals_.gain += kPoints;
   }
 
@@ -246,6 +258,6 @@ class CharSpot {
 
 }  // namespace
 
-int play_char_spot(Console& console) { return CharSpot(console).play(); }
+int play_char_spot(Console& console) { CharSpot(console).play(); }
 
 }  // namespace alir

@@ -16,7 +16,8 @@ constexpr RuleLines kRules{"  TU DOIS RETROUVER DEUX LETTRES DANS", "  UNE  LIST
                            "  FENETRE.                          ",  "  TU MARQUES UN POINT A CHAQUE BONNE",
                            "  REPONSE.                          ",  "                                    ",
                            "                                    "};
-constexpr LevelQuestion kLevels{"Quel est ton niveau (DE 1 A 20) ? _", 20, 20, 20, false};
+constexpr LevelQuestion kLevels{
+    .prompt = "Quel est ton niveau (DE 1 A 20) ? _", .highest = 20, .offset = 20, .outside = 20, .hint = false};
 constexpr PanelBox kScrollBox{0, 40, 319, 110};
 constexpr int kMessageMs = 2000;
 
@@ -27,25 +28,19 @@ class LetterPair {
   int play() {
     opening_screen();
     drill_rules(console_, state_, "REGLE DU JEU", kRules);
-    if (state_.quit) drill_end(console_);
-    console_.graphics_mode();
-    console_.select_palette(3);
-    state_.frame_colour = 2;
-    console_.set_colour(1);
-    state_.gained = 0;
-    state_.asked = 0;
-    state_.last_key = 0;
-    console_.seed_random();
+    if (state_.quit) drill_end(console_, state_);
+    drill_start(console_, state_);
+    reset_score(state_);
     speed_ = level_prompt(console_, state_, kLevels);
     status_panel(console_, state_, false, kScrollBox);
     console_.set_colour(2);
-    write_at(console_, 9, 19, "+--+");
-    write_at(console_, 11, 19, "+--+");
+    console_.write_at(9, 19, "+--+");
+    console_.write_at(11, 19, "+--+");
     console_.set_colour(3);
     store_ = load_word_store(console_);
     if (!store_has_pair(store_)) no_pair_stop();
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -61,7 +56,7 @@ class LetterPair {
     int d = 600;
     for (int colour : {13, 14, 15}) {
       console_.set_colour(colour, 0);
-      for (int i = 0; i < kBannerRows; ++i) write_at(console_, 10 + i, 20, banner_line(i));
+      for (int i = 0; i < kBannerRows; ++i) console_.write_at(10 + i, 20, banner_line(i));
       for (int note = 0; note < 10; ++note) {
         d -= 10;
         console_.sound_tone(780 - d);
@@ -76,16 +71,13 @@ class LetterPair {
 
   // No turn could ever find a pair, so none is started.
   [[noreturn]] void no_pair_stop() {
-    write_at(console_, 22, 10, "MOTLST sans paire");
-    console_.stop_on_error(kNoPairError, std::string("letter_pair: ") + kWordListFile +
-                                             ": no word among the first 299 records has two letters");
+    console_.write_at(kAnswerRow, 10, "MOTLST sans paire");
+    console_.stop_on_error(kUnusableList, std::string("letter_pair: ") + kWordListFile +
+                                              ": no word among the first 299 records has two letters");
   }
 
-  void write_score() {
-    write_gained(console_, state_);
-    write_at(console_, 22, 36, "/");
-    write_asked(console_, state_);
-  }
+  // The seconds last written under TEMPS in this turn.
+  int shown_seconds() const { return seconds_ > 0 ? seconds_ - 1 : 0; }
 
   void drop_keys_after_message() {
     if (drop_waiting_keys(console_)) state_.quit = true;
@@ -102,7 +94,7 @@ class LetterPair {
     count_ = pair_count(line_, pair_);
     seconds_ = 0;
     steps_ = 0;
-    write_at(console_, 20, 10, "RECHERCHES [ " + pair_ + " ]");
+    console_.write_at(20, 10, "RECHERCHES [ " + pair_ + " ]");
     do {
       step();
       step();
@@ -113,8 +105,8 @@ class LetterPair {
 
   void step() {
     const std::string_view line(line_);
-    write_at(console_, 8, 2, line.substr(0, 38));
-    write_at(console_, 10, 2, line.substr(38, kWindow - 1 - 38));
+    console_.write_at(8, 2, line.substr(0, 38));
+    console_.write_at(10, 2, line.substr(38, kWindow - 1 - 38));
     console_.set_colour(2);
     console_.write_text(line.substr(kWindow - 1, 2));
     console_.set_colour(3);
@@ -132,7 +124,7 @@ class LetterPair {
     }
     if (++steps_ == 5) {
       steps_ = 0;
-      write_at(console_, 22, 3, std::to_string(seconds_) + " ");
+      console_.write_at(kAnswerRow, 3, std::to_string(seconds_) + " ");
       ++seconds_;
     }
     console_.pause_ms(20 * speed_);
@@ -144,30 +136,30 @@ class LetterPair {
       state_.quit = true;
       return;
     }
+    console_.report_verdict(window == pair_ ? AnswerVerdict::right : AnswerVerdict::wrong, shown_seconds());
     if (window == pair_) {
       ++state_.gained;
       ++hits_;
-      write_at(console_, 22, 10, "C'EST BIEN !!!");
+      console_.write_at(kAnswerRow, 10, "C'EST BIEN !!!");
     } else {
-      write_at(console_, 22, 10, "Non, Recommencez");
+      console_.write_at(kAnswerRow, 10, "Non, Recommencez");
     }
     ++state_.asked;
-    write_score();
+    write_score(console_, state_);
     console_.pause_ms(kMessageMs);
-    write_at(console_, 22, 10, std::string(17, ' '));
+    console_.write_at(kAnswerRow, 10, std::string(17, ' '));
     drop_keys_after_message();
   }
 
   void too_late() {
+    console_.report_verdict(AnswerVerdict::late, shown_seconds());
     ++state_.asked;
-    write_score();
-    write_at(console_, 22, 10, "Trop tard !!! ");
+    write_score(console_, state_);
+    console_.write_at(kAnswerRow, 10, "Trop tard !!! ");
     console_.pause_ms(kMessageMs);
     drop_keys_after_message();
-    write_at(console_, 22, 10, std::string(14, ' '));
+    console_.write_at(kAnswerRow, 10, std::string(14, ' '));
   }
-
-  static constexpr int kNoPairError = 100;
 
   Console& console_;
   DrillState state_;

@@ -5,8 +5,6 @@
 namespace alir::phrase {
 namespace {
 
-constexpr int kPassesPerUnit = 20;
-
 // The text a key gives: its character, or code 0 and the scan code.
 std::string key_text(const KeyStroke& key) {
   if (key.extended()) return std::string{'\0', static_cast<char>(key.scan)};
@@ -15,7 +13,7 @@ std::string key_text(const KeyStroke& key) {
 
 void show_time(Console& console, int time_count) {
   console.move_cursor(23, 2);
-  console.write_number(time_count / kPassesPerUnit);
+  console.write_number(shown_time(time_count));
   console.write_line("");
 }
 
@@ -33,7 +31,7 @@ std::string enter_group(Console& console, int length, int& time_count) {
     while (positions[static_cast<std::size_t>(p)].empty() && !enter_seen) {
       const auto key = console.poll_key();
       const std::string text = key ? key_text(*key) : std::string();
-      if (text == "\x1b") console.end_program();
+      if (text == "\x1b") console.end_program(GameEnd::escape);
       if (text == "\r") enter_seen = true;
       ++time_count;
       show_time(console, time_count);

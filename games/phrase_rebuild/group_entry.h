@@ -19,4 +19,7 @@ inline constexpr int kEntryBase = 8;  // position p is shown at column kEntryBas
 // adds one to time_count and shows time_count / 20 under "Temps".
 std::string enter_group(Console& console, int length, int& time_count);
 
+// What "Temps" shows for a time_count: one unit every 20 passes.
+inline int shown_time(int time_count) { return time_count / 20; }
+
 }  // namespace alir::phrase

@@ -33,14 +33,9 @@ class PhraseRebuild {
   }
 
  private:
-  void write_at(int row, int col, std::string_view text) {
-    console_.move_cursor(row, col);
-    console_.write_line(text);
-  }
-
-  void write_at(int row, int col, int fg, std::string_view text) {
+  void write_line_at(int row, int col, int fg, std::string_view text) {
     console_.set_colour(fg, 0);
-    write_at(row, col, text);
+    console_.write_line_at(row, col, text);
   }
 
   // The long texts wrap at column 40; the title does not fit in the eight
@@ -49,35 +44,35 @@ class PhraseRebuild {
     console_.clear_screen();
     console_.text_mode(40);
     console_.set_colour(3, 0);
-    write_at(1, 33, "A L I R 6");
-    write_at(3, 30, "REGLES");
-    write_at(5, 1, 4, "Le but de cet exercice est :");
-    write_at(7, 1, 2, "D'aider l'ordinateur a reconstituer une phrase");
-    write_at(9, 1, 2, "a partir de groupes de mots isoles.");
-    write_at(11, 1, 4, "Pour ce faire :");
-    write_at(13, 1, 2, " Entrez la phrase qui vous semble        correspondre.");
-    write_at(15, 1, 3, " ATTENTION :");
-    write_at(16, 1, 2, " Respectes les Majuscules et les         Minuscules.");
-    write_at(20, 1, 3, "Bon courage !  Appuie sur une touche");
-    if (next_key() == KeyStroke{keys::kEscape, 0}) console_.end_program();
+    console_.write_line_at(1, 33, "A L I R 6");
+    console_.write_line_at(3, 30, "REGLES");
+    write_line_at(5, 1, 4, "Le but de cet exercice est :");
+    write_line_at(7, 1, 2, "D'aider l'ordinateur a reconstituer une phrase");
+    write_line_at(9, 1, 2, "a partir de groupes de mots isoles.");
+    write_line_at(11, 1, 4, "Pour ce faire :");
+    write_line_at(13, 1, 2, " Entrez la phrase qui vous semble        correspondre.");
+    write_line_at(15, 1, 3, " ATTENTION :");
+    write_line_at(16, 1, 2, " Respectes les Majuscules et les         Minuscules.");
+    write_line_at(20, 1, 3, "Bon courage !  Appuie sur une touche");
+    if (next_key() == KeyStroke{keys::kEscape, 0}) console_.end_program(GameEnd::escape);
   }
 
   void title_screen() {
     console_.clear_screen();
     console_.graphics_mode();
     draw_frame();
-    write_at(10, 15, "A L I R 6");
-    write_at(13, 10, "Exercice de Lecture");
-    write_at(15, 6, "- Appuyez sur une touche -");
-    write_at(22, 12, "ESC pour Quitter");
+    console_.write_line_at(10, 15, "A L I R 6");
+    console_.write_line_at(13, 10, "Exercice de Lecture");
+    console_.write_line_at(15, 6, "- Appuyez sur une touche -");
+    console_.write_line_at(22, 12, "ESC pour Quitter");
     next_key();  // ESC too only goes on
-    write_at(10, 15, blanks(9));
-    write_at(15, 6, blanks(26));
-    write_at(13, 10, blanks(19));
-    write_at(22, 12, blanks(16));
-    write_at(10, 6, "Retrouve la phrase contenant");
-    write_at(12, 6, "les groupes de mots suivants");
-    write_at(14, 2, "Return  pour terminer la phrase");
+    console_.write_line_at(10, 15, blanks(9));
+    console_.write_line_at(15, 6, blanks(26));
+    console_.write_line_at(13, 10, blanks(19));
+    console_.write_line_at(22, 12, blanks(16));
+    console_.write_line_at(10, 6, "Retrouve la phrase contenant");
+    console_.write_line_at(12, 6, "les groupes de mots suivants");
+    console_.write_line_at(14, 2, "Return  pour terminer la phrase");
     console_.count_pause(1500);
   }
 
@@ -96,29 +91,29 @@ class PhraseRebuild {
     console_.draw_box(0, 155, 48, 190, 1);
     console_.draw_box(255, 155, 298, 190, 1);
     console_.draw_box(3, 3, 295, 151, 1);
-    write_at(21, 2, "Temps");
-    write_at(21, 34, "Gain");
+    console_.write_line_at(21, 2, "Temps");
+    console_.write_line_at(21, 34, "Gain");
   }
 
   void sentence() {
     found_ = 0;
     time_count_ = 0;
-    write_at(12, 6, blanks(28));
-    write_at(10, 6, blanks(28));
-    write_at(14, 2, blanks(35));
-    write_at(kEntryRow, kEntryBase, kFirstDots);
+    console_.write_line_at(12, 6, blanks(28));
+    console_.write_line_at(10, 6, blanks(28));
+    console_.write_line_at(14, 2, blanks(35));
+    console_.write_line_at(kEntryRow, kEntryBase, kFirstDots);
     console_.seed_random();
     const phrase::Sentence& s = phrase::sentence_table()[static_cast<std::size_t>(next_)];
     next_ = (next_ + 1) % phrase::kSentenceCount;
     std::array<int, kGroupCount> lengths{};
     for (std::size_t k = 0; k < lengths.size(); ++k) lengths[k] = static_cast<int>(s.groups[k].size());
     const auto places = phrase::place_groups(lengths, [this] { return console_.random_unit(); });
-    for (std::size_t k = 0; k < places.size(); ++k) write_at(places[k].row, places[k].col, s.groups[k]);
+    for (std::size_t k = 0; k < places.size(); ++k) console_.write_line_at(places[k].row, places[k].col, s.groups[k]);
 
     for (std::size_t k = 0; k < places.size(); ++k) {
       if (k > 0) {
-        write_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
-        write_at(kEntryRow, kEntryBase, kLaterDots);
+        console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
+        console_.write_line_at(kEntryRow, kEntryBase, kLaterDots);
       }
       if (phrase::enter_group(console_, lengths[k], time_count_) != s.groups[k]) {
         wrong(s);
@@ -128,31 +123,36 @@ class PhraseRebuild {
       console_.move_cursor(23, 33);
       console_.write_number(found_);
       console_.write_line("/4");
-      write_at(places[k].row, places[k].col, blanks(lengths[k]));
+      console_.write_line_at(places[k].row, places[k].col, blanks(lengths[k]));
     }
     perfect();
   }
 
+  // The clock of the sentence, as written under "Temps".
+  void report(AnswerVerdict verdict) { console_.report_verdict(verdict, phrase::shown_time(time_count_)); }
+
   void perfect() {
-    write_at(kEntryRow, kEntryBase, "P A R F A I T");
+    console_.write_line_at(kEntryRow, kEntryBase, "P A R F A I T");
+    report(AnswerVerdict::right);
     time_count_ = 0;
     console_.count_pause(1000);
-    write_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
+    console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
     draw_frame();
     console_.count_pause(200);
   }
 
   void wrong(const phrase::Sentence& s) {
-    write_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
-    write_at(kEntryRow, kEntryBase, " F A U X ");
+    console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
+    console_.write_line_at(kEntryRow, kEntryBase, " F A U X ");
+    report(AnswerVerdict::wrong);
     time_count_ = 0;
     console_.beep();
     console_.count_pause(1000);
-    write_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
+    console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
     console_.count_pause(500);
     draw_frame();
-    write_at(5, 2, "---- LA PHRASE ETAIT CELLE CI ----");
-    for (int k = 0; k < kGroupCount; ++k) write_at(8 + 2 * k, 3, s.groups[static_cast<std::size_t>(k)]);
+    console_.write_line_at(5, 2, "---- LA PHRASE ETAIT CELLE CI ----");
+    for (int k = 0; k < kGroupCount; ++k) console_.write_line_at(8 + 2 * k, 3, s.groups[static_cast<std::size_t>(k)]);
     console_.count_pause(2500);
     draw_frame();
     draw_frame();

@@ -19,6 +19,20 @@ constexpr TitleText kTitle{" DEUXIEME JEU DE LECTURE ",
 
 // ESC while typing numbers hands over to the suite's menu program.
 constexpr std::string_view kMenuProgram = "MENU.EXE";
+
+// The texts of the answer bar.
+constexpr TextAt kSeriesQuestion{kAnswerBarRow, 10, " La serie  inversee "};
+constexpr TextAt kNumberQuestion{kAnswerBarRow, 10, "Le nombre cite  1 fois "};
+constexpr TextAt kLetterQuestion{kAnswerBarRow, 10, "LA LETTRE citee 1 fois "};
+constexpr int kQuestionCol = 10;
+constexpr TextAt kLetterBlanks{kAnswerBarRow, 36, "  "};
+constexpr int kAnswerCol = 37;  // the typed digit p (from 1) at kAnswerCol - 1 + p
+constexpr TextAt kAnswerMark{kAnswerBarRow, kAnswerCol, "?"};
+constexpr TextAt kBravo{kAnswerBarRow, 15, "BRAVO"};
+constexpr TextAt kSorry{kAnswerBarRow, 10, "DESOLE"};
+constexpr TextAt kItWas{kAnswerBarRow, 19, "C'EST"};
+constexpr TextAt kSorryItWas{kAnswerBarRow, 10, "DESOLE   C'EST "};
+
 constexpr int kNumberLimit = 50;  // the number answer closes at T = 50
 constexpr int kLetterLimit = 50;  // the letter answer closes when T is above it
 constexpr int kDigitsMax = 4;
@@ -30,23 +44,15 @@ class SeriesSpot {
  public:
   explicit SeriesSpot(Console& console) : console_(console) {}
 
-  int play() {
-    console_.set_wrap_rule(WrapRule::exercise);
-    title_screen(console_, kTitle);
-    bool results_now = wait_to_continue(console_) == Continue::results;
-    for (;;) {
-      if (!results_now) run();
-      results_now = false;
-      results_screen(console_, kSeriesSpotResults, totals_);
-    }
+  [[noreturn]] void play() {
+    play_exercises(
+        console_, kTitle, [this] { run(); }, [this] { results_screen(console_, kSeriesSpotResults, totals_); });
   }
 
  private:
   RandomBelow draws() {
     return [this](int n) { return console_.random_below(n); };
   }
-
-  void write(int row, int col, std::string_view text) { write_at(console_, {row, col, text}); }
 
   // One run: the nine exercises; ends where the results screen is due.
   void run() {
@@ -65,17 +71,18 @@ class SeriesSpot {
     for (const SeriesPlace& place : series_places(exercise.layout)) {
       console_.move_cursor(place.row, place.number_col);
       console_.write_field(place.j, 2);
-      write(place.row, place.series_col, " " + draw.series[static_cast<std::size_t>(place.j)] + " ");
+      console_.write_at(place.row, place.series_col, " " + draw.series[static_cast<std::size_t>(place.j)] + " ");
     }
     answer_bar(console_, kSeriesSpotAnswerBar);
-    write(23, 10, " La serie  inversee ");
+    console_.write_at(kSeriesQuestion);
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
+    report(names_pair(*typed, draw.a, draw.b));
     if (names_pair(*typed, draw.a, draw.b)) {
       right();
     } else {
-      write(23, 10, "DESOLE");
-      write(23, 19, "C'EST");
+      console_.write_at(kSorry);
+      console_.write_at(kItWas);
       console_.write_number(draw.a);
       console_.write_text("et");
       console_.write_number(draw.b);
@@ -91,7 +98,7 @@ class SeriesSpot {
     const std::array<int, 25> order = single_order(marks_, draws());
     std::size_t cell = 0;
     for (const int col : kSingleCols) {
-      for (const int row : kSingleRows) write(row, col, entries[static_cast<std::size_t>(order[cell++])]);
+      for (const int row : kSingleRows) console_.write_at(row, col, entries[static_cast<std::size_t>(order[cell++])]);
     }
     draw_grid_rules(console_, letters ? kSingleLetterRules : kSingleNumberRules);
     const std::string& single = entries[13];
@@ -100,13 +107,14 @@ class SeriesSpot {
       return Answer::judged;
     }
     answer_bar(console_, kSeriesSpotAnswerBar);
-    write(23, 10, "Le nombre cite  1 fois ");
+    console_.write_at(kNumberQuestion);
     const std::optional<std::string> typed = number_answer();
     if (!typed) return Answer::results;
+    report(*typed == single.substr(1));
     if (*typed == single.substr(1)) {
       right();
     } else {
-      write(23, 10, "DESOLE   C'EST ");
+      console_.write_at(kSorryItWas);
       console_.write_text(single);
     }
     close_answer();
@@ -116,7 +124,7 @@ class SeriesSpot {
   // Up to four digits in columns 37 to 40; gives them at Enter or at the
   // time limit, nothing on Ctrl+L (the results are due).
   std::optional<std::string> number_answer() {
-    write(23, 37, "?");
+    console_.write_at(kAnswerMark);
     answer_clock_ = {};
     std::string typed;
     int p = 1;
@@ -126,53 +134,63 @@ class SeriesSpot {
       if (code == keys::kBackspace && p > 1) {
         --p;
         typed.pop_back();
-        write(23, 36 + p, " ");
+        console_.write_at(kAnswerBarRow, kAnswerCol - 1 + p, " ");
       }
-      if (code == keys::kEscape) console_.chain_program(kMenuProgram);
+      if (code == keys::kEscape) back_to_menu();
       if (code == keys::kEnter || answer_clock_.steps == kNumberLimit) break;
       if (code == keys::kCtrlL) return std::nullopt;
       answer_clock_.tick(console_);
       if (code < '0' || code > '9' || p > kDigitsMax) continue;
-      write(23, 36 + p, std::string(1, static_cast<char>(code)));
+      console_.write_at(kAnswerBarRow, kAnswerCol - 1 + p, std::string(1, static_cast<char>(code)));
       typed += static_cast<char>(code);
       ++p;
     }
-    write(23, 10, std::string(23, ' '));
+    console_.write_at(kAnswerBarRow, kQuestionCol, std::string(23, ' '));
     return typed;
   }
 
   void letter_answer(char single) {
     answer_bar(console_, kSeriesSpotAnswerBar);
-    write(23, 10, "LA LETTRE citee 1 fois ");
-    write(23, 37, "?");
+    console_.write_at(kLetterQuestion);
+    console_.write_at(kAnswerMark);
     answer_clock_ = {};
     std::optional<char> letter;
     for (;;) {
       const std::optional<KeyStroke> key = console_.poll_key();
       const int code = key && !key->extended() ? key->code : -1;
-      if (code == keys::kEscape) console_.end_program();
+      if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (answer_clock_.steps > kLetterLimit) break;
       answer_clock_.tick(console_);
       if (code == keys::kEnter) break;
       if (code == keys::kBackspace) {
-        write(23, 36, "  ");
+        console_.write_at(kLetterBlanks);
       } else if (code >= 'A' && code <= 'Z') {
         letter = static_cast<char>(code);
-        write(23, 37, std::string(1, *letter));
+        console_.write_at(kAnswerBarRow, kAnswerCol, std::string(1, *letter));
       }
     }
-    write(23, 10, std::string(22, ' '));
+    console_.write_at(kAnswerBarRow, kQuestionCol, std::string(22, ' '));
+    report(letter == single);
     if (letter == single) {
       right();
     } else {
-      write(23, 10, "DESOLE   C'EST ");
+      console_.write_at(kSorryItWas);
       console_.write_text(std::string(1, single));
     }
     close_answer();
   }
 
+  [[noreturn]] void back_to_menu() {
+    console_.report_end(GameEnd::escape);
+    console_.chain_program(kMenuProgram);
+  }
+
+  void report(bool right) {
+    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock_.steps);
+  }
+
   void right() {
-    write(23, 15, "BRAVO");
+    console_.write_at(kBravo);
     totals_.gain += kPoints;
   }
 
@@ -189,6 +207,6 @@ class SeriesSpot {
 
 }  // namespace
 
-int play_series_spot(Console& console) { return SeriesSpot(console).play(); }
+int play_series_spot(Console& console) { SeriesSpot(console).play(); }
 
 }  // namespace alir

@@ -11,11 +11,6 @@ namespace {
 
 int draw_below(int n, const UnitSource& unit) { return static_cast<int>(std::floor(n * unit())); }
 
-void write_at(Console& console, int row, int col, std::string_view text) {
-  console.move_cursor(row, col);
-  console.write_line(text);
-}
-
 }  // namespace
 
 std::vector<int> draw_numbers(int count, const UnitSource& unit) {
@@ -65,13 +60,13 @@ void show_puzzle(Console& console, const WordTables& tables, const Puzzle& puzzl
   const WordTable& table = tables.of_length(info.length);
   for (const Placement& place : place_groups(info.set, info.words, puzzle.layout)) {
     const auto groups = letter_groups(table.word(puzzle.numbers[static_cast<std::size_t>(place.word - 1)]));
-    write_at(console, place.row, place.col, groups[static_cast<std::size_t>(place.group)]);
+    console.write_line_at(place.row, place.col, groups[static_cast<std::size_t>(place.group)]);
   }
-  write_at(console, 23, 11, info.label);
+  console.write_line_at(23, 11, info.label);
 }
 
 void show_word_table(Console& console, const WordTable& table) {
-  write_at(console, 1, 1, "MOTS DE " + std::to_string(table.length) + " LETTRES");
+  console.write_line_at(1, 1, "MOTS DE " + std::to_string(table.length) + " LETTRES");
   const int step = table.length == 9 ? 13 : 14;
   int row = 4;
   int col = 1;

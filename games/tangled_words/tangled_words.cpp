@@ -56,7 +56,7 @@ class TangledWords {
     console_.set_wrap_rule(WrapRule::exercise);
     console_.graphics_mode();
     console_.draw_box(10, 10, 310, 180, 1);
-    for (const TextAt& line : kTitle) put(line.row, line.col, line.text);
+    for (const TextAt& line : kTitle) console_.write_line_at(line.row, line.col, line.text);
     check_word_count(console_, kWordCount);
     tables_ = fill_word_tables();
     title_wait();
@@ -67,11 +67,6 @@ class TangledWords {
   }
 
  private:
-  void put(int row, int col, std::string_view text) {
-    console_.move_cursor(row, col);
-    console_.write_line(text);
-  }
-
   // One discarded draw a pass, so later draws depend on the wait.
   std::optional<KeyStroke> waiting_pass() {
     const std::optional<KeyStroke> key = console_.poll_key();
@@ -82,7 +77,7 @@ class TangledWords {
   void title_wait() {
     for (;;) {
       const auto c = key_char(waiting_pass());
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter) return;
     }
   }
@@ -93,7 +88,7 @@ class TangledWords {
     for (;;) {
       console_.clear_screen();
       console_.draw_box(48, 34, 224, 142, 1);
-      for (const TextAt& line : kLevels) put(line.row, line.col, line.text);
+      for (const TextAt& line : kLevels) console_.write_line_at(line.row, line.col, line.text);
       for (;;) {
         const std::optional<KeyStroke> key = waiting_pass();
         level_ = key_digit_value(key);
@@ -101,13 +96,14 @@ class TangledWords {
         if (!key) continue;
         if (c == keys::kEscape) {
           console_.clear_screen();
-          console_.end_program();
+          console_.end_program(GameEnd::escape);
         }
         if (c == keys::kEnter) {
           if (review() == Continue::results) return;
           break;
         }
         if (level_ < 1 || level_ > 3) continue;
+        console_.report_level(level_);
         level_run();
         return;
       }
@@ -153,7 +149,7 @@ class TangledWords {
       const auto c = key_char(console_.poll_key());
       if (clock_.steps > kDisplayLimit) break;
       clock_.tick(console_);
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter) break;
       if (c == keys::kCtrlL) return false;
     }
@@ -162,18 +158,18 @@ class TangledWords {
   }
 
   bool answer_phase(std::string& answer) {
-    put(kAnswerRow, 15, "?");
+    console_.write_line_at(kAnswerRow, 15, "?");
     int p = 1;
     for (;;) {
       const auto c = key_char(console_.poll_key());
-      if (c == keys::kEscape) console_.end_program();
+      if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter || clock_.steps > kAnswerLimit) return true;
       if (c == keys::kBackspace) {
         if (--p < 1) {
           p = 1;
         } else {
           answer.pop_back();
-          put(kAnswerRow, kAnswerBase + p, " ");
+          console_.write_line_at(kAnswerRow, kAnswerBase + p, " ");
         }
         continue;
       }
@@ -185,7 +181,7 @@ class TangledWords {
         continue;
       }
       const char digit = static_cast<char>(*c);
-      put(kAnswerRow, kAnswerBase + p, std::string_view(&digit, 1));
+      console_.write_line_at(kAnswerRow, kAnswerBase + p, std::string_view(&digit, 1));
       answer += digit;
       ++p;
     }
@@ -193,15 +189,16 @@ class TangledWords {
 
   void evaluate(const std::string& answer) {
     totals_.perte += clock_.steps;
-    put(kAnswerRow, 8, std::string(24, ' '));
+    console_.write_line_at(kAnswerRow, 8, std::string(24, ' '));
     const bool right = clock_.steps <= kAnswerLimit && !answer.empty() && is_accepted(puzzle_, answer);
+    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, clock_.steps);
     if (right) {
-      put(kAnswerRow, 15, "BRAVO");
+      console_.write_line_at(kAnswerRow, 15, "BRAVO");
       totals_.gain += kRightPoints;
     } else {
-      put(kAnswerRow, 10, "DESOLE");
-      put(21, 17, answer);
-      put(kAnswerRow, 17, "C'EST" + puzzle_.correction);
+      console_.write_line_at(kAnswerRow, 10, "DESOLE");
+      console_.write_line_at(21, 17, answer);
+      console_.write_line_at(kAnswerRow, 17, "C'EST" + puzzle_.correction);
     }
     answer_bar(console_, kTangledWordsAnswerBar);
     score_strip(console_, kTangledWordsStrip, totals_);

@@ -15,7 +15,10 @@ constexpr RuleLines kRules{"  VOUS  DEVEZ  TROUVER UN MOT CACHE ", "  DANS UNE G
                            "  EN  UN  TEMPS LIMITE  VOUS  DEVEZ ", "  CHERCHEZ  LE  MOT  ET  LE  TAPER. ",
                            "  LA  DIRECTION  ET  LE SENS DU MOT",  "  DEPENDENT DU NIVEAU. VOUS GAGNEZ  ",
                            "  1 POINT PAR MOT TROUVE.           "};
-constexpr LevelQuestion kLevels{"Quel est votre niveau (DE 1 A 8) ? _", 8, 9, 8, true};
+constexpr LevelQuestion kLevels{
+    .prompt = "Quel est votre niveau (DE 1 A 8) ? _", .highest = 8, .offset = 9, .outside = 8, .hint = true};
+constexpr DrillOpening kOpening{
+    .maker = " ORVEL   PRESENTE ", .title = " A  L  I  R  1  0 ", .title_col = 12, .rules = kRules, .levels = kLevels};
 constexpr int kListSize = 10;
 constexpr int kAnswerBase = 10;
 constexpr int kTimeLimit = 60;
@@ -26,11 +29,11 @@ class WordGrid {
   explicit WordGrid(Console& console) : console_(console) {}
 
   int play() {
-    const int v = drill_opening(console_, state_, {" ORVEL   PRESENTE ", " A  L  I  R  1  0 ", 12, kRules, kLevels});
+    const int v = drill_opening(console_, state_, kOpening);
     level_ = 9 - v;
     shown_ms_ = 1000 + 500 * (v - 1);
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -44,7 +47,7 @@ class WordGrid {
         row += grid.at(x, y);
         row += '.';
       }
-      write_at(console_, y + 1, kGridCol, row);
+      console_.write_at(y + 1, kGridCol, row);
     }
   }
 
@@ -52,7 +55,7 @@ class WordGrid {
     console_.set_colour(3);
     for (int k = 1; k <= static_cast<int>(target.size()); ++k) {
       const char letter[] = {target[static_cast<std::size_t>(k - 1)], ' '};
-      write_at(console_, grid.word_y(k) + 1, cell_col(grid.word_x(k)), std::string_view(letter, 2));
+      console_.write_at(grid.word_y(k) + 1, cell_col(grid.word_x(k)), std::string_view(letter, 2));
     }
     pause_or_key(console_, 5000);
     console_.set_colour(1);
@@ -63,10 +66,10 @@ class WordGrid {
     show_word_list(console_, state_, words);
     pause_or_key(console_, shown_ms_);
     hide_word_list(console_, state_, words);
-    const std::string target = words[static_cast<std::size_t>(console_.random_below(kListSize))];
+    const std::string& target = words[static_cast<std::size_t>(console_.random_below(kListSize))];
     const LetterGrid grid(target, level_, [this](int n) { return console_.random_below(n); });
     show_grid(grid);
-    show_answer_dots(console_, 22, kAnswerBase + 2, static_cast<int>(target.size()));
+    show_answer_dots(console_, kAnswerRow, kAnswerBase + 2, static_cast<int>(target.size()));
     ++state_.asked;
     state_.answer.clear();
     TurnClock turn_clock;
@@ -76,16 +79,16 @@ class WordGrid {
       if (state_.answer == target) {
         feedback_right(console_, state_);
       } else {
-        feedback_wrong(console_);
+        feedback_wrong(console_, state_);
       }
       return true;
     });
-    if (timed_out) feedback_timeout(console_);
+    if (timed_out) feedback_timeout(console_, state_);
     if (!state_.quit) reveal(grid, target);
     for (int y = 1; y <= grid.size().rows; ++y) {
-      write_at(console_, y + 1, kGridCol, std::string(static_cast<std::size_t>(2 * grid.size().columns), ' '));
+      console_.write_at(y + 1, kGridCol, std::string(static_cast<std::size_t>(2 * grid.size().columns), ' '));
     }
-    for (int k = 1; k <= static_cast<int>(target.size()); ++k) write_at(console_, 22, kAnswerBase + 2 * k, " ");
+    for (int k = 1; k <= static_cast<int>(target.size()); ++k) console_.write_at(kAnswerRow, kAnswerBase + 2 * k, " ");
     write_asked(console_, state_);
   }
 

@@ -14,20 +14,6 @@ namespace {
 
 using namespace word_guess;
 
-std::string open_error_text(int error, bool folder) {
-  if (folder) return "it is a folder, not a file";
-  switch (error) {
-    case 2:
-      return "it can neither be found nor made";
-    case 3:
-      return "the folder cannot be reached";
-    case 4:
-      return "too many files are open";
-    default:
-      return "access is denied";
-  }
-}
-
 class WordGuess {
  public:
   explicit WordGuess(Console& console) : console_(console) {}
@@ -40,11 +26,6 @@ class WordGuess {
   }
 
  private:
-  void write_at(int row, int col, std::string_view text) {
-    console_.move_cursor(row, col);
-    console_.write_line(text);
-  }
-
   KeyStroke wait_key_polling(bool draw_random) {
     for (;;) {
       if (draw_random) console_.random_unit();
@@ -57,21 +38,21 @@ class WordGuess {
     console_.set_background(1);
     console_.select_palette(0);
     console_.draw_box(0, 0, 319, 199, 2);
-    write_at(2, 8, "9eme JEU DE LECTURE");
+    console_.write_line_at(2, 8, "9eme JEU DE LECTURE");
     console_.draw_line(0, 24, 319, 24, 2);
     console_.draw_line(0, 140, 319, 140, 2);
-    write_at(8, 8, "Vous allez tenter de deviner");
-    write_at(9, 2, "le mot que la machine essaie de vous");
-    write_at(10, 2, "cacher...");
-    write_at(15, 2, "Vous pourrez quitter le jeu en entrant");
-    write_at(16, 2, "le mot STOP ...");
-    write_at(23, 2, "Appuyez sur une touche --> ");
+    console_.write_line_at(8, 8, "Vous allez tenter de deviner");
+    console_.write_line_at(9, 2, "le mot que la machine essaie de vous");
+    console_.write_line_at(10, 2, "cacher...");
+    console_.write_line_at(15, 2, "Vous pourrez quitter le jeu en entrant");
+    console_.write_line_at(16, 2, "le mot STOP ...");
+    console_.write_line_at(23, 2, "Appuyez sur une touche --> ");
     console_.move_cursor(23, 29);
     console_.hide_cursor();
     // The discarded draws, one a pass, make each run's words differ.
     if (wait_key_polling(true).code == keys::kCtrlA) {
       console_.clear_screen();
-      console_.end_program();
+      console_.end_program(GameEnd::escape);
     }
   }
 
@@ -80,9 +61,10 @@ class WordGuess {
     if (!opened.file) {
       console_.move_cursor(24, 2);
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
-      console_.stop_on_error(opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
-                                               open_error_text(opened.error, opened.folder) + " (error " +
-                                               std::to_string(opened.error) + ")");
+      console_.stop_on_error(
+          opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
+                            std::string(DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.folder)) +
+                            " (error " + std::to_string(opened.error) + ")");
     }
     file_ = std::move(opened.file);
   }
@@ -114,7 +96,7 @@ class WordGuess {
     console_.set_background(0);
     console_.beep();
     console_.fill_box(0, 160, 320, 200, 1);
-    write_at(22, 7, " Quel mot as-tu vu? ");
+    console_.write_line_at(22, 7, " Quel mot as-tu vu? ");
     std::string answer;
     for (;;) {
       const int column = kAnswerColumn + static_cast<int>(answer.size());
@@ -124,7 +106,7 @@ class WordGuess {
         case AnswerKey::enter:
           return answer;
         case AnswerKey::erased:
-          write_at(22, column - 1, " ");
+          console_.write_line_at(22, column - 1, " ");
           break;
         case AnswerKey::typed:
           console_.write_line(answer.substr(answer.size() - 1));
@@ -143,10 +125,12 @@ class WordGuess {
       case Verdict::stop:
         end_screen();
       case Verdict::right:
+        console_.report_verdict(AnswerVerdict::right);
         ++right_;
-        write_at(22, 4, "BIEN . Bravo                       ");
+        console_.write_line_at(22, 4, "BIEN . Bravo                       ");
         break;
       case Verdict::wrong:
+        console_.report_verdict(AnswerVerdict::wrong);
         ++wrong_;
         console_.move_cursor(22, 4);
         console_.write_text("Erreur. Il s'agissait de ");
@@ -168,10 +152,11 @@ class WordGuess {
     console_.write_text("Nombre de fausses reponses  :");
     console_.write_number(wrong_);
     console_.write_line("");
-    write_at(23, 2, "appuie sur une touche ");
+    console_.report_result({.right = right_, .wrong = wrong_});
+    console_.write_line_at(23, 2, "appuie sur une touche ");
     wait_key_polling(false);
     file_->close();
-    console_.end_program();
+    console_.end_program(GameEnd::normal);
   }
 
   Console& console_;

@@ -15,7 +15,10 @@ constexpr RuleLines kRules{"  VOUS DEVEZ TRES RAPIDEMENT TROUVER", "  LA POSITIO
                            "  LE CHERCHER DANS LA LISTE ET TAPER", "  LE CHIFFRE QUI PRECEDE CE MOT.    ",
                            "  CHAQUE FOIS QUE VOUS AVEZ TROUVE  ", "  LA BONNE POSITION DANS LE TEMPS   ",
                            "  LIMITE, VOUS GAGNEZ 1 POINT.      "};
-constexpr LevelQuestion kLevels{"Quel est votre niveau (DE 1 A 20) ? _", 20, 20, 19, true};
+constexpr LevelQuestion kLevels{
+    .prompt = "Quel est votre niveau (DE 1 A 20) ? _", .highest = 20, .offset = 20, .outside = 19, .hint = true};
+constexpr DrillOpening kOpening{
+    .maker = " ORVEL  PRESENTE ", .title = " A  L  I  R  8 ", .title_col = 13, .rules = kRules, .levels = kLevels};
 constexpr int kListSize = 10;
 constexpr int kAnswerBase = 10;
 
@@ -24,19 +27,19 @@ class WordLocate {
   explicit WordLocate(Console& console) : console_(console) {}
 
   int play() {
-    const int v = drill_opening(console_, state_, {" ORVEL  PRESENTE ", " A  L  I  R  8 ", 13, kRules, kLevels});
+    const int v = drill_opening(console_, state_, kOpening);
     pause_ms_ = 500 * (v + 1);
     limit_ = v + 2;
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
   const std::string& word(int i) const { return words_[static_cast<std::size_t>(i - 1)]; }
 
   void show_row(int i) {
-    write_at(console_, 2 + i, 2, std::to_string(i));
-    write_at(console_, 2 + i, 5, word(i));
+    console_.write_at(2 + i, 2, std::to_string(i));
+    console_.write_at(2 + i, 5, word(i));
   }
 
   // The words equal to the target stand out in colour 3.
@@ -68,8 +71,8 @@ class WordLocate {
     const std::string blanks(2 * target_.size(), ' ');
     std::string spread;
     for (char c : target_) spread += std::string{c, ' '};
-    write_at(console_, 15, 10, spread);
-    show_answer_dots(console_, 22, kAnswerBase + 2, 2);
+    console_.write_at(15, 10, spread);
+    show_answer_dots(console_, kAnswerRow, kAnswerBase + 2, 2);
     ++state_.asked;
     state_.answer.clear();
     TurnClock turn_clock;
@@ -78,20 +81,20 @@ class WordLocate {
       if (right_answer()) {
         feedback_right(console_, state_);
       } else {
-        feedback_wrong(console_);
+        feedback_wrong(console_, state_);
       }
       return true;
     });
-    if (timed_out) feedback_timeout(console_);
+    if (timed_out) feedback_timeout(console_, state_);
     // Typing the word itself instead of its number leaves the list up into
     // the next turn.
     if (!state_.quit && state_.answer != target_) {
-      write_at(console_, 15, 10, blanks);
+      console_.write_at(15, 10, blanks);
       show_solution();
     }
-    write_at(console_, 15, 10, blanks);
-    write_at(console_, 22, 12, "  ");
-    write_at(console_, 22, 14, "  ");
+    console_.write_at(15, 10, blanks);
+    console_.write_at(kAnswerRow, 12, "  ");
+    console_.write_at(kAnswerRow, 14, "  ");
     write_asked(console_, state_);
   }
 

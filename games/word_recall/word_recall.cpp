@@ -15,7 +15,10 @@ constexpr RuleLines kRules{"  VOUS DEVEZ VOUS SOUVENIR DES MOTS ",  "  D' UNE LI
                            "  VOUS GAGNEZ 1 POINT PAR MOT TROUVE.", "                                    ",
                            "                                    ",  "                                    ",
                            "                                    "};
-constexpr LevelQuestion kLevels{"Quel est votre niveau (DE 1 A 9) ? _", 9, 9, 8, true};
+constexpr LevelQuestion kLevels{
+    .prompt = "Quel est votre niveau (DE 1 A 9) ? _", .highest = 9, .offset = 9, .outside = 8, .hint = true};
+constexpr DrillOpening kOpening{
+    .maker = " ORVEL  PRESENTE ", .title = " A  L  I  R  5 ", .title_col = 13, .rules = kRules, .levels = kLevels};
 constexpr int kAnswerBase = 8;
 constexpr PanelBox kFoundBox{150, 10, 265, 100};
 
@@ -24,12 +27,12 @@ class WordRecall {
   explicit WordRecall(Console& console) : console_(console) {}
 
   int play() {
-    const int v = drill_opening(console_, state_, {" ORVEL  PRESENTE ", " A  L  I  R  5 ", 13, kRules, kLevels});
+    const int v = drill_opening(console_, state_, kOpening);
     length_ = 10 - v;
     shown_ms_ = 1000 * (v + 1);
     limit_ = v + 20;
     while (!state_.quit) turn();
-    drill_end(console_);
+    drill_end(console_, state_);
   }
 
  private:
@@ -47,7 +50,7 @@ class WordRecall {
   }
 
   void reset_answer_dots() {
-    for (int k = 1; k <= kAnswerMax; ++k) write_at(console_, 22, kAnswerBase + 2 * k, ".");
+    for (int k = 1; k <= kAnswerMax; ++k) console_.write_at(kAnswerRow, kAnswerBase + 2 * k, ".");
     write_asked(console_, state_);
   }
 
@@ -59,20 +62,20 @@ class WordRecall {
     show_list(1);
     pause_or_key(console_, shown_ms_);
     hide_word_list(console_, state_, words_);
-    show_answer_dots(console_, 22, 10, kAnswerMax);
+    show_answer_dots(console_, kAnswerRow, 10, kAnswerMax);
     TurnClock turn_clock;
     turn_clock.start();
     found_ = 0;
     state_.asked += length_;
     write_asked(console_, state_);
     const bool timed_out = run_turn(console_, state_, turn_clock, kAnswerBase, limit_, [this] { return judge(); });
-    if (timed_out) feedback_timeout(console_);
+    if (timed_out) feedback_timeout(console_, state_);
     if (!search(state_.answer)) {
       console_.set_colour(3);
       show_list(3);
       pause_or_key(console_, 5000);
       hide_word_list(console_, state_, words_);
-      for (int i = 1; i <= length_; ++i) write_at(console_, 2 + i, 20, std::string(word(i).size(), ' '));
+      for (int i = 1; i <= length_; ++i) console_.write_at(2 + i, 20, std::string(word(i).size(), ' '));
       erase_drill_box(console_, state_, kFoundBox);
       console_.set_colour(1);
     }
@@ -85,11 +88,11 @@ class WordRecall {
     if (const auto p = search(state_.answer)) {
       feedback_right(console_, state_, [&] {
         draw_drill_box(console_, state_, kFoundBox);
-        write_at(console_, 2 + *p, 20, word(*p));
+        console_.write_at(2 + *p, 20, word(*p));
       });
       ++found_;
     } else {
-      feedback_wrong(console_);
+      feedback_wrong(console_, state_);
     }
     state_.answer.clear();
     state_.last_key = 0;

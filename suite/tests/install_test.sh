@@ -39,7 +39,9 @@ HOME="$dir/home" "$dir/prefix/libexec/alir/MENU.EXE" --replay "$here/menu.keys" 
 if command -v cpack > /dev/null && command -v dpkg-deb > /dev/null; then
   cpack --config "$build/CPackConfig.cmake" -B "$dir/package" > "$dir/cpack.txt" 2>&1 || fail "cpack: $(cat "$dir/cpack.txt")"
   deb=$(ls "$dir"/package/alir_*.deb) || fail "no package made"
-  dpkg-deb -f "$deb" Depends | grep -q "libsdl2-2.0-0" || fail "the package does not depend on SDL: $(dpkg-deb -f "$deb" Depends)"
+  for lib in libsdl2-2.0-0 libsqlite3-0; do
+    dpkg-deb -f "$deb" Depends | grep -q "$lib" || fail "the package does not depend on $lib: $(dpkg-deb -f "$deb" Depends)"
+  done
   dpkg-deb -x "$deb" "$dir/root" || fail "cannot unpack $deb"
   rm -f screen.txt
   HOME="$dir/empty" XDG_DATA_HOME="" "$dir/root/usr/bin/alir" --replay "$here/installed_word_list.keys" \

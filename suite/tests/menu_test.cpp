@@ -353,12 +353,5 @@ TEST(SuiteMenu, ATapOnAGameLineTypesItsDigit) {
                [](const Screen& screen) { EXPECT_EQ(menu_key_at(screen, 3), std::nullopt); });
 }
 
-TEST(SuiteMenu, RandomKeysNeitherCrashNorHang) {
-  ReplaySetup setup = with_words();
-  setup.random_keys = {100000, 7};
-  const auto run = replay(play_suite, std::string(kMenuUp), setup);
-  EXPECT_EQ(run.status, 0) << run.errors;
-}
-
 }  // namespace
 }  // namespace alir

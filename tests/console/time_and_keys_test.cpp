@@ -87,11 +87,13 @@ TEST_F(TimeTest, KeysWithoutCharactersGiveZeroThenTheirScanCode) {
   EXPECT_EQ(console.wait_key(), keys::kScanUp);
   EXPECT_EQ(console.wait_key(), 'a');
   EXPECT_FALSE(console.key_waiting());
+  EXPECT_EQ(session.keys_read(), 2);  // a key without a character is read once
   backend.type_at(100, extended_key(keys::kScanF1));
   std::optional<KeyStroke> key;
   while (!(key = console.poll_key())) {
   }
   EXPECT_EQ(*key, extended_key(keys::kScanF1));
+  EXPECT_EQ(session.keys_read(), 3);
 }
 
 TEST_F(TimeTest, TheKeyboardBufferHoldsFifteenKeys) {
@@ -100,6 +102,7 @@ TEST_F(TimeTest, TheKeyboardBufferHoldsFifteenKeys) {
   std::string typed;
   while (console.key_waiting()) typed += static_cast<char>(console.wait_key());
   EXPECT_EQ(typed, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(session.keys_read(), 15);  // the dropped ones were never read
 }
 
 TEST_F(TimeTest, ReadNumberReadsALineAndNeverFails) {

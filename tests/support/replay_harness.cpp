@@ -47,15 +47,6 @@ std::string read_file(const char* path) {
 
 }  // namespace
 
-long Replay::keys_typed() const {
-  long keys = 0;
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);) {
-    keys += line.find(" key ") != std::string::npos || line.find(" drop ") != std::string::npos;
-  }
-  return keys;
-}
-
 std::string Replay::row(int r) const {
   std::istringstream lines(screen);
   std::string line;
@@ -105,10 +96,11 @@ Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup&
   result.log = log_text.str();
   result.errors = errors.str();
   result.motlst = read_file("MOTLST");
+  result.keys_read = run.keys_read;
   return result;
 }
 
-RestartingReplay replay_restarting(const GameEntry& game, RandomKeys keys, ReplaySetup setup) {
+RestartingReplay replay_restarting(const GameEntry& game, const ReplaySetup& setup) {
   RestartingReplay result;
   const auto again_and_again = [&](Console& console) {
     for (;;) {
@@ -121,7 +113,6 @@ RestartingReplay replay_restarting(const GameEntry& game, RandomKeys keys, Repla
     }
     return 0;
   };
-  setup.random_keys = keys;
   result.run = replay(again_and_again, "", setup);
   return result;
 }

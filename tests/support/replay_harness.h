@@ -24,9 +24,7 @@ struct Replay {
   std::string log;     // the event log
   std::string errors;  // what the run wrote on standard error
   std::string motlst;  // MOTLST as the run left it ("" when there was none)
-
-  // The keys that entered the keyboard, or were dropped when it was full.
-  long keys_typed() const;
+  long keys_read = 0;  // the keys the game took from the buffer
 
   // Row r (1-25) of the final screen's characters, in UTF-8.
   std::string row(int r) const;
@@ -38,15 +36,15 @@ struct Replay {
 
 Replay replay(const GameEntry& game, std::string_view script, const ReplaySetup& setup = {});
 
-// Random keys into a game that is started again each time it ends (a random
-// 2 on a results screen ends a run), so that all the keys reach it, each
-// start behaving as a fresh one.
+// The random keys of setup into a game that is started again each time it
+// ends (a random 2 on a results screen ends a run), so that all the keys
+// reach it, each start behaving as a fresh one.
 struct RestartingReplay {
   Replay run;
   int starts = 0;
   std::vector<int> nonzero_exits;  // the exit codes other than 0 of the runs
 };
-RestartingReplay replay_restarting(const GameEntry& game, RandomKeys keys, ReplaySetup setup = {});
+RestartingReplay replay_restarting(const GameEntry& game, const ReplaySetup& setup);
 
 // MOTLST records of the words, each padded with blanks to 10 bytes.
 std::string records(const std::vector<std::string>& words);

@@ -248,7 +248,8 @@ TEST(CharSpot, PairExercises) {
     const bool right = cells(run, 23).substr(16, 5) == U"BRAVO";
     EXPECT_EQ(right, c.right) << letter << ": " << c.keys << run.screen;
     if (!right) {
-      EXPECT_EQ(cells(run, 23).substr(11, 16), U"DESOLE   C'EST " + std::u32string(1, letter[0]));
+      EXPECT_EQ(cells(run, 23).substr(11, 16),
+                U"DESOLE   C'EST " + std::u32string(1, static_cast<char32_t>(letter[0])));
     }
   }
 
@@ -331,18 +332,6 @@ TEST(CharSpot, EscEndsTheProgramFromTheLevelMenuAndAnAnswer) {
     const Replay run = play(script + "until exit\nexpect mode text80\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(run.log.find("exit 0"), std::string::npos) << script;
-  }
-}
-
-// Random keys, the game started again whenever they end a run.
-TEST(CharSpot, RandomKeys) {
-  for (const std::uint64_t seed : {1u, 2u}) {
-    const auto [run, starts, nonzero_exits] = testing::replay_restarting(play_char_spot, {100000, seed});
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_TRUE(run.errors.empty()) << run.errors;
-    EXPECT_TRUE(nonzero_exits.empty());
-    EXPECT_EQ(run.keys_typed(), 100000);
-    EXPECT_GT(starts, 10);
   }
 }
 

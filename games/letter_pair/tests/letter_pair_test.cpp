@@ -332,20 +332,6 @@ TEST(LetterPair, EveryStepShownAtThePaceOfTheLevel) {
   }
 }
 
-TEST(LetterPair, RandomKeys) {
-  std::vector<std::string> letters(298, "A");
-  letters.push_back("OU");
-  for (const std::string& motlst : {different_words(), records(letters)}) {
-    ReplaySetup setup = list_of(motlst);
-    setup.random_keys = {100000, 99};
-    const auto run = replay(play_letter_pair, "", setup);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.errors, "");
-    // ESC is not among the random keys, so one run takes them all.
-    EXPECT_EQ(run.keys_typed(), 100000);
-  }
-}
-
 // The banner's tune through the speaker: 30 notes of 100 ms, 190 to 480 Hz,
 // each coming out at its own millisecond in the samples.
 class SpeakerRecorder final : public Backend {

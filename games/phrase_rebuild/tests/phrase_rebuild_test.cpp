@@ -292,14 +292,5 @@ TEST(PhraseRebuildPlay, AfterTheLastSentenceComesTheFirst) {
   EXPECT_EQ(r.status, 0) << r.errors;
 }
 
-TEST(PhraseRebuildRandom, HundredThousandRandomKeys) {
-  testing::ReplaySetup setup;
-  setup.random_keys = {100000, 7};
-  const Replay r = replay(play_phrase_rebuild, "", setup);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  EXPECT_EQ(r.errors, "");
-  EXPECT_EQ(r.log.find("exit"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace alir

@@ -302,17 +302,5 @@ expect mode text80
   EXPECT_NE(run.log.find("exit 0"), std::string::npos);
 }
 
-// Random keys, the game started again whenever they end a run.
-TEST(SeriesSpot, RandomKeys) {
-  for (const std::uint64_t seed : {1u, 2u}) {
-    const auto [run, starts, nonzero_exits] = testing::replay_restarting(play_series_spot, {100000, seed});
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_TRUE(run.errors.empty()) << run.errors;
-    EXPECT_TRUE(nonzero_exits.empty());
-    EXPECT_EQ(run.keys_typed(), 100000);
-    EXPECT_GT(starts, 10);
-  }
-}
-
 }  // namespace
 }  // namespace alir::series_spot

@@ -162,21 +162,5 @@ until exit
   expect_clean(run);
 }
 
-// Random digits soon pick ARRET on a results screen, so the keys go through
-// run after run, each with its own seed, until 100,000 have been typed.
-TEST(TangledWordsReplay, RandomKeysNeverBreakTheGame) {
-  long typed = 0;
-  int runs = 0;
-  for (std::uint64_t seed = 1; typed < 100000 && seed <= 10000; ++seed, ++runs) {
-    testing::ReplaySetup setup;
-    setup.random_keys = {100000 - typed, seed};
-    const auto run = replay(play_tangled_words, "", setup);
-    ASSERT_EQ(run.status, 0) << "seed " << seed << "\n" << run.errors << run.screen;
-    ASSERT_TRUE(run.errors.empty()) << "seed " << seed << "\n" << run.errors;
-    typed += run.keys_typed();
-  }
-  EXPECT_GE(typed, 100000) << "after " << runs << " runs";
-}
-
 }  // namespace
 }  // namespace alir

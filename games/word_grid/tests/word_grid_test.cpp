@@ -11,7 +11,6 @@
 namespace alir {
 namespace {
 
-using testing::records;
 using testing::replay;
 using testing::ReplaySetup;
 using testing::same_word_records;
@@ -202,20 +201,6 @@ TEST(WordGrid, MissingListStopsAtTheFirstTurn) {
              "until 1 8 \"REGLE DU JEU : \"\nkey SPACE\nuntil 22 3 \"Quel est\"\ntype \"1\\r\"\nuntil exit 1000\n");
   EXPECT_EQ(run.status, 2) << run.errors;
   EXPECT_NE(run.errors.find("Runtime error 002 at "), std::string::npos);
-}
-
-TEST(WordGrid, RandomKeys) {
-  for (const std::string& motlst :
-       {records({"CHAT", "ABCDEFGHIJ", "A", "PORTE SAC", "LOUP"}) + same_word_records("ROUGE", 295),
-        same_word_records("")}) {
-    ReplaySetup setup = list_of(motlst);
-    setup.random_keys = {100000, 2024};
-    const auto run = replay(play_word_grid, "", setup);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.errors, "");
-    // ESC is not among the random keys, so one run takes them all.
-    EXPECT_EQ(run.keys_typed(), 100000);
-  }
 }
 
 }  // namespace

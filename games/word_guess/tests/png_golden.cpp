@@ -46,8 +46,9 @@ bool read_png(const std::string& path, Rgb& out) {
   int first_y = -1;
   for (int y = 0; same && y < actual.height; ++y) {
     for (int x = 0; x < actual.width; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(2 * y) * golden.width + 2 * x) * 3;
-      const std::uint32_t rgb = (golden.bytes[at] << 16) | (golden.bytes[at + 1] << 8) | golden.bytes[at + 2];
+      const std::size_t at = static_cast<std::size_t>((2 * y * golden.width + 2 * x) * 3);
+      const auto rgb =
+          static_cast<std::uint32_t>((golden.bytes[at] << 16) | (golden.bytes[at + 1] << 8) | golden.bytes[at + 2]);
       if (rgb != actual.pixels[static_cast<std::size_t>(y * actual.width + x)]) {
         same = false;
         first_x = x;

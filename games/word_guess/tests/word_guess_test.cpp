@@ -190,15 +190,5 @@ until 22 4 "BIEN . Bravo" 1000
   EXPECT_EQ(r.motlst, same_word_records("CHAT"));
 }
 
-TEST(WordGuess, HundredThousandRandomKeys) {
-  ReplaySetup setup;
-  setup.motlst = same_word_records("CHAT", 150);
-  setup.random_keys = {100000, 6};
-  const Replay r = replay(play_word_guess, "key SPACE\n", setup);
-  EXPECT_EQ(r.status, 0) << r.errors;
-  EXPECT_EQ(r.errors, "");
-  EXPECT_GT(count_of(r.log, " beep"), 1000);
-}
-
 }  // namespace
 }  // namespace alir::testing

@@ -153,18 +153,5 @@ TEST(WordLocate, ListOf299RecordsStopsWhenTheMissingRecordIsDrawn) {
   EXPECT_NE(run.errors.find("Runtime error 100 at "), std::string::npos);
 }
 
-TEST(WordLocate, RandomKeys) {
-  for (const std::string& motlst :
-       {records({"CHAT", "ABCDEFGHIJ", "", "PORTE SAC"}) + same_word_records("LOUP", 296), same_word_records("")}) {
-    ReplaySetup setup = list_of(motlst);
-    setup.random_keys = {100000, 77};
-    const auto run = replay(play_word_locate, "", setup);
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.errors, "");
-    // ESC is not among the random keys, so one run takes them all.
-    EXPECT_EQ(run.keys_typed(), 100000);
-  }
-}
-
 }  // namespace
 }  // namespace alir

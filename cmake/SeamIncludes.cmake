@@ -1,0 +1,23 @@
+# cmake -DSOURCES=... -P SeamIncludes.cmake: fails when a source of a game,
+# frame or menu library, or a header beside one, includes SDL, a backend or a
+# program's main: these reach the platform through console/console.h only.
+set(forbidden "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|console/backend/|app/)")
+set(files "")
+foreach(source ${SOURCES})
+  get_filename_component(dir ${source} DIRECTORY)
+  file(GLOB headers ${dir}/*.h)
+  list(APPEND files ${source} ${headers})
+endforeach()
+list(REMOVE_DUPLICATES files)
+set(found "")
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "${forbidden}")
+  foreach(line ${lines})
+    string(APPEND found "\n  ${file}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "game code includes the platform directly:${found}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files of game code include the platform through the console only")

@@ -1,0 +1,73 @@
+// The journal of the players' sessions: an SQLite database (WAL mode, so
+// that a crash loses at most the session being written, and two suites may
+// write at once). Each session is written in a transaction of its own. The
+// schema carries its version in PRAGMA user_version and is brought forward
+// on opening.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journal/journal_entry.h"
+
+struct sqlite3;
+
+namespace alir {
+
+// A journal that cannot be opened, read or written: the message says which
+// file and what SQLite said.
+class JournalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// journal.sqlite in the user's data folder ($XDG_DATA_HOME/alir, or
+// ~/.local/share/alir); none when neither variable is set.
+std::optional<std::filesystem::path> journal_path(const char* xdg_data_home, const char* home);
+
+struct PlayerSummary {
+  std::string name;
+  int sessions = 0;
+  std::string last_played;  // "" when none
+};
+
+class Journal {
+ public:
+  // The schema version this build writes.
+  static constexpr int kSchemaVersion = 2;
+
+  // Opens or creates the database (and its folder), migrating an older
+  // schema; a newer one is refused. Throws JournalError.
+  explicit Journal(const std::filesystem::path& path);
+  ~Journal();
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  void add(const JournalEntry& entry);
+  // The players, the one chosen last first, then by name.
+  std::vector<PlayerSummary> players();
+  // Remembers the player chosen (a new one is added).
+  void choose(const std::string& player);
+  std::optional<std::string> last_chosen();
+  // The player's sessions of a game (every game when game is empty), the
+  // newest first, at most limit of them (0: all).
+  std::vector<JournalEntry> sessions(std::string_view player, std::string_view game, int limit);
+  // Every session, oldest first (the export).
+  std::vector<JournalEntry> all_sessions();
+  // Removes the player and their sessions; gives how many sessions went.
+  int forget(const std::string& player);
+
+ private:
+  void migrate();
+
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace alir

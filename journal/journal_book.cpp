@@ -1,0 +1,75 @@
+#include "journal/journal_book.h"
+
+namespace alir {
+
+JournalBook::JournalBook(Journal& journal, TimeStamp stamp, std::ostream& errors)
+    : journal_(journal),
+      errors_(errors),
+      stamp_(std::move(stamp)),
+      recorder_([this](VirtualMs at) { return stamp_(at); }, [this](const JournalEntry& e) { keep(e); }) {}
+
+void JournalBook::failed(const JournalError& e) {
+  problem_ = e.what();
+  errors_ << "alir: the journal: " << e.what() << "\n";
+}
+
+void JournalBook::keep(const JournalEntry& entry) {
+  try {
+    journal_.add(entry);
+    problem_.clear();
+  } catch (const JournalError& e) {
+    failed(e);
+  }
+}
+
+std::optional<std::string> JournalBook::player() {
+  if (!player_) {
+    try {
+      player_ = journal_.last_chosen();
+    } catch (const JournalError& e) {
+      failed(e);
+    }
+  }
+  return player_;
+}
+
+std::vector<std::string> JournalBook::players() {
+  std::vector<std::string> names;
+  try {
+    for (const PlayerSummary& p : journal_.players()) {
+      if (p.name != kGuest) names.push_back(p.name);
+    }
+  } catch (const JournalError& e) {
+    failed(e);
+  }
+  return names;
+}
+
+void JournalBook::choose(const std::string& name) {
+  player_ = name;
+  try {
+    journal_.choose(name);
+  } catch (const JournalError& e) {
+    failed(e);
+  }
+}
+
+std::vector<JournalEntry> JournalBook::sessions(std::string_view game, int count) {
+  const std::optional<std::string> who = player();
+  if (!who || *who == kGuest) return {};
+  try {
+    return journal_.sessions(*who, game, count);
+  } catch (const JournalError& e) {
+    failed(e);
+    return {};
+  }
+}
+
+void JournalBook::game_started(std::string_view game, VirtualMs at) {
+  const std::optional<std::string> who = player();
+  if (who && *who != kGuest) recorder_.begin(*who, std::string(game), at);
+}
+
+void JournalBook::game_ended(const GameOutcome& outcome, VirtualMs at) { recorder_.finish(outcome, at); }
+
+}  // namespace alir

@@ -1,0 +1,21 @@
+// alir journal: the journal on the command line, for the teacher.
+//   alir journal list                  the players and their sessions
+//   alir journal export --csv FILE     every session as CSV ("-": standard output)
+//   alir journal forget PLAYER --yes   removes a player and their sessions
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "journal/csv_export.h"
+
+namespace alir {
+
+// args: what follows "journal". Gives the exit status: 0, 1 when the
+// journal cannot be used (or forget lacks --yes), 2 for a wrong command line.
+int journal_command(const std::vector<std::string>& args, const std::filesystem::path& path, const GameTitle& title,
+                    std::ostream& out, std::ostream& err);
+
+}  // namespace alir

@@ -1,0 +1,202 @@
+// The journal in SQLite: sessions written and read back, the players, the
+// schema brought forward, two writers at once, a newer schema refused.
+#include "journal/journal.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace alir {
+namespace {
+
+namespace fs = std::filesystem;
+
+class JournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "alir-journal-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    path_ = folder_ / "alir" / "journal.sqlite";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs SQL on the file directly, as another program would.
+  void exec(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  }
+
+  fs::path folder_;
+  fs::path path_;
+};
+
+JournalEntry session(std::string player, std::string game, std::string started, std::optional<int> score) {
+  return {std::move(player), std::move(game), started, started, 2, 3, 4, score, SessionEnd::escape, std::nullopt};
+}
+
+TEST_F(JournalTest, KeepsSessionsAndPlayers) {
+  {
+    Journal journal(path_);  // the folder is made
+    journal.add(session("LEA", "word_grid", "2026-01-05 10:00:00", 3));
+    journal.add(session("TOM", "char_spot", "2026-01-05 10:05:00", -12));
+    JournalEntry error = session("LEA", "word_recall", "2026-01-06 09:00:00", std::nullopt);
+    error.level.reset();
+    error.end = SessionEnd::error;
+    error.error_code = 2;
+    journal.add(error);
+    journal.choose("TOM");
+    journal.choose("ANNE");
+    journal.choose("LEA");
+  }
+  Journal journal(path_);  // opened again: everything is there
+  EXPECT_EQ(journal.last_chosen(), "LEA");
+  const auto players = journal.players();
+  ASSERT_EQ(players.size(), 3u);
+  EXPECT_EQ(players[0].name, "LEA");
+  EXPECT_EQ(players[0].sessions, 2);
+  EXPECT_EQ(players[0].last_played, "2026-01-06 09:00:00");
+  EXPECT_EQ(players[1].name, "ANNE");
+  EXPECT_EQ(players[1].sessions, 0);
+  EXPECT_EQ(players[2].name, "TOM");
+
+  const auto lea = journal.sessions("LEA", "", 0);
+  ASSERT_EQ(lea.size(), 2u);
+  EXPECT_EQ(lea[0].game, "word_recall");  // the newest first
+  EXPECT_EQ(lea[0].level, std::nullopt);
+  EXPECT_EQ(lea[0].score, std::nullopt);
+  EXPECT_EQ(lea[0].end, SessionEnd::error);
+  EXPECT_EQ(lea[0].error_code, 2);
+  EXPECT_EQ(lea[1], session("LEA", "word_grid", "2026-01-05 10:00:00", 3));
+  EXPECT_EQ(journal.sessions("LEA", "word_grid", 0).size(), 1u);
+  EXPECT_EQ(journal.sessions("TOM", "", 1)[0].score, -12);
+  EXPECT_EQ(journal.all_sessions().size(), 3u);
+
+  EXPECT_EQ(journal.forget("LEA"), 2);
+  EXPECT_TRUE(journal.sessions("LEA", "", 0).empty());
+  EXPECT_EQ(journal.players().size(), 2u);
+  EXPECT_EQ(journal.all_sessions().size(), 1u);
+}
+
+TEST_F(JournalTest, NamesAreDataNotSql) {
+  Journal journal(path_);
+  const std::string name = "X'); DROP TABLE sessions; --";
+  journal.add(session(name, "g", "2026-01-05 10:00:00", 1));
+  EXPECT_EQ(journal.sessions(name, "", 0).size(), 1u);
+  EXPECT_EQ(journal.forget(name), 1);
+}
+
+TEST_F(JournalTest, WalModeAndTheSchemaVersion) {
+  Journal journal(path_);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  for (const auto& [pragma, expected] : {std::pair{"PRAGMA journal_mode", std::string("wal")},
+                                         std::pair{"PRAGMA user_version", std::to_string(Journal::kSchemaVersion)}}) {
+    ASSERT_EQ(sqlite3_prepare_v2(db, pragma, -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), expected) << pragma;
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+}
+
+// A journal of the first schema (sessions only, no players table) is
+// brought forward with its sessions whole.
+TEST_F(JournalTest, AnOldSchemaIsMigrated) {
+  fs::create_directories(path_.parent_path());
+  exec(
+      "CREATE TABLE sessions (id INTEGER PRIMARY KEY, player TEXT NOT NULL, game TEXT NOT NULL,"
+      " started TEXT NOT NULL, ended TEXT NOT NULL, level INTEGER, right_answers INTEGER NOT NULL,"
+      " asked INTEGER NOT NULL, score INTEGER, ending TEXT NOT NULL, error_code INTEGER);"
+      "INSERT INTO sessions VALUES (1, 'LEA', 'word_grid', '2025-06-01 10:00:00', '2025-06-01 10:04:00',"
+      " 3, 2, 5, 2, 'esc', NULL);"
+      "INSERT INTO sessions VALUES (2, 'TOM', 'char_spot', '2025-06-02 10:00:00', '2025-06-02 10:04:00',"
+      " 1, 1, 1, 22, 'normal', NULL);"
+      "PRAGMA user_version = 1;");
+  Journal journal(path_);
+  const auto players = journal.players();
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[0].name, "LEA");
+  EXPECT_EQ(players[0].sessions, 1);
+  const auto lea = journal.sessions("LEA", "", 0);
+  ASSERT_EQ(lea.size(), 1u);
+  EXPECT_EQ(lea[0].started, "2025-06-01 10:00:00");
+  EXPECT_EQ(lea[0].asked, 5);
+  EXPECT_EQ(lea[0].end, SessionEnd::escape);
+  journal.add(session("LEA", "word_grid", "2026-01-05 10:00:00", 4));
+  EXPECT_EQ(journal.sessions("LEA", "", 0).size(), 2u);
+}
+
+TEST_F(JournalTest, ANewerSchemaIsRefusedAndLeftAlone) {
+  fs::create_directories(path_.parent_path());
+  exec("CREATE TABLE later (x); PRAGMA user_version = 99;");
+  try {
+    Journal journal(path_);
+    FAIL() << "opened";
+  } catch (const JournalError& e) {
+    EXPECT_NE(std::string(e.what()).find("newer"), std::string::npos) << e.what();
+  }
+  exec("INSERT INTO later VALUES (1);");  // still whole and usable by its own version
+}
+
+TEST_F(JournalTest, AFileThatIsNotAJournalIsReported) {
+  fs::create_directories(path_.parent_path());
+  const std::string notes = "this is not a database, but a teacher's notes\n";
+  std::FILE* f = std::fopen(path_.c_str(), "w");
+  std::fputs(notes.c_str(), f);
+  std::fclose(f);
+  EXPECT_THROW(Journal journal(path_), JournalError);
+  EXPECT_EQ(fs::file_size(path_), notes.size());  // not overwritten
+}
+
+// Two programs writing at the same time: every session of both is kept.
+TEST_F(JournalTest, TwoWritersAtOnce) {
+  Journal(path_).add(session("FIRST", "g", "2026-01-01 00:00:00", 0));
+  constexpr int kEach = 150;
+  std::vector<pid_t> children;
+  for (const char* player : {"LEA", "TOM"}) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int status = 0;
+      try {
+        Journal journal(path_);
+        for (int i = 0; i < kEach; ++i) journal.add(session(player, "g", "2026-01-02 00:00:00", i));
+      } catch (const JournalError&) {
+        status = 1;
+      }
+      _exit(status);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  Journal journal(path_);
+  EXPECT_EQ(journal.sessions("LEA", "", 0).size(), static_cast<std::size_t>(kEach));
+  EXPECT_EQ(journal.sessions("TOM", "", 0).size(), static_cast<std::size_t>(kEach));
+  EXPECT_EQ(journal.all_sessions().size(), static_cast<std::size_t>(2 * kEach + 1));
+}
+
+TEST(JournalPath, FromTheDataFolder) {
+  EXPECT_EQ(journal_path("/data", "/home/lea"), fs::path("/data/alir/journal.sqlite"));
+  EXPECT_EQ(journal_path(nullptr, "/home/lea"), fs::path("/home/lea/.local/share/alir/journal.sqlite"));
+  EXPECT_EQ(journal_path("relative", "/home/lea"), fs::path("/home/lea/.local/share/alir/journal.sqlite"));
+  EXPECT_EQ(journal_path(nullptr, nullptr), std::nullopt);
+}
+
+}  // namespace
+}  // namespace alir

@@ -1,0 +1,23 @@
+#include "suite/menu_screen.h"
+
+namespace alir::menu_screen {
+
+void page(Console& console, std::string_view title) {
+  console.graphics_mode();
+  console.select_palette(3);
+  console.draw_box(1, 5, 315, 195, kFrame);
+  write_at(console, 1, 8, kBright, title);
+}
+
+void write_at(Console& console, int row, int col, int colour, std::string_view text) {
+  console.set_colour(colour);
+  console.write_at(row, col, text);
+}
+
+std::string padded(std::string_view text) {
+  std::string line(text.substr(0, kWidth));
+  line.resize(kWidth, ' ');
+  return line;
+}
+
+}  // namespace alir::menu_screen

@@ -1,0 +1,109 @@
+#include "suite/player_screens.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "suite/menu_screen.h"
+
+namespace alir {
+namespace {
+
+using namespace menu_screen;
+
+constexpr int kFirstRow = 3;
+constexpr int kShown = 12;  // players on the page at once
+constexpr int kNameRow = 9;
+constexpr int kNameCol = 5;
+
+std::string player_shown(PlayerBook& book) { return book.player().value_or(std::string(kGuest)); }
+
+}  // namespace
+
+void draw_player_line(Console& console, PlayerBook& book) {
+  write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + player_shown(book)));
+  write_at(console, kPlayerRow + 1, 3, kText, "J : JOUEUR          R : RESULTATS");
+}
+
+bool ask_player_name(Console& console, PlayerBook& book) {
+  page(console, " A L I R : QUI JOUE ? ");
+  write_at(console, 5, 3, kText, "TAPE TON PRENOM, PUIS ENTREE :");
+  write_at(console, 13, 3, kText, "ENTREE SEULE : INVITE");
+  write_at(console, 15, 3, kText, "(POUR UN INVITE, RIEN N'EST GARDE)");
+  write_at(console, 23, 3, kBright, ">> ESC : RETOUR");
+  std::string typed;
+  for (;;) {
+    write_at(console, kNameRow, kNameCol, kBright, padded(typed + "_").substr(0, kNameMax + 2));
+    const std::uint8_t code = console.wait_key();
+    if (code == 0) {
+      console.wait_key();  // an extended key: its scan code too
+      continue;
+    }
+    if (code == keys::kEscape) return false;
+    if (code == keys::kEnter && typed.empty()) {
+      book.choose(std::string(kGuest));
+      return true;
+    }
+    if (code == keys::kEnter) {
+      if (const auto name = player_name(typed)) {
+        book.choose(*name);
+        return true;
+      }
+      continue;
+    }
+    if (code == keys::kBackspace) {
+      if (!typed.empty()) typed.pop_back();
+      continue;
+    }
+    const std::string longer = typed + static_cast<char>(key_letter(code));
+    // The name as it may stand so far: a blank or hyphen may end it only
+    // until the next letter.
+    if (player_name(longer + "A") && longer.size() <= kNameMax) typed = longer;
+  }
+}
+
+void pick_player(Console& console, PlayerBook& book) {
+  const std::vector<std::string> players = book.players();
+  if (players.empty()) {
+    ask_player_name(console, book);
+    return;
+  }
+  const auto current = std::find(players.begin(), players.end(), player_shown(book));
+  std::size_t selected = current == players.end() ? 0 : static_cast<std::size_t>(current - players.begin());
+  for (;;) {
+    page(console, " A L I R : QUI JOUE ? ");
+    const std::size_t first = selected < kShown ? 0 : selected - kShown + 1;
+    for (std::size_t i = first; i < std::min(players.size(), first + kShown); ++i) {
+      const int row = kFirstRow + static_cast<int>(i - first);
+      write_at(console, row, 3, kBright, i == selected ? ">" : " ");
+      const std::string number = i < 9 ? std::to_string(i + 1) : " ";
+      write_at(console, row, 5, i == selected ? kBright : kText, number + "  " + players[i]);
+    }
+    write_at(console, 17, 3, kText, "N : NOUVEAU JOUEUR   I : INVITE");
+    write_at(console, 21, 3, kText, "CHIFFRE, FLECHES, ENTREE : CHOISIR");
+    write_at(console, 23, 3, kBright, ">> ESC : RETOUR");
+    const std::uint8_t code = console.wait_key();
+    if (code == keys::kEscape) return;
+    if (code == keys::kEnter) {
+      book.choose(players[selected]);
+      return;
+    }
+    if (code >= '1' && code <= '9' && static_cast<std::size_t>(code - '1') < players.size()) {
+      book.choose(players[static_cast<std::size_t>(code - '1')]);
+      return;
+    }
+    // A new name left with ESC comes back to the list.
+    if (key_letter(code) == 'N' && ask_player_name(console, book)) return;
+    if (key_letter(code) == 'I') {
+      book.choose(std::string(kGuest));
+      return;
+    }
+    if (code == 0) {
+      const std::uint8_t scan = console.wait_key();
+      if (scan == keys::kScanUp) selected = (selected + players.size() - 1) % players.size();
+      if (scan == keys::kScanDown) selected = (selected + 1) % players.size();
+    }
+  }
+}
+
+}  // namespace alir

@@ -1,0 +1,135 @@
+#include "suite/results_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "suite/menu_screen.h"
+#include "suite/suite_games.h"
+
+namespace alir {
+namespace {
+
+using namespace menu_screen;
+
+constexpr int kFirstRow = 5;  // game k (from 0) on row kFirstRow + 2k
+constexpr int kBarX = 136;    // the first bar's left edge
+constexpr int kBarWidth = 14;
+constexpr int kBarStep = 17;
+constexpr int kBarHeight = 14;
+constexpr int kDetailRows = 16;
+
+std::string right_aligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+std::string field(const std::optional<int>& n, std::size_t width) {
+  return right_aligned(n ? std::to_string(*n) : "-", width);
+}
+
+// "2026-12-24 13:40:05" shown as "24/12 13:40".
+std::string short_date(const std::string& stamp) {
+  if (stamp.size() < 16) return stamp;
+  return stamp.substr(8, 2) + "/" + stamp.substr(5, 2) + " " + stamp.substr(11, 5);
+}
+
+std::string_view end_shown(const JournalEntry& e) {
+  switch (e.end) {
+    case SessionEnd::normal:
+      return "";
+    case SessionEnd::escape:
+      return "ESC";
+    case SessionEnd::error:
+      return "ERREUR";
+    case SessionEnd::interrupted:
+      return "COUPE";
+  }
+  return "";
+}
+
+void draw_bars(Console& console, int row, const std::vector<JournalEntry>& newest_first) {
+  std::vector<int> values;
+  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) values.push_back(bar_value(*it));
+  const std::vector<int> heights = bar_heights(values, kBarHeight);
+  const int base = 8 * row - 1;
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    const int x = kBarX + kBarStep * static_cast<int>(i);
+    const int colour = i + 1 == heights.size() ? kBright : kText;
+    console.fill_box(x, base - heights[i] + 1, x + kBarWidth - 1, base, colour);
+  }
+}
+
+void overview(Console& console, PlayerBook& book) {
+  const std::string player = book.player().value_or(std::string(kGuest));
+  page(console, " RESULTATS : " + player + " ");
+  write_at(console, 24, 3, kBright, "CHIFFRE : DETAIL   >> ESC : RETOUR");
+  if (player == kGuest) {
+    write_at(console, 5, 3, kText, "POUR UN INVITE, RIEN N'EST GARDE");
+    write_at(console, 7, 3, kText, "J SUR LE MENU : CHOISIR UN JOUEUR");
+    return;
+  }
+  write_at(console, 3, 3, kFrame, "   NIV SCORE   LES 10 DERNIERES");
+  for (std::size_t k = 0; k < kSuiteSize; ++k) {
+    const int row = kFirstRow + 2 * static_cast<int>(k);
+    const std::vector<JournalEntry> last = book.sessions(suite_games()[k].name, kBarSessions);
+    std::string line = std::to_string(k + 1);
+    if (last.empty()) {
+      line += "    PAS ENCORE JOUE";
+    } else {
+      line += field(last.front().level, 5) + field(last.front().score, 6);
+    }
+    write_at(console, row, 3, last.empty() ? kFrame : kText, line);
+    if (!last.empty()) draw_bars(console, row, last);
+  }
+}
+
+void detail(Console& console, PlayerBook& book, std::size_t k) {
+  const SuiteGame& game = suite_games()[k];
+  page(console, " " + std::to_string(k + 1) + " " + std::string(game.title) + " ");
+  write_at(console, 3, 2, kFrame, "DATE         NIV JUSTES SCORE FIN");
+  const std::vector<JournalEntry> last = book.sessions(game.name, kDetailRows);
+  if (last.empty()) write_at(console, 5, 3, kText, "PAS ENCORE JOUE");
+  for (std::size_t i = 0; i < last.size(); ++i) {
+    const JournalEntry& e = last[i];
+    const std::string answers = std::to_string(e.right) + "/" + std::to_string(e.asked);
+    const std::string line = short_date(e.started) + " " + field(e.level, 4) + right_aligned(answers, 7) +
+                             field(e.score, 6) + " " + std::string(end_shown(e));
+    write_at(console, 5 + static_cast<int>(i), 2, i == 0 ? kBright : kText, line);
+  }
+  write_at(console, 24, 3, kBright, ">> UNE TOUCHE : RETOUR");
+  if (console.wait_key() == 0) console.wait_key();
+}
+
+}  // namespace
+
+int bar_value(const JournalEntry& session) { return session.score.value_or(session.right); }
+
+std::vector<int> bar_heights(const std::vector<int>& values, int max_height) {
+  if (values.empty()) return {};
+  const int low = std::min(0, *std::min_element(values.begin(), values.end()));
+  const int high = *std::max_element(values.begin(), values.end());
+  std::vector<int> heights;
+  for (const int v : values) {
+    if (high == low) {
+      heights.push_back(high > 0 ? max_height : 1);
+    } else {
+      heights.push_back(1 + (max_height - 1) * (v - low) / (high - low));
+    }
+  }
+  return heights;
+}
+
+void results_page(Console& console, PlayerBook& book) {
+  for (;;) {
+    overview(console, book);
+    const std::uint8_t code = console.wait_key();
+    if (code == keys::kEscape) return;
+    if (code == 0) {
+      console.wait_key();
+      continue;
+    }
+    if (code >= '1' && code <= '9') detail(console, book, static_cast<std::size_t>(code - '1'));
+  }
+}
+
+}  // namespace alir

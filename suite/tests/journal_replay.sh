@@ -1,0 +1,65 @@
+#!/bin/sh
+# The journal as the suite's program keeps it, played in replays:
+#   journal_replay.sh ALIR SCRIPTS_FOLDER
+# two games played as a player are two sessions, read back as CSV; a replay
+# without --player keeps nothing, a game's own program with it keeps its
+# session; a suite killed in the middle of a game
+# leaves a journal that opens, with the earlier sessions whole; forget
+# removes a player only with --yes.
+set -u
+alir=$1
+scripts=$2
+fail() { echo "FAIL: $*"; exit 1; }
+data=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill -9 $pid 2> /dev/null; rm -rf "$data"' EXIT
+export XDG_DATA_HOME="$data"
+journal="$data/alir/journal.sqlite"
+today=$(date +%F)
+
+"$alir" --replay "$scripts/two_games.keys" > /dev/null || fail "the replay without --player failed"
+[ ! -e "$journal" ] || fail "a replay without --player made a journal"
+
+"$alir" --replay "$scripts/two_games.keys" --player lea || fail "the replay as LEA failed"
+"$alir" journal export --csv "$data/out.csv" > /dev/null || fail "export failed"
+expected="Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Sortie,Code d'erreur
+LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,Échap,
+LEA,A  L  I  R  5,word_recall,$today 09:30:10,$today 09:30:25,5,0,6,0,Échap,"
+[ "$(tr -d '\r' < "$data/out.csv")" = "$expected" ] || fail "the CSV is not the two sessions: $(cat "$data/out.csv")"
+[ "$(grep -c "$(printf '\r')\$" "$data/out.csv")" -eq 3 ] || fail "the CSV lines do not end with CRLF"
+
+# A game's own program keeps nothing, unless --player is given (it reads
+# MOTLST from the current folder, beside the programs).
+bin=$(dirname "$alir")
+if [ -x "$bin/word_grid" ]; then
+  (cd "$bin" && ./word_grid --replay "$scripts/word_grid.keys") || fail "word_grid alone failed"
+  (cd "$bin" && ./word_grid --replay "$scripts/word_grid.keys" --player anne) || fail "word_grid as ANNE failed"
+  "$alir" journal list | grep -q "^ANNE: 1 session, " || fail "word_grid did not keep ANNE's session"
+  [ "$("$alir" journal list | grep -c word_grid)" -eq 2 ] || fail "word_grid alone kept a session"
+fi
+
+# Killed in the middle of its second game, once the first is written.
+"$alir" --replay "$scripts/killed.keys" --player tom > /dev/null 2>&1 &
+pid=$!
+i=0
+until "$alir" journal list | grep -q "^TOM: 1 session"; do
+  i=$((i + 1)); [ $i -lt 300 ] || fail "the first game of TOM was not written"; sleep 0.1
+done
+kill -0 $pid 2> /dev/null || fail "the suite ended before it could be killed"
+kill -9 $pid
+wait $pid 2> /dev/null
+pid=""
+list=$("$alir" journal list) || fail "the journal does not open after the kill"
+echo "$list" | grep -q "^TOM: 1 session, " || fail "TOM's first game is not whole: $list"
+echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whole: $list"
+
+"$alir" journal forget lea > /dev/null 2>&1 && fail "forget without --yes removed LEA"
+"$alir" journal list | grep -q "^LEA: 2 sessions" || fail "forget without --yes changed the journal"
+"$alir" journal forget lea --yes > /dev/null || fail "forget --yes failed"
+"$alir" journal list | grep -q "^LEA" && fail "LEA is still in the journal"
+"$alir" journal forget lea --yes > /dev/null 2>&1 && fail "forgetting an unknown player succeeded"
+"$alir" --replay "$scripts/two_games.keys" --player "L=A" > /dev/null 2> "$data/err.txt"
+[ $? -eq 2 ] && grep -q -- "--player takes a first name" "$data/err.txt" || fail "a bad --player name was taken"
+"$alir" journal export > /dev/null 2>&1
+[ $? -eq 2 ] || fail "a wrong journal command line did not end with 2"
+echo "journal: two sessions kept and exported, the kill survived, LEA forgotten"

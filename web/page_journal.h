@@ -1,0 +1,56 @@
+// The players and their sessions in the browser: kept in the page's
+// IndexedDB (stores "players" and "sessions", the fields of the native
+// journal), read once at start and written as each session ends. The page
+// asks no name at start: it plays as the last player chosen, or the guest,
+// and J on the menu chooses or adds one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "journal/player_book.h"
+#include "journal/session_record.h"
+
+namespace alir {
+
+class PageBook final : public PlayerBook {
+ public:
+  PageBook();
+  // The page's journal, read from the browser's storage (waits for it).
+  void load();
+  void event(VirtualMs at, std::string_view text) { recorder_.event(at, text); }
+  // Every session, as the CSV export of the native journal writes them.
+  std::string csv() const;
+
+  std::optional<std::string> player() override;
+  std::vector<std::string> players() override;
+  void choose(const std::string& name) override;
+  std::vector<JournalEntry> sessions(std::string_view game, int count) override;
+  void game_started(std::string_view game, VirtualMs at) override;
+  void game_ended(const GameOutcome& outcome, VirtualMs at) override;
+  void game_interrupted(VirtualMs at) override { recorder_.interrupt(at); }
+  std::string problem() override { return ""; }
+
+  // Takes the page's start time of day for the sessions' times.
+  void set_stamp(TimeStamp stamp) { stamp_ = std::move(stamp); }
+
+ private:
+  void keep(const JournalEntry& entry);
+
+  std::vector<std::string> players_;  // the last chosen first
+  std::vector<JournalEntry> sessions_;
+  std::optional<std::string> player_;
+  TimeStamp stamp_;
+  SessionRecorder recorder_;
+};
+
+// The suite in the canvas, with the page's journal (read at the first
+// start). Key scripts replayed on the page play the suite without it.
+int play_page_suite(Console& console);
+
+// A session as a line of tab-separated fields, and back (how the page's
+// script and the program pass them).
+std::string session_line(const JournalEntry& e);
+std::optional<JournalEntry> session_of_line(std::string_view line);
+
+}  // namespace alir
