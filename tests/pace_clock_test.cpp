@@ -60,12 +60,11 @@ TEST(PageClock, VirtualTimeFollowsThePageClockWithoutDrift) {
     PaceClock clock(start, PaceClock::page());
     page.run(clock, 0, 10000, c.step, 0.002, c.pace);
     const double wall = page.now - start;
-    // Frames are never further ahead than their pace lets them, idle time
-    // is never ahead and behind by a batch at most: no error builds up.
-    const double ahead = c.pace == Pace::idle ? 0 : PaceClock::kPageAheadMs;
-    const double behind = c.pace == Pace::idle ? PaceClock::kPageBatchMs : 0;
+    // The program is never further ahead than its pace lets it, nor behind by
+    // more than a late wake-up: no error builds up.
+    const double ahead = c.pace == Pace::idle ? PaceClock::kPageIdleAheadMs : PaceClock::kPageAheadMs;
     EXPECT_GE(wall, 10000 - ahead - 1) << c.what;
-    EXPECT_LE(wall, 10000 + behind + 2) << c.what;
+    EXPECT_LE(wall, 10000 + 2) << c.what;
     EXPECT_LE(page.sleeps, c.most_sleeps) << c.what;
   }
 }
@@ -76,9 +75,7 @@ TEST(PageClock, AnIdleProgramWakesSeldomAndItsFramesAreNotEarly) {
   Page page;
   const double start = page.now;
   PaceClock clock(start, PaceClock::page());
-  double earliest = 0;    // how early the worst frame was shown, ms
-  double idle_ahead = 0;  // how far idle time ran ahead of the clock: keys
-                          // typed meanwhile would come too late for it
+  double earliest = 0;  // how early the worst frame was shown, ms
   const auto frame = [&](VirtualMs t) {
     page.reach(clock, t, Pace::exact);
     earliest = std::max(earliest, start + static_cast<double>(t) - page.now);
@@ -86,17 +83,15 @@ TEST(PageClock, AnIdleProgramWakesSeldomAndItsFramesAreNotEarly) {
   for (VirtualMs t = 10; t <= 10000; t += 10) {
     page.now += 0.002;
     page.reach(clock, t, Pace::idle);
-    idle_ahead = std::max(idle_ahead, start + static_cast<double>(t) - page.now);
     if (t % 267 < 10) frame(t);
     if (t % 1000 == 500) frame(t + 3);  // the word
     if (t % 1000 == 550) frame(t + 3);  // and the screen without it
   }
   EXPECT_LE(earliest, PaceClock::kPageAheadMs);
-  EXPECT_LE(idle_ahead, 0);
   // Far fewer than the 1,000 wake-ups of one a pass; a key still waits no
   // longer than a wake-up.
   EXPECT_LE(page.sleeps, 300);
-  EXPECT_LE(page.longest_sleep, PaceClock::kPageBatchMs + 10 + page.late);
+  EXPECT_LE(page.longest_sleep, PaceClock::kPageIdleAheadMs + 10 + page.late);
 }
 
 TEST(PageClock, AfterAStallTheClockReBasesInsteadOfRacing) {

@@ -75,8 +75,9 @@ void BrowserBackend::sleep_ms(double ms) {
   clock_.woke(emscripten_get_now());
 }
 
-// Idle time runs behind the clock, a batch at a time; frames and sounds
-// wait for their own deadlines (keep_deadline).
+// Frames and sounds wait for their own deadlines (keep_deadline), so time
+// in between may run further ahead; a key typed meanwhile comes no earlier
+// than where the program already is.
 void BrowserBackend::run_until(VirtualMs t) {
   const VirtualMs earliest = key_stamps_.step(t);
   take_keys();

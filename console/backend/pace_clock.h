@@ -10,12 +10,10 @@
 //   the games' short flashes of words keep their length;
 // - time that passes with nothing shown (a polling loop, a pause with the
 //   screen as it was, a drill's 1 ms ticks) follows the idle pace.
-//   The backend sleeps at least a batch of ms and then runs the ticks that
-//   fell due meanwhile in one go, behind its clock, so that every key came
-//   before the program ran past the moment it was typed and is stamped
-//   with that moment. A key ends the window's sleep at once; the page
-//   cannot be woken by one, and its batch is longer, as each of its
-//   wake-ups costs more.
+//   The window sleeps at least a few ms and then runs the ticks that fell
+//   due meanwhile in one go, keys stamped at their arrival (a key ends its
+//   sleep at once). The page cannot be woken by a key, and runs ahead
+//   instead: nothing visible depends on it.
 // Sleeps end at deadlines, so no error builds up; after a long stall (a
 // dragged window, a hidden tab, a sleeping machine) the clock re-bases
 // instead of racing to catch up.
@@ -65,13 +63,12 @@ class PaceClock {
   // behind, about a hundred wake-ups a second at most.
   static constexpr double kWindowBatchMs = 10;
   static constexpr Policy window() { return {{0, 0}, {0, kWindowBatchMs}, std::nullopt}; }
-  // The page: setTimeout sleeps at least about 4 ms, so a frame may go out
-  // that much early rather than late. A key waits at most about a batch for
-  // its wake-up.
+  // The page: setTimeout sleeps at least about 4 ms. A key waits at most
+  // about the idle margin plus one polling pass for its wake-up.
   static constexpr double kPageAheadMs = 5;
-  static constexpr double kPageBatchMs = 40;
+  static constexpr double kPageIdleAheadMs = 40;
   static constexpr double kPageMaxBusyMs = 50;
-  static constexpr Policy page() { return {{kPageAheadMs, 0}, {0, kPageBatchMs}, kPageMaxBusyMs}; }
+  static constexpr Policy page() { return {{kPageAheadMs, 0}, {kPageIdleAheadMs, 0}, kPageMaxBusyMs}; }
 
   PaceClock(double now, Policy policy) : policy_(policy), origin_(now), last_yield_(now) {}
 

@@ -1,5 +1,5 @@
-// A run played in the page with real keys, typed during a pause, in a burst
-// and while a game shows its word list, replays natively from the page's
+// A run played in the page with real keys, typed in a burst during a game's
+// title, at their prompts and during a message's pause, replays natively from the page's
 // own recording (`build/bin/alir --replay FILE --log FILE --screen -`) to
 // the same event log and the same screen.
 import { spawnSync } from "node:child_process";
@@ -32,9 +32,6 @@ function replayNatively(program, script) {
   }
 }
 
-// The time of the key with code in an event log.
-const keyTime = (log, code) => Number(log.match(new RegExp(`^(\\d+) key ${code}$`, "m"))?.[1]);
-
 test("a run typed into the page replays natively to the same log and screen", async () => {
   const { page } = session;
   const program = await page.evaluate(() => alirPage.program());
@@ -46,13 +43,14 @@ test("a run typed into the page replays natively to the same log and screen", as
   await page.keyboard.press("Space");
   await page.waitForTimeout(2000);
   await page.keyboard.type("1\r", { delay: 50 });
-  await page.waitForTimeout(1500);
-  await page.evaluate(() => {
-    window.typedAt = {};
-    document.addEventListener("keydown", (e) => (window.typedAt[e.key] = e.timeStamp));
-  });
-  await page.keyboard.type("xy", { delay: 60 }); // while the word list is shown
-  await page.waitForTimeout(3000);
+  await waitForScreen(page, ". . . . . . . . . . ", 20000); // the list was shown and hidden
+  await page.keyboard.type("chat\r", { delay: 30 });
+  const message = () => /Tres Bien|recommencez/.test(alirPage.liveScreen().split("\n")[23]);
+  await page.waitForFunction(message, null, { polling: 10 });
+  await page.waitForTimeout(300);
+  await page.keyboard.type("xy", { delay: 60 }); // during the message's pause
+  await page.waitForFunction(() => !/Tres Bien|recommencez/.test(alirPage.liveScreen().split("\n")[23]));
+  await page.waitForTimeout(500);
   await page.keyboard.press("Escape");
   await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
   await page.waitForTimeout(300);
@@ -62,14 +60,6 @@ test("a run typed into the page replays natively to the same log and screen", as
   const recorded = await page.evaluate(() => alirPage.recording());
   assert.match(recorded.log, /\d+ exit 0\n$/, "the log ends with the run");
   assert.notEqual(recorded.endScreen, "");
-  // Keys keep the time they were typed at, not the page's next wake-up:
-  // x and y, typed about 60 ms apart during a long pause, are as far apart
-  // in the log as their events were.
-  const typedAt = await page.evaluate(() => window.typedAt);
-  const gap = keyTime(recorded.log, "y".charCodeAt(0)) - keyTime(recorded.log, "x".charCodeAt(0));
-  const typedGap = typedAt.y - typedAt.x;
-  assert.ok(Math.abs(gap - typedGap) <= 1.5, `x and y typed ${typedGap} ms apart, ${gap} ms in the log\n${recorded.log}`);
-
   const native = replayNatively(program, recorded.script);
   assert.equal(native.errors, "", recorded.script);
   assert.equal(native.status, 0, recorded.script);
