@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/messages.h"
+
 namespace alir {
 
 ChainTarget find_beside(const std::filesystem::path& own_folder, const std::string& program) {
@@ -12,18 +14,18 @@ ChainTarget find_beside(const std::filesystem::path& own_folder, const std::stri
   ChainTarget target;
   if (own_folder.empty() || !own_folder.is_absolute()) {
     target.path = program;
-    target.problem = "the folder of this program is unknown";
+    target.problem = tr("the folder of this program is unknown");
     return target;
   }
   target.path = own_folder / program;
   std::error_code ec;
   const fs::file_status status = fs::status(target.path, ec);
   if (!fs::exists(status)) {
-    target.problem = "it is missing";
+    target.problem = tr("it is missing");
   } else if (!fs::is_regular_file(status)) {
-    target.problem = "it is not a program file";
+    target.problem = tr("it is not a program file");
   } else if (::access(target.path.c_str(), X_OK) != 0) {
-    target.problem = "it is not executable";
+    target.problem = tr("it is not executable");
   }
   return target;
 }
@@ -36,7 +38,7 @@ std::string exec_program(const std::filesystem::path& path) {
 }
 
 std::string chain_failure_text(const std::string& name, const ChainTarget& target) {
-  return name + ": cannot start " + target.path.string() + ": " + target.problem;
+  return format(tr("%1: cannot start %2: %3"), {name, target.path.string(), target.problem});
 }
 
 void show_chain_failure(Console& console, const std::string& program, const ChainTarget& target) {

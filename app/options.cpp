@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/backend/key_script.h"
+#include "console/messages.h"
 #include "journal/journal_entry.h"
 
 namespace alir {
@@ -13,8 +14,8 @@ long parse_count(const std::string& text, const std::string& option, long lo, lo
   long value = 0;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || ptr != text.data() + text.size() || value < lo || value > hi) {
-    throw std::invalid_argument(option + " takes a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                                ", not \"" + text + "\"");
+    throw std::invalid_argument(format(tr("%1 takes a number from %2 to %3, not \"%4\""),
+                                       {option, std::to_string(lo), std::to_string(hi), text}));
   }
   return value;
 }
@@ -26,7 +27,7 @@ Options parse_options(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+      if (i + 1 >= args.size()) throw std::invalid_argument(format(tr("%1 needs a value"), {arg}));
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
@@ -47,7 +48,7 @@ Options parse_options(const std::vector<std::string>& args) {
       options.replay = value();
     } else if (arg == "--time") {
       options.start_time = parse_time_of_day(value());
-      if (!options.start_time) throw std::invalid_argument("--time takes HH:MM:SS");
+      if (!options.start_time) throw std::invalid_argument(tr("--time takes HH:MM:SS"));
     } else if (arg == "--screen") {
       options.screen = value();
     } else if (arg == "--png") {
@@ -58,8 +59,10 @@ Options parse_options(const std::vector<std::string>& args) {
       const std::string& typed = value();
       options.player = player_name(typed);
       if (!options.player) {
-        throw std::invalid_argument("--player takes a first name without accents, 1 to " + std::to_string(kNameMax) +
-                                    " letters, digits, blanks or hyphens, not \"" + typed + "\"");
+        throw std::invalid_argument(
+            format(tr("--player takes a first name without accents, 1 to %1 letters, digits, blanks or hyphens, not "
+                      "\"%2\""),
+                   {std::to_string(kNameMax), typed}));
       }
     } else if (arg == "--random-keys") {
       const std::string& count_and_seed = value();
@@ -70,37 +73,37 @@ Options parse_options(const std::vector<std::string>& args) {
             static_cast<std::uint64_t>(parse_count(count_and_seed.substr(colon + 1), arg + " seed", 0, 2147483647));
       }
     } else {
-      throw std::invalid_argument("unknown option " + arg);
+      throw std::invalid_argument(format(tr("unknown option %1"), {arg}));
     }
   }
   const bool replay_only = options.start_time || options.screen || options.png || options.random_keys.count > 0;
   if (replay_only && !options.replay) {
-    throw std::invalid_argument("--time, --screen, --png and --random-keys go with --replay");
+    throw std::invalid_argument(tr("--time, --screen, --png and --random-keys go with --replay"));
   }
-  if (options.record && options.replay) throw std::invalid_argument("--record is for a session in a window");
+  if (options.record && options.replay) throw std::invalid_argument(tr("--record is for a session in a window"));
   return options;
 }
 
 std::string usage_text(const std::string& program, const std::string& word_list_places) {
-  return "usage: " + program +
-         " [options]\n"
-         "With no options the game runs in a window.\n"
-         "  --fullscreen          start in full screen (Alt+Enter toggles it)\n"
-         "  --scale N             window of 320N by 240N pixels (default 3)\n"
-         "  --pixel-exact         show whole multiples of 320x200 instead of the 4:3 picture\n"
-         "  --mute                no sound\n"
-         "  --record FILE         write the keys typed, with their times, as a key script\n"
-         "  --replay FILE         no window: run the key script FILE on the virtual clock (- reads stdin)\n"
-         "  --time HH:MM:SS       replay: time of day at start (default 12:00:00)\n"
-         "  --screen FILE         replay: write the screen as text at the end (- for stdout)\n"
-         "  --png FILE            replay: write the screen as a PNG at the end\n"
-         "  --log FILE            write the event log (- for stdout)\n"
-         "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
-         "  --player NAME         keep the sessions in the journal, as NAME's\n"
-         "  --help, --version\n"
-         "F12 saves a screenshot (never over an earlier one) in your pictures folder, XDG_PICTURES_DIR of\n"
-         "~/.config/user-dirs.dirs, or else in the current folder.\n" +
-         (word_list_places.empty() ? std::string("The word list MOTLST is read from the current folder.\n")
+  return format(tr("usage: %1 [options]\n"
+                   "With no options the game runs in a window.\n"
+                   "  --fullscreen          start in full screen (Alt+Enter toggles it)\n"
+                   "  --scale N             window of 320N by 240N pixels (default 3)\n"
+                   "  --pixel-exact         show whole multiples of 320x200 instead of the 4:3 picture\n"
+                   "  --mute                no sound\n"
+                   "  --record FILE         write the keys typed, with their times, as a key script\n"
+                   "  --replay FILE         no window: run the key script FILE on the virtual clock (- reads stdin)\n"
+                   "  --time HH:MM:SS       replay: time of day at start (default 12:00:00)\n"
+                   "  --screen FILE         replay: write the screen as text at the end (- for stdout)\n"
+                   "  --png FILE            replay: write the screen as a PNG at the end\n"
+                   "  --log FILE            write the event log (- for stdout)\n"
+                   "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
+                   "  --player NAME         keep the sessions in the journal, as NAME's\n"
+                   "  --help, --version\n"
+                   "F12 saves a screenshot (never over an earlier one) in your pictures folder, XDG_PICTURES_DIR of\n"
+                   "~/.config/user-dirs.dirs, or else in the current folder.\n"),
+                {program}) +
+         (word_list_places.empty() ? std::string(tr("The word list MOTLST is read from the current folder.\n"))
                                    : word_list_places);
 }
 

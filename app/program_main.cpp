@@ -16,6 +16,7 @@
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
+#include "console/messages.h"
 #include "console/output_file.h"
 #include "console/png_file.h"
 #include "console/program_folder.h"
@@ -44,7 +45,7 @@ bool read_all(const std::string& path, std::string& out) {
 
 // Reports a file that could not be written; gives false.
 bool cannot_write(const std::string& name, const std::string& path, const std::string& reason) {
-  std::cerr << name << ": cannot write " << path << ": " << reason << "\n";
+  std::cerr << format(tr("%1: cannot write %2: %3"), {name, path, reason}) << "\n";
   return false;
 }
 
@@ -52,7 +53,7 @@ bool cannot_write(const std::string& name, const std::string& path, const std::s
 bool stdout_written(const std::string& name) {
   errno = 0;
   if (std::cout.flush()) return true;
-  return cannot_write(name, "standard output", errno != 0 ? std::strerror(errno) : "write error");
+  return cannot_write(name, tr("standard output"), errno != 0 ? std::strerror(errno) : tr("write error"));
 }
 
 // The event log goes to a file or, for "-", to standard output.
@@ -110,7 +111,7 @@ int with_output(int status, bool written) { return status == 0 && !written ? 2 :
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
   if (!read_all(*options.replay, text)) {
-    std::cerr << name << ": cannot read the key script " << *options.replay << "\n";
+    std::cerr << format(tr("%1: cannot read the key script %2"), {name, *options.replay}) << "\n";
     return 2;
   }
   KeyScript script;
@@ -184,8 +185,10 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   try {
     backend = std::make_unique<SdlBackend>(window);
   } catch (const NoDisplay& e) {
-    std::cerr << name << ": " << e.what() << ". Play it on a desktop (with a display), or run a key script "
-              << "without a window: " << name << " --replay FILE\n";
+    std::cerr << format(tr("%1: %2. Play it on a desktop (with a display), or run a key script without a window: "
+                           "%1 --replay FILE"),
+                        {name, e.what()})
+              << "\n";
     return 1;
   }
   Session session(*backend, sink.log.get());
@@ -194,7 +197,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
     // Said at once, in the window too; the game goes on.
     recording.emplace(*record_file, backend->start_time_of_day(), [&](const std::string& reason) {
       cannot_write(name, *options.record, reason);
-      backend->show_message("cannot write " + *options.record + ": " + reason);
+      backend->show_message(format(tr("cannot write %1: %2"), {*options.record, reason}));
     });
     session.set_key_recorder(&*recording);
   }
@@ -233,7 +236,7 @@ struct Keeping {
       if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
       journal = std::make_unique<Journal>(*path);
     } catch (const JournalError& e) {
-      std::cerr << name << ": the journal cannot be opened, nothing is kept: " << e.what() << "\n";
+      std::cerr << format(tr("%1: the journal cannot be opened, nothing is kept: %2"), {name, e.what()}) << "\n";
       return;
     }
     book = std::make_unique<JournalBook>(*journal, local_time_stamp(0), std::cerr);
@@ -275,6 +278,7 @@ GameEntry kept_game(const std::string& name, const GameEntry& game, JournalBook&
 // version, a wrong option).
 std::variant<Options, int> read_options(int argc, char** argv, const std::string& name,
                                         const std::string& word_list_places) {
+  init_messages();
   try {
     Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
@@ -287,7 +291,7 @@ std::variant<Options, int> read_options(int argc, char** argv, const std::string
     }
     return options;
   } catch (const std::invalid_argument& e) {
-    std::cerr << name << ": " << e.what() << "\n" << name << " --help lists the options\n";
+    std::cerr << name << ": " << e.what() << "\n" << format(tr("%1 --help lists the options"), {name}) << "\n";
     return 2;
   }
 }

@@ -19,8 +19,23 @@ function(alir_suite_library)
   message(STATUS "alir suite: ${built_count} of 9 games: ${suite_libraries}")
   set(suite_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../suite)
   configure_file(${suite_dir}/built_games.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp @ONLY)
-  alir_game_library(alir_suite ${suite_dir}/menu.cpp ${suite_dir}/suite_games.cpp ${suite_dir}/menu_screen.cpp
-                    ${suite_dir}/player_screens.cpp ${suite_dir}/results_page.cpp
-                    ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp)
-  target_link_libraries(alir_suite PUBLIC ${suite_libraries})
+  # The menu's help is the guide's table of the games, read again whenever
+  # the guide changes.
+  set(guide ${suite_dir}/../docs/guide.md)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${guide})
+  file(READ ${guide} SUITE_GUIDE)
+  configure_file(${suite_dir}/guide_text.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/guide_text.cpp @ONLY)
+  alir_game_library(
+    alir_suite
+    ${suite_dir}/menu.cpp
+    ${suite_dir}/menu_help.cpp
+    ${suite_dir}/game_help.cpp
+    ${suite_dir}/suite_games.cpp
+    ${suite_dir}/menu_screen.cpp
+    ${suite_dir}/player_screens.cpp
+    ${suite_dir}/results_page.cpp
+    ${suite_dir}/word_list_line.cpp
+    ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp
+    ${CMAKE_CURRENT_BINARY_DIR}/guide_text.cpp)
+  target_link_libraries(alir_suite PUBLIC ${suite_libraries} alir_motlst)
 endfunction()

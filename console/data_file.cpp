@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "console/console.h"
+#include "console/messages.h"
 
 namespace alir {
 namespace {
@@ -28,7 +29,7 @@ int pc_error_number(int err) {
 }  // namespace
 
 DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
-  const std::string path = console.data_folder().empty() ? name : console.data_folder() + "/" + name;
+  const std::string path = console.data_path(name);
   int fd = -1;
   if (mode == Mode::read) {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -56,18 +57,18 @@ DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
 }
 
 std::string_view DataFile::error_meaning(int error, Mode mode, bool folder) {
-  if (folder) return "it is a folder, not a file";
+  if (folder) return tr("it is a folder, not a file");
   switch (error) {
     case kNotFound:
-      return mode == Mode::update ? "it can neither be found nor made" : "it is not in the current folder";
+      return mode == Mode::update ? tr("it can neither be found nor made") : tr("it is not in the current folder");
     case kNoFolder:
-      return mode == Mode::update ? "the folder cannot be reached" : "the folder does not exist";
+      return mode == Mode::update ? tr("the folder cannot be reached") : tr("the folder does not exist");
     case kTooManyFiles:
-      return "too many files are open";
+      return tr("too many files are open");
     case kDenied:
-      return "access is denied";
+      return tr("access is denied");
     default:
-      return "it cannot be read";
+      return tr("it cannot be read");
   }
 }
 

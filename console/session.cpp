@@ -16,6 +16,12 @@ std::string key_log_text(KeyStroke key) {
 
 Session::Session(Backend& backend, EventLog* log) : backend_(backend), log_(log) { backend_.attach(host_); }
 
+std::string Session::data_path(const std::string& name) const {
+  const auto own = file_folders_.find(name);
+  const std::string& folder = own == file_folders_.end() ? data_folder_ : own->second;
+  return folder.empty() ? name : folder + "/" + name;
+}
+
 const Screen& Session::screen() const { return console_ ? console_->screen_ : left_screen_; }
 
 void Session::log_event(std::string_view event) {

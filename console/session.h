@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,9 +49,14 @@ class Session {
   const Screen& screen() const;
   int start_time_of_day() const { return backend_.start_time_of_day(); }
   void log_event(std::string_view event);
-  // The folder data files are opened in; empty: the current folder.
+  // The folder data files are opened in; empty: the current folder. A file
+  // may be given a folder of its own, as the suite finds each of its lists
+  // where it stands.
   void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
+  void set_file_folder(const std::string& name, std::string folder) { file_folders_[name] = std::move(folder); }
   const std::string& data_folder() const { return data_folder_; }
+  // Where the data file of that name is opened.
+  std::string data_path(const std::string& name) const;
   void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
   // The keys the programs have taken from the keyboard buffer so far (a key
   // typed into a full buffer is dropped, never read).
@@ -94,6 +100,7 @@ class Session {
   KeyRecorder* recorder_ = nullptr;
   EventListener event_listener_;
   std::string data_folder_;
+  std::map<std::string, std::string> file_folders_;
 
   VirtualMs now_ = 0;
   long keys_read_ = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "console/data_file.h"
+#include "console/messages.h"
 
 namespace alir {
 namespace {
@@ -13,7 +14,7 @@ constexpr const char* kAtOpen = "0001:0046";
 constexpr const char* kAtRead = "0001:00B4";
 
 std::string_view error_meaning(int error, bool folder) {
-  if (error == kUnusableList) return "it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)";
+  if (error == kUnusableList) return tr("it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)");
   return DataFile::error_meaning(error, DataFile::Mode::read, folder);
 }
 

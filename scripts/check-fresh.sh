@@ -86,10 +86,11 @@ until cmp -s /tmp/window.png /tmp/replay.png; do
   tries=$((tries + 1))
   [ $tries -le 10 ] || fail "the window does not show the menu a replay shows (see window.png)"
   sleep 1
-  rm -f build/bin/alir-*.png
+  rm -f alir-*.png
   xdotool key --window "$window" F12
   i=0
-  until shot=$(ls build/bin/alir-*.png 2> /dev/null) && [ -n "$shot" ]; do
+  # play.sh starts alir in the folder it was started from, where F12 saves.
+  until shot=$(ls alir-*.png 2> /dev/null) && [ -n "$shot" ]; do
     i=$((i + 1)); [ $i -lt 100 ] || fail "F12 saved no screenshot"; sleep 0.1
   done
   sleep 0.5

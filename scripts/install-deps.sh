@@ -7,7 +7,7 @@
 set -e
 cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
-  xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file"
+  xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file gettext"
 if [ "$1" = web ]; then
   packages="$packages emscripten chromium nodejs"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"

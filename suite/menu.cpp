@@ -7,10 +7,12 @@
 #include "console/data_file.h"
 #include "console/screen_text.h"
 #include "frame/word_list.h"
+#include "suite/menu_help.h"
 #include "suite/menu_screen.h"
 #include "suite/player_screens.h"
 #include "suite/results_page.h"
 #include "suite/suite_games.h"
+#include "suite/word_list_line.h"
 
 namespace alir {
 namespace {
@@ -18,8 +20,10 @@ namespace {
 constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
+constexpr int kListRow = 16;
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
+constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
 
 using menu_screen::kBright;
 using menu_screen::kFrame;
@@ -45,8 +49,9 @@ std::string_view stop_hint(int code) {
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book)
-      : console_(console), games_(games), report_(report), book_(book) {}
+  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
+            const ListLine& list_line)
+      : console_(console), games_(games), report_(report), book_(book), list_line_(list_line) {}
 
   int play() {
     // The first start asks who plays; ESC there ends the suite, as on the menu.
@@ -71,8 +76,10 @@ class SuiteMenu {
     console_.draw_line(1, 8 * kSkillRow - 12, 315, 8 * kSkillRow - 12, kFrame);
     draw_skill();
     draw_message();
+    if (list_line_) write_at(kListRow, 3, kBright, padded(list_line_()));
     if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
+    write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
     write_at(23, 3, kBright, ">> ESC POUR QUITTER");
   }
 
@@ -83,6 +90,7 @@ class SuiteMenu {
     write_at(row, 3, kBright, k == selected_ ? ">" : " ");
     const int colour = !built ? kFrame : k == selected_ ? kBright : kText;
     write_at(row, 5, colour, std::to_string(k + 1) + "  " + std::string(game.title));
+    write_at(row, kTrainsEnd + 1 - static_cast<int>(game.trains.size()), built ? kText : kFrame, game.trains);
   }
 
   void draw_skill() {
@@ -105,6 +113,11 @@ class SuiteMenu {
     draw_skill();
   }
 
+  void help() {
+    show_game_help(console_, selected_);
+    draw_menu();
+  }
+
   // Waits for the player's choice of a game that this build holds; none
   // after a page of the player's, the menu is then drawn again.
   std::optional<std::size_t> choose() {
@@ -121,11 +134,14 @@ class SuiteMenu {
       } else if (book_ && key_letter(code) == kResultsKey) {
         results_page(console_, *book_);
         return std::nullopt;
-      } else if (code >= '1' && code <= '9') {
-        select(static_cast<std::size_t>(code - '1'));
+      } else if (const auto game = game_of_key(code)) {
+        select(*game);
         start = selected_;
+      } else if (code == '?') {
+        help();
       } else if (code == 0) {
         const std::uint8_t scan = console_.wait_key();
+        if (scan == keys::kScanF1) help();
         if (scan == keys::kScanUp) select((selected_ + kSuiteSize - 1) % kSuiteSize);
         if (scan == keys::kScanDown) select((selected_ + 1) % kSuiteSize);
         if (scan == keys::kScanHome) select(0);
@@ -165,17 +181,22 @@ class SuiteMenu {
   const GameLookup& games_;
   const ErrorReport& report_;
   PlayerBook* book_;
+  const ListLine& list_line_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
 
 }  // namespace
 
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book) {
-  return SuiteMenu(console, games, report, book).play();
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
+              const ListLine& list_line) {
+  return SuiteMenu(console, games, report, book, list_line).play();
 }
 
-int play_suite(Console& console) { return play_menu(console, built_game); }
+int play_suite(Console& console) {
+  const std::string line = data_folder_list_line(console);
+  return play_menu(console, built_game, {}, nullptr, [&line] { return line; });
+}
 
 std::optional<char> menu_key_at(const Screen& screen, int row) {
   const int game = row - kFirstRow;

@@ -21,11 +21,19 @@ using GameLookup = std::function<GameEntry(std::string_view name)>;
 // on standard error).
 using ErrorReport = std::function<void(const std::string& message)>;
 
+// The line the menu shows on the word list in use, asked for at every
+// drawing of the menu (a list may change while it runs).
+using ListLine = std::function<std::string()>;
+
 // The menu over the nine games, each started through games. With a book,
 // the menu has a player and keeps the sessions of the games played.
-int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr);
+// list_line, when given, says on a line of its own which word list the games
+// read.
+int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr,
+              const ListLine& list_line = {});
 
-// The menu over the games of this build.
+// The menu over the games of this build, with the line of the word list in
+// its data folder.
 int play_suite(Console& console);
 
 // The key that starts the game listed on text row `row` (from 1) when the

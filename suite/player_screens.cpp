@@ -16,9 +16,28 @@ constexpr int kShown = 12;  // players on the page at once
 constexpr int kNameRow = 9;
 constexpr int kNameCol = 5;
 
+// The code page's accented letters and their plain capitals.
+struct Folded {
+  std::uint8_t code;
+  char letter;
+};
+constexpr Folded kFolded[] = {
+    {128, 'C'}, {129, 'U'}, {130, 'E'}, {131, 'A'}, {132, 'A'}, {133, 'A'}, {134, 'A'}, {135, 'C'},
+    {136, 'E'}, {137, 'E'}, {138, 'E'}, {139, 'I'}, {140, 'I'}, {141, 'I'}, {142, 'A'}, {143, 'A'},
+    {144, 'E'}, {147, 'O'}, {148, 'O'}, {149, 'O'}, {150, 'U'}, {151, 'U'}, {152, 'Y'}, {153, 'O'},
+    {154, 'U'}, {160, 'A'}, {161, 'I'}, {162, 'O'}, {163, 'U'}, {164, 'N'}, {165, 'N'},
+};
+
 std::string player_shown(PlayerBook& book) { return book.player().value_or(std::string(kGuest)); }
 
 }  // namespace
+
+std::uint8_t name_letter(std::uint8_t code) {
+  for (const Folded& folded : kFolded) {
+    if (folded.code == code) return static_cast<std::uint8_t>(folded.letter);
+  }
+  return key_letter(code);
+}
 
 void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + player_shown(book)));
@@ -55,7 +74,7 @@ bool ask_player_name(Console& console, PlayerBook& book) {
       if (!typed.empty()) typed.pop_back();
       continue;
     }
-    const std::string longer = typed + static_cast<char>(key_letter(code));
+    const std::string longer = typed + static_cast<char>(name_letter(code));
     // The name as it may stand so far: a blank or hyphen may end it only
     // until the next letter.
     if (player_name(longer + "A") && longer.size() <= kNameMax) typed = longer;

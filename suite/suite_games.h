@@ -12,6 +12,7 @@ namespace alir {
 struct SuiteGame {
   std::string_view name;                  // the program's name
   std::string_view title;                 // the game's title, without the blanks around it
+  std::string_view trains;                // what it trains, in one plain word or two, beside the title
   std::array<std::string_view, 2> skill;  // what it trains, two menu lines
 };
 

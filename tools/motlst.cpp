@@ -1,78 +1,100 @@
 // motlst: makes and checks the word list MOTLST that five games read.
 //   motlst build LIST.txt MOTLST   one word a line; nothing is written on an error
+//   motlst install LIST.txt        the same, into the player's own folder
 //   motlst list MOTLST             the words, with the records the games cannot use
 //   motlst check MOTLST            exit 0 when every game can use the file
+//   motlst phrases check|install PHRASES.txt   phrase_rebuild's sentence list
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <string>
+#include <vector>
 
+#include "console/messages.h"
+#include "suite/word_folder.h"
+#include "tools/motlst_files.h"
 #include "tools/motlst_records.h"
+#include "tools/phrase_list.h"
 
 namespace {
 
-bool read_file(const char* path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // A folder opens, then throws on the first read.
-  try {
-    out.assign(std::istreambuf_iterator<char>(in), {});
-  } catch (const std::ios_base::failure&) {
-    return false;
-  }
-  return true;
+namespace fs = std::filesystem;
+using alir::motlst::kRecordSize;
+
+// The usage, in the language of the messages.
+const char* usage_text() {
+  return alir::tr(
+      "usage: motlst build [--force] LIST.txt MOTLST   make MOTLST from a text list, one word a line\n"
+      "       motlst install [--force] LIST.txt        the same, into the player's own folder, where alir looks first\n"
+      "       motlst list MOTLST                       the words, each record the games cannot use flagged\n"
+      "       motlst check MOTLST                      exit 0 when every game can use the file\n"
+      "       motlst phrases check PHRASES.txt         exit 0 when phrase_rebuild can play the sentences\n"
+      "       motlst phrases install PHRASES.txt       checks them, then installs them into the player's own folder\n"
+      "A sentence list holds 1 to 33 sentences, one a line, its four groups separated by \" / \".\n"
+      "A list of 1 to 299 words is repeated in order to fill the 300 records the games draw from.\n"
+      "--force replaces a read-only MOTLST (it stays read-only). Lists larger than 1024 kB are refused.\n");
 }
 
 int usage() {
-  std::cerr << "usage: motlst build LIST.txt MOTLST | motlst list MOTLST | motlst check MOTLST\n";
+  std::cerr << usage_text();
   return 2;
 }
 
-int build(const char* list_path, const char* out_path) {
-  std::string text;
-  if (!read_file(list_path, text)) {
-    std::cerr << "motlst: cannot read " << list_path << "\n";
-    return 1;
-  }
-  const auto built = alir::motlst::build_records(text);
-  for (const auto& e : built.errors) std::cerr << list_path << ":" << e.line << ": " << e.message << "\n";
-  if (!built.errors.empty()) {
-    std::cerr << "motlst: " << built.errors.size() << " bad line(s); " << out_path << " not written\n";
-    return 1;
-  }
-  if (built.words < alir::motlst::kRecordsNeeded) {
-    std::cerr << "motlst: " << list_path << " holds " << built.words
-              << " words, fewer than 300: the games draw every word from one of the first 300 records of "
-                 "MOTLST and stop with an error when the record drawn is missing. "
-              << out_path << " not written\n";
-    return 1;
-  }
-  // Written beside the target, then put in its place: a failed write leaves
-  // the list that was there.
-  const std::string part = std::string(out_path) + ".part";
-  std::ofstream out(part, std::ios::binary | std::ios::trunc);
-  out << built.bytes;
-  out.close();
+int fail(const std::string& message) {
+  std::cerr << "motlst: " << message << "\n";
+  return 1;
+}
+
+// The player's own folder, made when missing; empty when there is no home.
+std::optional<fs::path> own_folder() {
+  const auto folder = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!folder) return std::nullopt;
   std::error_code ec;
-  if (!out || (std::filesystem::rename(part, out_path, ec), ec)) {
-    std::cerr << "motlst: cannot write " << out_path << "\n";
-    std::filesystem::remove(part, ec);
-    return 1;
-  }
-  std::cout << out_path << ": " << built.words << " words\n";
+  fs::create_directories(*folder, ec);
+  return folder;
+}
+
+int build(const std::string& list_path, const std::string& out_path, bool force) {
+  alir::motlst::Replacement out(out_path, list_path, force);
+  if (out.error()) return fail(*out.error());
+  alir::motlst::RecordsBuilder builder;
+  const auto stopped = alir::motlst::read_lines(
+      list_path, [&](std::string_view line, std::size_t length) { builder.add_line(line, length); });
+  if (stopped) return fail(alir::format(alir::tr("%1; %2 not written"), {*stopped, out_path}));
+  const auto built = builder.finish();
+  for (const auto& e : built.errors) std::cerr << list_path << ":" << e.line << ": " << e.message << "\n";
+  if (!built.errors.empty())
+    return fail(
+        alir::format(alir::tr("%1 bad line(s); %2 not written"), {std::to_string(built.errors.size()), out_path}));
+  if (built.words == 0) return fail(alir::format(alir::tr("%1 holds no word; %2 not written"), {list_path, out_path}));
+  if (!out.commit(built.bytes)) return fail(*out.error());
+  const std::string words = std::to_string(built.words);
+  std::cout << (built.repeated ? alir::format(alir::tr("%1: %2 words, repeated in order to fill the 300 records the "
+                                                       "games draw from: each word comes up more often"),
+                                              {out_path, words})
+                               : alir::format(alir::tr("%1: %2 words"), {out_path, words}))
+            << "\n";
   return 0;
 }
 
-int list_or_check(const char* path, bool list) {
+int install(const std::string& list_path, bool force) {
+  const auto folder = own_folder();
+  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
+  const std::string target = (*folder / "MOTLST").string();
+  const int status = build(list_path, target, force);
+  if (status == 0)
+    std::cout << alir::format(alir::tr("alir now plays with %1 (delete it to go back to the shipped list)"), {target})
+              << "\n";
+  return status;
+}
+
+int list_or_check(const std::string& path, bool list) {
   std::string bytes;
-  if (!read_file(path, bytes)) {
-    std::cerr << "motlst: cannot read " << path << "\n";
-    return 1;
-  }
+  if (const auto error = alir::motlst::read_bounded(path, bytes)) return fail(*error);
   const auto problems = alir::motlst::check_records(bytes);
-  if (list) {
+  if (list && !alir::motlst::is_text_list(bytes)) {
     // Every record, a short last one too.
-    const std::size_t records = (bytes.size() + alir::motlst::kRecordSize - 1) / alir::motlst::kRecordSize;
+    const std::size_t records = (bytes.size() + kRecordSize - 1) / kRecordSize;
     std::size_t next = 0;
     for (std::size_t r = 0; r < records; ++r) {
       std::cout << r + 1 << "\t" << alir::motlst::record_text(bytes, r);
@@ -84,18 +106,66 @@ int list_or_check(const char* path, bool list) {
   } else {
     std::cerr << alir::motlst::check_report(path, problems);
     if (problems.empty())
-      std::cout << path << ": " << bytes.size() / alir::motlst::kRecordSize << " records; every game can use it\n";
+      std::cout << alir::format(alir::tr("%1: %2 records; every game can use it"),
+                                {path, std::to_string(bytes.size() / kRecordSize)})
+                << "\n";
   }
   return problems.empty() ? 0 : 1;
+}
+
+// Checks a sentence list, and with install copies it, as checked, into the
+// player's own folder.
+int phrases(const std::string& path, bool install) {
+  alir::phrases::SentencesBuilder builder;
+  std::string text;
+  const auto stopped = alir::motlst::read_lines(path, [&](std::string_view line, std::size_t length) {
+    builder.add_line(line, length);
+    text.append(line).append("\n");
+  });
+  if (stopped) return fail(*stopped);
+  const auto parsed = builder.finish();
+  for (const auto& e : parsed.errors) {
+    std::cerr << path << (e.line > 0 ? ":" + std::to_string(e.line) : std::string()) << ": " << e.message << "\n";
+  }
+  if (!parsed.errors.empty())
+    return fail(alir::format(alir::tr("%1 problem(s); phrase_rebuild keeps its own sentences"),
+                             {std::to_string(parsed.errors.size())}));
+  std::cout << alir::format(alir::tr("%1: %2 sentences, played in this order and then again"),
+                            {path, std::to_string(parsed.sentences.size())})
+            << "\n";
+  if (!install) return 0;
+  const auto folder = own_folder();
+  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
+  const std::string target = (*folder / "PHRASES").string();
+  alir::motlst::Replacement out(target, path, false);
+  if (!out.commit(text)) return fail(*out.error());
+  std::cout << alir::format(alir::tr("phrase_rebuild now plays %1 (delete it to go back to its own sentences)"),
+                            {target})
+            << "\n";
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
-  const std::string command = argv[1];
-  if (command == "build" && argc == 4) return build(argv[2], argv[3]);
-  if (command == "list" && argc == 3) return list_or_check(argv[2], true);
-  if (command == "check" && argc == 3) return list_or_check(argv[2], false);
+  alir::init_messages();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << usage_text();
+    return 0;
+  }
+  bool force = false;
+  if (args.size() >= 2 && args[1] == "--force") {
+    force = true;
+    args.erase(args.begin() + 1);
+  }
+  const std::string command = args.empty() ? "" : args[0];
+  if (command == "build" && args.size() == 3) return build(args[1], args[2], force);
+  if (command == "install" && args.size() == 2) return install(args[1], force);
+  if (force) return usage();
+  if (command == "list" && args.size() == 2) return list_or_check(args[1], true);
+  if (command == "check" && args.size() == 2) return list_or_check(args[1], false);
+  if (command == "phrases" && args.size() == 3 && (args[1] == "check" || args[1] == "install"))
+    return phrases(args[2], args[1] == "install");
   return usage();
 }

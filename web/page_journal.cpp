@@ -8,6 +8,7 @@
 #include "journal/csv_export.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
+#include "web/word_list.h"
 
 namespace alir {
 namespace {
@@ -162,7 +163,7 @@ int play_page_suite(Console& console) {
   }
   book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
   console.session().on_event([](VirtualMs at, std::string_view event) { loaded->event(at, event); });
-  return play_menu(console, built_game, {}, &book);
+  return play_menu(console, built_game, {}, &book, page_list_line);
 }
 
 }  // namespace alir

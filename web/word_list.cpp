@@ -12,6 +12,9 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "suite/menu.h"
+#include "suite/suite_games.h"
+#include "suite/word_list_line.h"
 #include "tools/motlst_records.h"
 
 namespace {
@@ -68,6 +71,8 @@ std::string record_problem(const motlst::RecordProblem& p) {
       return at + "un caractère autre qu'une lettre capitale";
     case motlst::RecordIssue::short_last_record:
       return at + "incomplet (" + std::to_string(p.count) + " octets au lieu de 10)";
+    case motlst::RecordIssue::text_list:
+      return "une liste de mots en texte, pas un MOTLST : chargez-la sous un nom en .txt";
     case motlst::RecordIssue::too_few_records:
       break;
   }
@@ -167,3 +172,16 @@ EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list() {
 }
 
 }  // extern "C"
+
+std::string alir::page_list_line() {
+  std::string in_use;
+  std::string shipped;
+  const bool found = read_all(kInUse, in_use) && motlst::check_records(in_use).empty();
+  read_all(kShipped, shipped);
+  return word_list_line(found, in_use == shipped, motlst::distinct_words(in_use));
+}
+
+int alir::play_page_replay_suite(Console& console) {
+  // Read again at every drawing of the menu: a teacher may load a list meanwhile.
+  return play_menu(console, built_game, {}, nullptr, page_list_line);
+}

@@ -13,6 +13,7 @@
 #include "console/backend/screenshot_file.h"
 #include "console/backend/unmanaged_x.h"
 #include "console/backend/window_picture.h"
+#include "console/messages.h"
 #include "console/program_end.h"
 #include "console/render.h"
 #include "console/tone_track.h"
@@ -88,7 +89,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw NoDisplay(std::string("no display to open a window on (") + SDL_GetError() + ")");
+    throw NoDisplay(format(tr("no display to open a window on (%1)"), {SDL_GetError()}));
   }
   // Without a display SDL falls back to drivers that show nothing; they are
   // for tests, which ask for them by name.
@@ -96,7 +97,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     SDL_Quit();
-    throw NoDisplay("no display to open a window on");
+    throw NoDisplay(tr("no display to open a window on"));
   }
   // On X the window's own shared-memory picture takes a changed band at the
   // cost of that band; a GL texture in its place (SDL's choice otherwise)
@@ -111,7 +112,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     const std::string why = SDL_GetError();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_Quit();
-    throw NoDisplay("cannot open a window (" + why + ")");
+    throw NoDisplay(format(tr("cannot open a window (%1)"), {why}));
   }
   impl_->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale};
   impl_->unmanaged.emplace(impl_->window);
@@ -308,8 +309,8 @@ void SdlBackend::take_screenshot() {
   const SavedScreenshot saved =
       save_screenshot(pictures_folder(SDL_getenv("XDG_CONFIG_HOME"), SDL_getenv("HOME")), local,
                       impl_->frame.pixels.empty() ? render_screen(host_->screen()) : impl_->frame);
-  show_message(saved.reason.empty() ? "screenshot " + saved.path
-                                    : "no screenshot: cannot write " + saved.path + ": " + saved.reason);
+  show_message(saved.reason.empty() ? format(tr("screenshot %1"), {saved.path})
+                                    : format(tr("no screenshot: cannot write %1: %2"), {saved.path, saved.reason}));
 }
 
 void SdlBackend::speaker(const SpeakerCommand& command) {

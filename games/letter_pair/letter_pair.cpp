@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/messages.h"
 #include "frame/drill_frame.h"
 #include "frame/word_list.h"
 #include "games/letter_pair/banner.h"
@@ -72,8 +73,9 @@ class LetterPair {
   // No turn could ever find a pair, so none is started.
   [[noreturn]] void no_pair_stop() {
     console_.write_at(kAnswerRow, 10, "MOTLST sans paire");
-    console_.stop_on_error(kUnusableList, std::string("letter_pair: ") + kWordListFile +
-                                              ": no word among the first 299 records has two letters");
+    console_.stop_on_error(
+        kUnusableList,
+        format(tr("letter_pair: %1: no word among the first 299 records has two letters"), {kWordListFile}));
   }
 
   // The seconds last written under TEMPS in this turn.

@@ -5,7 +5,7 @@
 
 #include "games/phrase_rebuild/group_entry.h"
 #include "games/phrase_rebuild/placement.h"
-#include "games/phrase_rebuild/sentences.h"
+#include "games/phrase_rebuild/sentence_source.h"
 
 namespace alir {
 namespace {
@@ -27,6 +27,7 @@ class PhraseRebuild {
 
   int play() {
     console_.set_wrap_rule(WrapRule::exercise);
+    sentences_ = phrase::game_sentences(console_);
     rules_screen();
     title_screen();
     for (;;) sentence();
@@ -103,19 +104,19 @@ class PhraseRebuild {
     console_.write_line_at(14, 2, blanks(35));
     console_.write_line_at(kEntryRow, kEntryBase, kFirstDots);
     console_.seed_random();
-    const phrase::Sentence& s = phrase::sentence_table()[static_cast<std::size_t>(next_)];
-    next_ = (next_ + 1) % phrase::kSentenceCount;
+    const phrases::Groups& s = sentences_[next_];
+    next_ = (next_ + 1) % sentences_.size();
     std::array<int, kGroupCount> lengths{};
-    for (std::size_t k = 0; k < lengths.size(); ++k) lengths[k] = static_cast<int>(s.groups[k].size());
+    for (std::size_t k = 0; k < lengths.size(); ++k) lengths[k] = static_cast<int>(s[k].size());
     const auto places = phrase::place_groups(lengths, [this] { return console_.random_unit(); });
-    for (std::size_t k = 0; k < places.size(); ++k) console_.write_line_at(places[k].row, places[k].col, s.groups[k]);
+    for (std::size_t k = 0; k < places.size(); ++k) console_.write_line_at(places[k].row, places[k].col, s[k]);
 
     for (std::size_t k = 0; k < places.size(); ++k) {
       if (k > 0) {
         console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
         console_.write_line_at(kEntryRow, kEntryBase, kLaterDots);
       }
-      if (phrase::enter_group(console_, lengths[k], time_count_) != s.groups[k]) {
+      if (phrase::enter_group(console_, lengths[k], time_count_) != s[k]) {
         wrong(s);
         return;
       }
@@ -141,7 +142,7 @@ class PhraseRebuild {
     console_.count_pause(200);
   }
 
-  void wrong(const phrase::Sentence& s) {
+  void wrong(const phrases::Groups& s) {
     console_.write_line_at(kEntryRow, kEntryBase, blanks(kEntryWidth));
     console_.write_line_at(kEntryRow, kEntryBase, " F A U X ");
     report(AnswerVerdict::wrong);
@@ -152,7 +153,7 @@ class PhraseRebuild {
     console_.count_pause(500);
     draw_frame();
     console_.write_line_at(5, 2, "---- LA PHRASE ETAIT CELLE CI ----");
-    for (int k = 0; k < kGroupCount; ++k) console_.write_line_at(8 + 2 * k, 3, s.groups[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < kGroupCount; ++k) console_.write_line_at(8 + 2 * k, 3, s[static_cast<std::size_t>(k)]);
     console_.count_pause(2500);
     draw_frame();
     draw_frame();
@@ -160,7 +161,8 @@ class PhraseRebuild {
   }
 
   Console& console_;
-  int next_ = 0;  // the sentence of the table that comes next
+  std::vector<phrases::Groups> sentences_;
+  std::size_t next_ = 0;  // the sentence that comes next
   int found_ = 0;
   int time_count_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "console/messages.h"
 #include "frame/word_list.h"
 #include "games/word_guess/hiding_patterns.h"
 #include "games/word_guess/passage.h"
@@ -62,9 +63,9 @@ class WordGuess {
       console_.move_cursor(24, 2);
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
       console_.stop_on_error(
-          opened.error, "word_guess: cannot open the word list MOTLST in the current folder: " +
-                            std::string(DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.folder)) +
-                            " (error " + std::to_string(opened.error) + ")");
+          opened.error, format(tr("word_guess: cannot open the word list MOTLST in the current folder: %1 (error %2)"),
+                               {DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.folder),
+                                std::to_string(opened.error)}));
     }
     file_ = std::move(opened.file);
   }

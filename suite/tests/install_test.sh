@@ -4,6 +4,7 @@
 # beside the games, starts the menu. Arguments: the build folder, the
 # folder of this script.
 set -u
+export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
 build=$1
 here=$2
 dir=$(mktemp -d)
@@ -11,10 +12,14 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$dir/prefix" > "$dir/install.txt" || fail "install: $(cat "$dir/install.txt")"
 for f in bin/alir bin/motlst libexec/alir/MENU.EXE share/alir/MOTLST share/applications/alir.desktop \
+  share/locale/fr/LC_MESSAGES/alir.mo \
   share/icons/hicolor/48x48/apps/alir.png share/doc/alir/README.md share/doc/alir/guide.md; do
   [ -e "$dir/prefix/$f" ] || fail "$f is not installed"
 done
 "$dir/prefix/bin/motlst" check "$dir/prefix/share/alir/MOTLST" > /dev/null || fail "the shipped MOTLST does not check"
+# The installed programs find their French messages.
+LANG=fr_FR.UTF-8 LANGUAGE='' LC_ALL='' "$dir/prefix/bin/motlst" check "$dir/nothing" 2>&1 | grep -q "impossible de lire" ||
+  fail "the installed motlst does not speak French"
 
 # Started from a folder without a word list, by a player who has none.
 mkdir -p "$dir/home" "$dir/elsewhere"

@@ -11,6 +11,7 @@
 
 #include "console/backend/headless_backend.h"
 #include "console/backend/replay.h"
+#include "suite/game_help.h"
 #include "suite/suite_games.h"
 #include "tests/support/replay_harness.h"
 
@@ -173,6 +174,9 @@ TEST(SuiteMenu, TheMenuIsTheSameAfterAGame) {
     const SuiteGame& game = suite_games()[k];
     const std::string entry = (k == 6 ? "¤ > " : "¤   ") + std::to_string(k + 1) + "  " + std::string(game.title);
     EXPECT_EQ(after.row(static_cast<int>(3 + k)).rfind(entry, 0), 0u) << after.row(static_cast<int>(3 + k));
+    // Beside the title, what it trains, ending at column 39.
+    const int size = static_cast<int>(game.trains.size());
+    EXPECT_EQ(after.cells(static_cast<int>(3 + k), 39 - size, size + 1), " " + std::string(game.trains));
   }
 }
 
@@ -246,7 +250,7 @@ TEST(SuiteMenu, AGameStartedTwiceStartsAfresh) {
 
 TEST(SuiteMenu, TheHandOverToMenuExeLandsOnTheMenu) {
   FakeGames fakes;
-  const std::string script = std::string(kMenuUp) + "key DOWN ENTER\nuntil \"SERIES\"\nkey SPACE\n" +
+  const std::string script = std::string(kMenuUp) + "key DOWN ENTER\nuntil 1 1 \"SERIES\"\nkey SPACE\n" +
                              std::string(kMenuUp) + "expect " + marker_row(1) + "\nexpect-not 17 3 \"LE JEU\"\n" +
                              "key ESC\nuntil exit\n";
   const auto run = replay([&fakes](Console& c) { return play_fakes(c, fakes); }, script);
@@ -283,8 +287,20 @@ TEST(SuiteMenu, KeysOfTheMenu) {
        "type \"5\"\nwait 50\n",
        {"expect " + marker_row(4), "expect 17 3 \"CE JEU N'EST PAS INSTALLE\"", "expect mode graphics"}},
       {"other keys do nothing",
-       "type \"0a \"\nkey LEFT F1\nwait 50\n",
+       "type \"0a \"\nkey LEFT F2\nwait 50\n",
        {"expect " + marker_row(0), "expect-not 17 3 \"C\""}},
+      // The top row of a French keyboard without Shift gives & é " ' ( - è _ ç.
+      {"& starts game 1", "type \"&\"\nuntil \"FRESH\"\nkey SPACE\n", {"expect " + marker_row(0)}},
+      {"é starts game 2", "type \"é\"\nuntil 1 1 \"SERIES\"\nkey SPACE\n", {"expect " + marker_row(1)}},
+      {"( chooses game 5", "type \"(\"\nwait 50\n", {"expect " + marker_row(4), "expect 17 3 \"CE JEU N'EST PAS\""}},
+      {"ç starts game 9", "type \"ç\"\nuntil \"PAIR\"\nkey SPACE\n", {"expect " + marker_row(8)}},
+      {"F1 shows the guide's help on the game chosen",
+       "key DOWN F1\nuntil 1 3 \" AIDE : 2  DEUXIEME JEU DE LECTURE \"\nexpect 3 3 \"CE QU'IL ENTRAINE :\"\n"
+       "expect 4 3 \"Comparer des suites\"\nuntil 23 3 \">> UNE TOUCHE : RETOUR AU MENU\"\nkey SPACE\n",
+       {"expect " + marker_row(1), "expect mode graphics", "expect 22 3 \"F1 OU ? : AIDE SUR LE JEU CHOISI\""}},
+      {"? too, and an arrow goes back",
+       "key END\ntype \"?\"\nuntil 1 3 \" AIDE : 9  RECHERCHES \"\nuntil \"LES TOUCHES :\"\nkey LEFT\n",
+       {"expect " + marker_row(8)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -294,6 +310,22 @@ TEST(SuiteMenu, KeysOfTheMenu) {
     const auto run = replay([&fakes](Console& con) { return play_fakes(con, fakes); }, script);
     EXPECT_EQ(run.status, 0) << run.errors << run.screen;
   }
+}
+
+TEST(GameHelp, EachGameHasItsRowOfTheGuide) {
+  const GameHelp row = game_help("| n° | titre |\n|---|---|\n| 2 | T | comparer `ABCD` | les numéros ; Entrée |\n", 2);
+  EXPECT_EQ(row.trains, "comparer ABCD");
+  EXPECT_EQ(row.keys, "les numéros ; Entrée");
+  EXPECT_TRUE(game_help("| 2 | T | x | y |\n", 3).trains.empty());
+  for (std::size_t k = 1; k <= kSuiteSize; ++k) {
+    SCOPED_TRACE(k);
+    const GameHelp help = game_help(guide_text(), k);
+    EXPECT_FALSE(help.trains.empty());
+    EXPECT_FALSE(help.keys.empty());
+  }
+  EXPECT_EQ(wrap_text("un deux trois quatre", 9), (std::vector<std::string>{"un deux", "trois", "quatre"}));
+  EXPECT_EQ(wrap_text("é é é", 3), (std::vector<std::string>{"é é", "é"}));
+  EXPECT_EQ(wrap_text("et Entrée ; Échap", 10), (std::vector<std::string>{"et", "Entrée ;", "Échap"}));
 }
 
 TEST(SuiteMenu, AReplayThatRunsOutInAGameEndsThereOnce) {

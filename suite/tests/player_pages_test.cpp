@@ -73,6 +73,17 @@ TEST(PlayerPages, TheFirstStartAsksForAName) {
   EXPECT_EQ(book.known, std::vector<std::string>{"LEA"});
 }
 
+// A French keyboard's accents: the name keeps its plain capitals.
+TEST(PlayerPages, AnAccentedNameIsKeptInPlainCapitals) {
+  MemoryBook book;
+  const auto run = play(book,
+                        "until \"TAPE TON PRENOM\"\ntype \"Jérôme\"\nwait 200\nexpect 9 5 \"JEROME_\"\n"
+                        "key ENTER\n" +
+                            std::string(kMenuUp) + "expect 19 3 \"JOUEUR : JEROME\"\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(book.known, std::vector<std::string>{"JEROME"});
+}
+
 TEST(PlayerPages, EnterAloneIsTheGuestAndEscEndsTheSuite) {
   MemoryBook guest;
   const auto run = play(

@@ -4,6 +4,7 @@
 #include "app/program_main.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,12 @@ namespace alir {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A file of this process's own in the temporary folder, so that two test
+// runs at once do not write each other's files.
+fs::path own_temp(const std::string& name) {
+  return fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+}
 
 struct Outcome {
   int status = 0;
@@ -37,7 +44,7 @@ Outcome run_program(std::vector<std::string> args) {
 TEST(ProgramMainTest, AnOutputFileThatCannotBeWrittenStopsBeforeTheGame) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const fs::path script = fs::temp_directory_path() / "alir-program-main-test.txt";
+  const fs::path script = own_temp("alir-program-main-test.txt");
   std::ofstream(script) << "wait 10\n";
   const std::string nowhere = "/nonexistent-alir-folder/out.txt";
   struct Case {
@@ -52,16 +59,15 @@ TEST(ProgramMainTest, AnOutputFileThatCannotBeWrittenStopsBeforeTheGame) {
     EXPECT_FALSE(run.played) << args[0];
     EXPECT_NE(errors.find("cannot write " + nowhere), std::string::npos) << errors;
   }
-  const Outcome fine =
-      run_program({"--replay", script.string(), "--log", (fs::temp_directory_path() / "alir-log.txt").string()});
+  const Outcome fine = run_program({"--replay", script.string(), "--log", own_temp("alir-log.txt").string()});
   EXPECT_EQ(fine.status, 0);
   EXPECT_TRUE(fine.played);
   fs::remove(script);
-  fs::remove(fs::temp_directory_path() / "alir-log.txt");
+  fs::remove(own_temp("alir-log.txt"));
 }
 
 TEST(ProgramMainTest, AnOutputLostDuringTheRunFailsIt) {
-  const fs::path script = fs::temp_directory_path() / "alir-program-main-outputs.txt";
+  const fs::path script = own_temp("alir-program-main-outputs.txt");
   std::ofstream(script) << "wait 10\n";
   const std::string nowhere = "/nonexistent-alir-folder/out";
   struct Case {

@@ -89,15 +89,20 @@ xdotool key --window "$window" F12
 sleep 0.2
 [ "$(ls "$work/home/Images" | grep -c '^alir-.*\.png$')" -eq 2 ] || fail "two screenshots: $(ls "$work/home/Images")"
 file "$work"/home/Images/* | grep -vq "PNG image data, 640 x 400" && fail "not PNG pictures"
-# A folder that cannot be written (as root, one of the system's).
+# A folder that cannot be written; root may write anywhere but in /proc,
+# which every machine that runs these tests has.
 chmod a-w "$work/home/Images"
 readonly_folder=$work/home/Images
-touch "$readonly_folder/probe" 2> /dev/null && { rm "$readonly_folder/probe"; readonly_folder=/sys; }
+reason="Permission denied"
+if touch "$readonly_folder/probe" 2> /dev/null; then
+  rm "$readonly_folder/probe"
+  readonly_folder=/proc reason="No such file or directory"
+fi
 echo "XDG_PICTURES_DIR=\"$readonly_folder\"" > "$work/home/.config/user-dirs.dirs"
 xdotool key --window "$window" F12
 sleep 0.2
 title_has "no screenshot: cannot write $readonly_folder/alir-"
-title_has "Permission denied"
+title_has "$reason"
 # No pictures folder: the current one.
 rm "$work/home/.config/user-dirs.dirs"
 xdotool key --window "$window" F12

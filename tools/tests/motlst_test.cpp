@@ -38,7 +38,7 @@ TEST(MotlstBuild, WordsBecomeCapitalsWithoutAccents) {
       EXPECT_NE(built.errors[0].message.find("more than 10"), std::string::npos) << built.errors[0].message;
     } else {
       EXPECT_TRUE(built.errors.empty()) << built.errors[0].message;
-      EXPECT_EQ(built.bytes, record(c.record));
+      EXPECT_EQ(built.bytes.substr(0, kRecordSize), record(c.record));
     }
   }
 }
@@ -101,7 +101,48 @@ TEST(MotlstBuild, AShortListIsRepeatedInOrderUpTo300Records) {
 TEST(MotlstBuild, ABomAndWindowsLineEndsAreNoWords) {
   const Built built = build_records("\xEF\xBB\xBFrat\r\npie\r\n");
   EXPECT_TRUE(built.errors.empty());
-  EXPECT_EQ(built.bytes, record("RAT") + record("PIE"));
+  EXPECT_EQ(built.bytes.substr(0, 2 * kRecordSize), record("RAT") + record("PIE"));
+}
+
+TEST(MotlstBuild, AShortListIsRepeatedInOrderToFillThe300Records) {
+  struct Case {
+    std::size_t words;
+    bool repeated;
+  };
+  for (const Case c : {Case{1, true}, Case{7, true}, Case{299, true}, Case{300, false}, Case{469, false}}) {
+    SCOPED_TRACE(c.words);
+    std::string text;  // aa, ab, ... each word different
+    for (std::size_t i = 0; i < c.words; ++i)
+      text += {static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26), '\n'};
+    const Built built = build_records(text);
+    ASSERT_TRUE(built.errors.empty());
+    EXPECT_EQ(built.words, c.words);
+    EXPECT_EQ(built.repeated, c.repeated);
+    EXPECT_EQ(built.bytes.size(), std::max(c.words, kRecordsNeeded) * kRecordSize);
+    for (std::size_t r = 0; r < built.bytes.size() / kRecordSize; ++r) {
+      ASSERT_EQ(record_text(built.bytes, r), record_text(built.bytes, r % c.words)) << "record " << r;
+    }
+    EXPECT_TRUE(check_records(built.bytes).empty());
+    EXPECT_EQ(distinct_words(built.bytes), c.words);
+  }
+  EXPECT_EQ(build_records("").bytes, "");
+}
+
+TEST(MotlstBuild, AReportQuotesALineShort) {
+  RecordsBuilder builder;
+  builder.add_line(std::string(50, 'b'));
+  builder.add_line(std::string(256, 'a'), 1'000'000'000);  // what a reader kept of a huge line
+  builder.add_line(std::string(45, 'e') + " x");
+  builder.add_line(std::string(39, 'e') + "éé");
+  const Built built = builder.finish();
+  ASSERT_EQ(built.errors.size(), 4u);
+  const std::string forty_a(40, 'a');
+  EXPECT_EQ(built.errors[0].message, "\"" + std::string(40, 'b') + "...\" has 50 letters, more than 10");
+  EXPECT_EQ(built.errors[1].message,
+            "\"" + forty_a + "...\" is a line of 1000000000 bytes, more than a word of 10 letters");
+  EXPECT_EQ(built.errors[2].message, "\"" + std::string(40, 'e') + "...\": a blank inside the word (one word a line)");
+  // Cut between characters, never inside one.
+  EXPECT_EQ(excerpt(std::string(39, 'e') + "éé"), "\"" + std::string(39, 'e') + "é...\"");
 }
 
 TEST(MotlstCheck, WhatTheGamesCannotUseIsFlagged) {
@@ -125,6 +166,9 @@ TEST(MotlstCheck, WhatTheGamesCannotUseIsFlagged) {
       {"too few records", good.substr(10), kWholeFile,
        "only 299 records: the games draw from the first 300 and stop on a missing one", RecordIssue::too_few_records,
        299},
+      {"a text list", words(300), kWholeFile,
+       "a text list of words, not a MOTLST: make one from it with motlst build LIST.txt MOTLST", RecordIssue::text_list,
+       0},
   };
   EXPECT_TRUE(check_records(good).empty());
   for (const Case& c : cases) {

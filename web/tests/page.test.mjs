@@ -259,6 +259,14 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 2 mots");
   replay = await drawsHibou();
   assert.deepEqual([replay.errors, replay.status], ["", 0], "the games still draw from it");
+  // The menu says whose list it is, each time it is drawn (here after its help).
+  const menuLine = async (text) => {
+    await page.keyboard.press("?");
+    await canvasShows(1, 3, " AIDE : 1  PREMIER JEU DE LECTURE ");
+    await page.keyboard.press("Space");
+    await canvasShows(16, 3, text);
+  };
+  await menuLine("LISTE : MES MOTS, 1 MOT");
 
   await page.click("#remove-list");
   await page.evaluate(() => alirPage.listChosen);
@@ -270,6 +278,7 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   await programRuns(page);
   await page.evaluate(() => alirPage.listChosen);
   assert.equal(await inUse(), "Liste livrée avec alir, 469 mots");
+  await menuLine("LISTE DU JEU, 469 MOTS");
 });
 
 test("ESC leaves the game for the menu; ESC on the menu says on the picture how to come back", async () => {

@@ -17,18 +17,25 @@ before(async () => {
 });
 after(async () => session && (await session.close()));
 
+// The lines where the native suite says which lists it found: the page
+// has only its own.
+const listLines = /^alir: (word list|sentence list|skipped|no word list) .*\n/gm;
+
 function runNative(script) {
-  // A folder of its own with the shipped word list, as the page has.
+  // A folder of its own with the shipped word list, as the page has; the
+  // suite, which looks for the player's list first, runs beside the shipped
+  // list for a player who has none.
   const folder = mkdtempSync(join(tmpdir(), "alir-native-"));
   try {
     copyFileSync(join(nativeBin, "MOTLST"), join(folder, "MOTLST"));
     const run = spawnSync(join(nativeBin, program), ["--replay", "-", "--screen", "-"], {
-      cwd: folder,
+      cwd: program === "alir" ? nativeBin : folder,
+      env: { ...process.env, XDG_DATA_HOME: folder, LANGUAGE: "", LC_ALL: "C" },
       input: script,
       encoding: "utf8",
       timeout: 60000,
     });
-    return { status: run.status, screen: run.stdout, errors: run.stderr };
+    return { status: run.status, screen: run.stdout, errors: run.stderr.replace(listLines, "") };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

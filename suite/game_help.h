@@ -1,0 +1,27 @@
+// The menu's help on a game: its row of the guide's table of the nine games,
+// so that the menu and the guide say the same.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace alir {
+
+// The guide, docs/guide.md, as the build found it.
+std::string_view guide_text();
+
+struct GameHelp {
+  std::string trains;  // what it trains
+  std::string keys;    // the keys
+};
+
+// From the row "| n | title | what it trains | the keys |" of guide, n the
+// game's number from 1; empty when the guide has no such row.
+GameHelp game_help(std::string_view guide, std::size_t number);
+
+// text in lines of at most width characters (UTF-8), broken at blanks.
+std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
+
+}  // namespace alir

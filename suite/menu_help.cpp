@@ -1,0 +1,93 @@
+#include "suite/menu_help.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/cp437.h"
+#include "suite/game_help.h"
+#include "suite/menu_screen.h"
+#include "suite/suite_games.h"
+#include "tools/motlst_records.h"
+
+namespace alir {
+namespace {
+
+using menu_screen::kBright;
+using menu_screen::kFrame;
+using menu_screen::kText;
+constexpr auto kWidth = static_cast<std::size_t>(menu_screen::kWidth);
+constexpr int kLastTextRow = 21;
+
+// The screen's bytes for UTF-8 text: the characters of code page 437, the
+// others without their accent (œ to oe).
+std::string screen_bytes(std::string_view text) {
+  std::string out;
+  for (char32_t ch : utf8_decode(text)) {
+    if (const auto code = unicode_to_cp437(ch)) {
+      out += static_cast<char>(*code);
+    } else if (const std::string plain = motlst::plain_letters(ch); !plain.empty()) {
+      out += plain;
+    } else {
+      out += ch == U'\u2019' ? '\'' : '?';
+    }
+  }
+  return out;
+}
+
+std::string capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+class HelpScreen {
+ public:
+  explicit HelpScreen(Console& console) : console_(console) {}
+
+  void write_at(int row, int colour, std::string_view text) {
+    console_.set_colour(colour);
+    console_.move_cursor(row, 3);
+    console_.write_text(screen_bytes(text));
+  }
+
+  // A heading and its text, from row_; the text stops at the last row.
+  void paragraph(std::string_view heading, const std::string& text) {
+    write_at(row_++, kBright, heading);
+    for (const std::string& line : wrap_text(capitalised(text), kWidth)) {
+      if (row_ > kLastTextRow) break;
+      write_at(row_++, kText, line);
+    }
+    ++row_;
+  }
+
+ private:
+  Console& console_;
+  int row_ = 3;
+};
+
+}  // namespace
+
+std::optional<std::size_t> game_of_key(std::uint8_t code) {
+  if (code >= '1' && code <= '9') return code - '1';
+  // & é " ' ( - è _ ç, é è ç in code page 437.
+  static constexpr std::uint8_t kFrenchTopRow[] = {'&', 0x82, '"', '\'', '(', '-', 0x8A, '_', 0x87};
+  for (std::size_t k = 0; k < std::size(kFrenchTopRow); ++k) {
+    if (kFrenchTopRow[k] == code) return k;
+  }
+  return std::nullopt;
+}
+
+void show_game_help(Console& console, std::size_t k) {
+  const SuiteGame& game = suite_games()[k];
+  const GameHelp help = game_help(guide_text(), k + 1);
+  console.graphics_mode();
+  console.select_palette(3);
+  console.draw_box(1, 5, 315, 195, kFrame);
+  HelpScreen screen(console);
+  screen.write_at(1, kBright, " AIDE : " + std::to_string(k + 1) + "  " + std::string(game.title) + " ");
+  screen.paragraph("CE QU'IL ENTRAINE :", help.trains);
+  screen.paragraph("LES TOUCHES :", help.keys);
+  screen.write_at(23, kBright, ">> UNE TOUCHE : RETOUR AU MENU");
+  if (console.wait_key() == 0) console.wait_key();  // an extended key's scan code
+}
+
+}  // namespace alir

@@ -1,0 +1,21 @@
+// What helps the player on the suite's menu: the help screen of a game, and
+// the keys that choose a game.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "console/console.h"
+
+namespace alir {
+
+// The game (from 0) a key of the menu chooses: the digits 1 to 9, or the
+// keys of the top row of a French keyboard without Shift, & é " ' ( - è _ ç.
+std::optional<std::size_t> game_of_key(std::uint8_t code);
+
+// Shows what game k (from 0) trains and its keys, as the guide says, until a
+// key is pressed; the menu then draws itself again.
+void show_game_help(Console& console, std::size_t k);
+
+}  // namespace alir

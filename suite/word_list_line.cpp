@@ -1,0 +1,23 @@
+#include "suite/word_list_line.h"
+
+#include "console/data_file.h"
+#include "tools/motlst_records.h"
+
+namespace alir {
+
+std::string word_list_line(bool found, bool shipped, std::size_t words) {
+  if (!found) return "LISTE DE MOTS : AUCUNE";
+  const std::string count = std::to_string(words) + (words == 1 ? " MOT" : " MOTS");
+  return shipped ? "LISTE DU JEU, " + count : "LISTE : MES MOTS, " + count;
+}
+
+std::string data_folder_list_line(Console& console) {
+  auto opened = DataFile::open(console, "MOTLST", DataFile::Mode::read);
+  if (!opened.file) return word_list_line(false, true, 0);
+  std::string bytes(opened.file->size(), '\0');
+  bytes.resize(opened.file->read_at(0, bytes.data(), bytes.size()));
+  opened.file->close();
+  return word_list_line(motlst::check_records(bytes).empty(), true, motlst::distinct_words(bytes));
+}
+
+}  // namespace alir

@@ -1,0 +1,20 @@
+// The menu's line on the word list the games read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "console/console.h"
+
+namespace alir {
+
+// "LISTE : MES MOTS, 25 MOTS" for the player's own list, "LISTE DU JEU, 469
+// MOTS" for the one that comes with alir; the words are the distinct words
+// of the file, a short list repeated to fill its 300 records counting once.
+std::string word_list_line(bool found, bool shipped, std::size_t words);
+
+// The line for the MOTLST of the console's data folder, taken as the list
+// that comes with the program (as in the web page, which holds no other).
+std::string data_folder_list_line(Console& console);
+
+}  // namespace alir
