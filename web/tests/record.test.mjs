@@ -61,8 +61,8 @@ test("a run typed into the page replays natively to the same log and screen", as
   assert.match(recorded.log, /\d+ exit 0\n$/, "the log ends with the run");
   assert.notEqual(recorded.endScreen, "");
   const native = replayNatively(program, recorded.script);
-  assert.equal(native.errors, "", recorded.script);
-  assert.equal(native.status, 0, recorded.script);
+  // (The native program says on standard error which word list it reads.)
+  assert.equal(native.status, 0, native.errors + recorded.script);
   assert.equal(native.log, recorded.log, recorded.script);
   assert.equal(native.screen, recorded.endScreen, recorded.script);
 
