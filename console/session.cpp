@@ -67,7 +67,10 @@ void Session::present_now() {
   const Console& c = *console_;
   shown_blink_ = c.blink_on(now_);
   backend_.present(c.screen_, now_, shown_blink_, c.shown_cursor_row(), c.col_);
-  last_frame_ = now_;
+  // Only a changed screen is held for its frame. Blinking is the
+  // presenter's: a frame that only turns the blink phase holds nothing, so
+  // the echo of a key typed just after it is not kept waiting.
+  if (c.screen_.version() != shown_version_) last_frame_ = now_;
   shown_version_ = c.screen_.version();
 }
 

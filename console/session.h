@@ -104,8 +104,8 @@ class Session {
 
   VirtualMs now_ = 0;
   long keys_read_ = 0;
-  VirtualMs keys_from_ = 0;  // keys delivered in a step come no earlier
-  VirtualMs last_frame_ = -kFrameMs;
+  VirtualMs keys_from_ = 0;           // keys delivered in a step come no earlier
+  VirtualMs last_frame_ = -kFrameMs;  // the last frame that showed a changed screen
   std::uint64_t shown_version_ = 0;
   bool shown_blink_ = false;
 };

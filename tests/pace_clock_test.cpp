@@ -136,5 +136,19 @@ TEST(WindowClock, TicksRunInBatchesWithoutDriftAndFramesKeepTheirDeadlines) {
   EXPECT_EQ(clock.virtual_at(start + 12345.6), 12345);
 }
 
+// Steps of a program (from 0): a pass of 10 ms, a frame that takes no
+// time, two more passes. A key delivered in a step is stamped one ms after
+// the step began at the earliest, as the program ran at that moment without
+// it; a step that takes no time stamps at its own moment.
+TEST(KeyStepStart, KeysOfAStepComeAfterTheMomentTheProgramRanAt) {
+  struct Step {
+    VirtualMs to;
+    VirtualMs earliest;
+  };
+  const Step steps[] = {{10, 1}, {10, 10}, {20, 11}, {35, 21}};
+  KeyStepStart start;
+  for (const Step& s : steps) EXPECT_EQ(start.step(s.to), s.earliest) << "step to " << s.to;
+}
+
 }  // namespace
 }  // namespace alir

@@ -15,7 +15,10 @@ var alirPage = (() => {
   const keyboard = byId("keyboard");
   const context = canvas.getContext("2d", { alpha: false });
   const statusLine = byId("status");
-  const keys = [];
+  const keys = []; // { item, at }: at is the event's time on the page's clock
+  // A key enters the queue with the time it was typed: the program stamps
+  // it with that moment of its virtual clock, not with its next wake-up.
+  const queueKey = (item, event) => keys.push({ item, at: event.timeStamp });
   let image = null;
   let ready = false;
 
@@ -110,7 +113,7 @@ var alirPage = (() => {
     e.preventDefault(); // the game keeps the focus
     if (!button) return;
     startSound();
-    keys.push(button.dataset.key);
+    queueKey(button.dataset.key, e);
     button.classList.add("down");
     setTimeout(() => button.classList.remove("down"), 120);
   });
@@ -219,9 +222,11 @@ var alirPage = (() => {
 
   // --- the speaker: a square wave, started by the first key (browsers let
   // a page make sound only after the user did something). The mute button
-  // is remembered.
-  const sound = { context: null, oscillator: null, gain: null, hz: 0, beepUntil: 0, timer: 0 };
+  // is remembered. A running audio context renders all the time, silence
+  // too, at a cost of about 2 % of a core: it sleeps after a while silent.
+  const sound = { context: null, oscillator: null, gain: null, hz: 0, beepUntil: 0, timer: 0, sleepTimer: 0, asleep: false };
   const kVolume = 0.06;
+  const kSleepAfterMs = 2000;
   const muteButton = byId("mute");
   let muted = stored.get("mute") === "1";
   function showMute() {
@@ -241,15 +246,30 @@ var alirPage = (() => {
     const at = sound.context.currentTime;
     const hz = performance.now() < sound.beepUntil ? 800 : sound.hz;
     if (hz > 0 && !muted) {
+      clearTimeout(sound.sleepTimer);
+      sound.sleepTimer = 0;
+      wakeSound();
       sound.oscillator.frequency.setValueAtTime(hz, at);
       sound.gain.gain.setValueAtTime(kVolume, at);
     } else {
       sound.gain.gain.setValueAtTime(0, at);
+      if (!sound.sleepTimer && !sound.asleep) {
+        sound.sleepTimer = setTimeout(() => {
+          sound.sleepTimer = 0;
+          sound.asleep = true;
+          sound.context.suspend().catch(() => {});
+        }, kSleepAfterMs);
+      }
     }
+  }
+  function wakeSound() {
+    sound.asleep = false;
+    if (sound.context.state === "suspended") sound.context.resume().catch(() => {});
   }
   function startSound() {
     if (sound.context) {
-      if (sound.context.state === "suspended") sound.context.resume();
+      // Asleep by its own choice, it wakes for the next sound, not a key.
+      if (!sound.asleep) wakeSound();
       return;
     }
     sound.context = new AudioContext();
@@ -301,11 +321,11 @@ var alirPage = (() => {
     startSound();
     const altGr = e.ctrlKey && e.altKey;
     if (e.ctrlKey && !e.altKey && /^[a-zA-Z]$/.test(e.key)) {
-      keys.push("c" + e.key);
+      queueKey("c" + e.key, e);
     } else if ([...e.key].length === 1 && (!e.ctrlKey || altGr)) {
-      keys.push("t" + e.key);
+      queueKey("t" + e.key, e);
     } else if (!e.ctrlKey && !e.altKey) {
-      keys.push("d" + e.key);
+      queueKey("d" + e.key, e);
     } else {
       return;
     }
@@ -322,7 +342,7 @@ var alirPage = (() => {
     const box = canvas.getBoundingClientRect();
     const row = Math.floor(((e.clientY - box.top) / box.height) * 25) + 1;
     const key = Module._alir_tap_key(row);
-    if (key) keys.push("t" + String.fromCharCode(key));
+    if (key) queueKey("t" + String.fromCharCode(key), e);
   });
 
   page.programStarted = () => {
@@ -545,6 +565,17 @@ var alirPage = (() => {
   scriptPanel.hidden = !new URLSearchParams(location.search).has("dev");
   scriptPanel.addEventListener("toggle", () => {
     if (!scriptPanel.open) backToGame();
+  });
+  // The run in the canvas as --record and --log keep a window's: its keys
+  // as a key script that replays it, its event log, and the screen it left
+  // (empty while it runs). "Enregistrement" puts the script in the panel.
+  page.recording = () => ({
+    script: text(Module._alir_recorded_script()),
+    log: text(Module._alir_run_log()),
+    endScreen: text(Module._alir_run_end_screen()),
+  });
+  byId("show-recording").addEventListener("click", () => {
+    if (ready) byId("script").value = page.recording().script;
   });
   byId("run-script").addEventListener("click", () => {
     if (!ready) return;

@@ -12,6 +12,7 @@
 #include "console/backend/browser_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
+#include "console/event_log.h"
 #include "console/font.h"
 #include "console/screen_text.h"
 #include "web/page_journal.h"
@@ -24,6 +25,45 @@ constexpr const char* kFolder = "/alir";  // the page's current folder: MOTLST i
 
 alir::Session* live = nullptr;  // the session of the program in the canvas
 bool ended = false;             // the program has ended; a key starts it again
+
+// A run of the program in the canvas, kept as --record and --log keep a
+// window's: its keys as a key script that replays the run, and its event
+// log. What comes after the program's end (the end screen, the key that
+// starts it again) belongs to no run.
+class RunRecord final : public alir::KeyRecorder {
+ public:
+  explicit RunRecord(int start_time) : writer_(start_time), script_(writer_.header()) {}
+  alir::EventLog* log() { return &log_; }
+  void record(alir::VirtualMs at, alir::KeyStroke key) override {
+    if (!ended_) script_ += writer_.key(at, key);
+  }
+  // The run ended at t, leaving screen.
+  void end(alir::VirtualMs t, const alir::Screen& screen) {
+    script_ += writer_.end(t);
+    log_text_ = log_out_.str();
+    screen_ = alir::screen_as_text(screen);
+    ended_ = true;
+  }
+  // The key script of the run up to now, or to its end.
+  std::string script(alir::VirtualMs now) const {
+    if (ended_) return script_;
+    alir::KeyScriptWriter writer = writer_;
+    return script_ + writer.end(now);
+  }
+  std::string log_text() const { return ended_ ? log_text_ : log_out_.str(); }
+  // The screen the run left; empty while it runs.
+  const std::string& end_screen() const { return screen_; }
+
+ private:
+  alir::KeyScriptWriter writer_;
+  std::string script_;
+  std::ostringstream log_out_;
+  alir::EventLog log_{log_out_};
+  std::string log_text_;
+  std::string screen_;
+  bool ended_ = false;
+};
+RunRecord* record = nullptr;  // the run in the canvas, or the last one
 
 struct ScriptRun {
   std::string screen;
@@ -105,6 +145,18 @@ EMSCRIPTEN_KEEPALIVE const char* alir_live_screen() {
 }
 EMSCRIPTEN_KEEPALIVE double alir_live_ms() { return live ? static_cast<double>(live->now()) : -1; }
 
+// The run in the canvas (or the last one): its key script, its event log
+// and the screen it left (empty while it runs).
+EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script() {
+  last_text = record ? record->script(live ? live->now() : 0) : std::string();
+  return last_text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* alir_run_log() {
+  last_text = record ? record->log_text() : std::string();
+  return last_text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* alir_run_end_screen() { return record ? record->end_screen().c_str() : ""; }
+
 // The 8x8 glyphs, 8 bytes a character, for reading the canvas back.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font() { return alir::font8x8()[0].data(); }
 
@@ -115,10 +167,14 @@ int main() {
   if (::chdir(kFolder) != 0 || alir_use_shipped_word_list() == 0) return 1;
   for (;;) {
     alir::BrowserBackend backend;
-    alir::Session session(backend);
+    RunRecord run(backend.start_time_of_day());
+    alir::Session session(backend, run.log());
+    session.set_key_recorder(&run);
     live = &session;
+    record = &run;
     page_program_started();
     const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_LIVE_ENTRY);
+    run.end(session.now(), session.screen());
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;
     ended = true;
@@ -130,5 +186,6 @@ int main() {
     }
     ended = false;
     live = nullptr;
+    record = nullptr;
   }
 }

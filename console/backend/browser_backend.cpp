@@ -13,9 +13,11 @@ namespace alir {
 namespace {
 
 // clang-format off
-EM_JS(int, page_next_key, (char* buffer, int size), {
-  const item = Module.alirPage.nextKey();
-  return item === null ? 0 : stringToUTF8(item, buffer, size);
+EM_JS(int, page_next_key, (char* buffer, int size, double* at), {
+  const key = Module.alirPage.nextKey();
+  if (key === null) return 0;
+  HEAPF64[at >> 3] = key.at;
+  return stringToUTF8(key.item, buffer, size);
 });
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height), {
   Module.alirPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
@@ -34,11 +36,19 @@ EM_JS(int, page_time_of_day, (), {
 BrowserBackend::BrowserBackend() : clock_(emscripten_get_now(), PaceClock::page()), start_time_(page_time_of_day()) {}
 
 // The page queues keys as "t" and typed text, "c" and a letter typed with
-// Ctrl, or "d" and the browser's name of a key without text.
+// Ctrl, or "d" and the browser's name of a key without text, each with the
+// time of its event on the page's clock: the key is stamped with the
+// virtual time that moment stands for, and enters the buffer when the
+// program reaches it.
 void BrowserBackend::take_keys() {
+  // The page's handlers run only while the program sleeps: with no sleep
+  // since the last look the queue holds nothing new.
+  if (!slept_) return;
+  slept_ = false;
   std::array<char, 64> buffer{};
   for (;;) {
-    const int n = page_next_key(buffer.data(), static_cast<int>(buffer.size()));
+    double typed_at = 0;
+    const int n = page_next_key(buffer.data(), static_cast<int>(buffer.size()), &typed_at);
     if (n <= 0) return;
     const std::string_view item(buffer.data(), static_cast<std::size_t>(n));
     const std::string_view rest = item.substr(1);
@@ -54,23 +64,30 @@ void BrowserBackend::take_keys() {
     }
     for (KeyStroke key : keys) {
       key_seen_ = true;
-      if (host_) host_->deliver_key(host_->now(), key);
+      keys_.emplace_back(clock_.virtual_at(typed_at), key);
     }
   }
 }
 
 void BrowserBackend::sleep_ms(double ms) {
   emscripten_sleep(static_cast<unsigned>(std::max(0.0, ms)));
+  slept_ = true;
   clock_.woke(emscripten_get_now());
 }
 
 // Frames and sounds wait for their own deadlines (keep_deadline), so time
-// in between may run further ahead.
+// in between may run further ahead; a key typed meanwhile comes no earlier
+// than where the program already is.
 void BrowserBackend::run_until(VirtualMs t) {
+  const VirtualMs earliest = key_stamps_.step(t);
   take_keys();
   if (const auto ms = clock_.sleep_before_idle(t, emscripten_get_now())) {
     sleep_ms(*ms);
     take_keys();
+  }
+  while (!keys_.empty() && keys_.front().first <= t) {
+    host_->deliver_key(std::max(keys_.front().first, earliest), keys_.front().second);
+    keys_.pop_front();
   }
 }
 
@@ -115,6 +132,7 @@ void BrowserBackend::hold_until_key() {
     sleep_ms(50);
     take_keys();
   }
+  keys_.clear();
 }
 
 }  // namespace alir

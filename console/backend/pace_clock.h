@@ -27,6 +27,23 @@
 
 namespace alir {
 
+// The earliest stamp of a key that a backend with a real clock delivers in
+// run_until(t). The program ran at the moment the step began without the
+// keys still to come, so they enter the buffer one ms later at the
+// earliest: a replay of the stamps hands them over after the program ran
+// at that moment too.
+class KeyStepStart {
+ public:
+  VirtualMs step(VirtualMs t) {
+    const VirtualMs earliest = t > reached_ ? reached_ + 1 : t;
+    reached_ = t;
+    return earliest;
+  }
+
+ private:
+  VirtualMs reached_ = 0;
+};
+
 class PaceClock {
  public:
   struct Pace {

@@ -150,10 +150,11 @@ bool SdlBackend::audio_open() const { return impl_->audio != 0; }
 double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
 void SdlBackend::run_until(VirtualMs t) {
+  const VirtualMs earliest = key_stamps_.step(t);
   for (;;) {
     if (real_ms() - last_pump_ >= kPumpEveryMs) handle_events(0);
     while (!keys_.empty() && keys_.front().first <= t) {
-      host_->deliver_key(keys_.front().first, keys_.front().second);
+      host_->deliver_key(std::max(keys_.front().first, earliest), keys_.front().second);
       keys_.pop_front();
     }
     const auto sleep = clock_.sleep_before_idle(t, real_ms());

@@ -76,6 +76,7 @@ class SdlBackend final : public Backend {
   PaceClock clock_;
   double last_pump_ = 0;
   std::deque<std::pair<VirtualMs, KeyStroke>> keys_;  // arrived, stamped, not yet due
+  KeyStepStart key_stamps_;
   int start_time_ = 0;
   bool key_seen_ = false;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "console/console.h"
 #include "console/screen_text.h"
@@ -50,6 +51,23 @@ TEST_F(TimeTest, EveryChangeIsShownForAtLeastOneFrame) {
   ASSERT_EQ(backend.frames.size(), 1u);
   EXPECT_EQ(backend.frames[0], changed);
   EXPECT_EQ(console.session().now(), changed + 50);
+}
+
+// The cursor blinks every 267 ms from the program's start. A blink frame
+// shows no change of the screen, so it holds none back; a changed screen
+// still holds a blink back for its frame.
+TEST_F(TimeTest, BlinkFramesHoldNoChangeBack) {
+  console.text_mode(40);
+  console.pause_ms(270);  // the blink at 267 is up
+  console.write_text("a");
+  console.pause_ms(1);  // shown at once, not at 267 + 17
+  console.write_text("b");
+  console.pause_ms(1);  // held behind the frame of "a"
+  console.pause_ms(530 - 287);
+  console.write_text("c");
+  console.pause_ms(30);  // the blink at 534 waits for the frame of "c"
+  const std::vector<VirtualMs> expected{0, 267, 270, 287, 530, 547};
+  EXPECT_EQ(backend.frames, expected);
 }
 
 TEST_F(TimeTest, ClockSecondsCountTicksOfTheTimeOfDay) {

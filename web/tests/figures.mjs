@@ -2,21 +2,54 @@
 //   weight     the bytes of the files a first visit fetches, as they are
 //              and as their .gz copies
 //   load       from navigation to the first frame drawn in the canvas
-//   idle CPU   CPU time of all of Chromium's processes over 10 s of wall
-//              time, the suite's menu waiting for a key
+//   CPU        CPU time over 10 s of wall time, by kind of Chromium's
+//              process (its browser, the page's renderer, GPU, audio, ...)
+//              and in all: an empty tab, the suite's menu waiting for a key,
+//              and word_recall waiting for an answer at level 9 (after keys,
+//              so with the sound started); the page's figures raw and less
+//              the empty tab's
 //   ticks      wall time of 10,000 drill ticks (the turn clock from 1 to 11)
 // Run after scripts/build-web.sh: node web/tests/figures.mjs
 import { existsSync, readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { openPage, pageFolder, waitForScreen } from "./browser.mjs";
+import { launchBrowser, openPage, pageFolder, waitForScreen } from "./browser.mjs";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// CPU seconds of Chromium's processes by kind, and in all.
 async function chromiumCpuSeconds(browser) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
   await cdp.detach();
-  return processInfo.reduce((sum, p) => sum + p.cpuTime, 0);
+  const kinds = { all: 0 };
+  for (const p of processInfo) {
+    const kind = p.type.replace(/\.mojom\.\w+$/, "").replace(/^(\w+)\.mojom$/, "$1");
+    kinds[kind] = (kinds[kind] ?? 0) + p.cpuTime;
+    kinds.all += p.cpuTime;
+  }
+  return kinds;
+}
+
+// Percent of a core by kind of process over 10 s of wall time.
+async function cpuOver10s(browser, page) {
+  const before = await chromiumCpuSeconds(browser);
+  const wallBefore = Date.now();
+  await page.waitForTimeout(10000);
+  const after = await chromiumCpuSeconds(browser);
+  const wall = (Date.now() - wallBefore) / 1000;
+  return Object.fromEntries(Object.keys(after).map((k) => [k, (100 * (after[k] - (before[k] ?? 0))) / wall]));
+}
+const percent = (cpu) =>
+  Object.entries(cpu)
+    .filter(([k, v]) => k === "all" || v > 0)
+    .map(([k, v]) => `${k} ${v.toFixed(1)} %`)
+    .join(", ");
+let empty;
+function printCpu(what, cpu) {
+  const less = (k) => (cpu[k] ?? 0) - (empty[k] ?? 0);
+  console.log(
+    `${what}: ${less("all").toFixed(1)} % of a core less the empty tab (renderer ${less("renderer").toFixed(1)} %); raw: ${percent(cpu)}`,
+  );
 }
 
 const fetched = readdirSync(pageFolder).filter((f) => /^(index\.html|sw\.js|manifest\.webmanifest|icon-48\.png|(page|alir)\.[0-9a-f]+\.(js|css|wasm))$/.test(f));
@@ -33,26 +66,43 @@ for (let i = 0; i < 5; ++i) {
 }
 console.log(`load to first frame: median ${median(loads).toFixed(0)} ms (${loads.map((t) => t.toFixed(0)).join(", ")})`);
 
+{
+  const browser = await launchBrowser();
+  const page = await (await browser.newContext({ viewport: { width: 1024, height: 800 } })).newPage();
+  await page.goto("about:blank");
+  await page.waitForTimeout(500);
+  empty = await cpuOver10s(browser, page);
+  console.log(`empty tab: ${percent(empty)}`);
+  await browser.close();
+}
+
 const { page, browser, close } = await openPage();
+const clockShows = (seconds) =>
+  page.waitForFunction((s) => alirPage.liveScreen().split("\n")[21].startsWith(`¤ ${s} `), seconds, {
+    polling: 2,
+    timeout: 60000,
+  });
+
 await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
 await page.waitForTimeout(500);
-const cpuBefore = await chromiumCpuSeconds(browser);
-const wallBefore = Date.now();
-await page.waitForTimeout(10000);
-const cpu = (await chromiumCpuSeconds(browser)) - cpuBefore;
-const wall = (Date.now() - wallBefore) / 1000;
-console.log(`idle page: ${(cpu * 1000).toFixed(0)} ms CPU over ${wall.toFixed(1)} s wall (${((100 * cpu) / wall).toFixed(1)} %)`);
+printCpu("idle menu", await cpuOver10s(browser, page));
+
+await page.keyboard.press("7");
+await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
+await page.keyboard.press("Space");
+await waitForScreen(page, "Quel est votre niveau");
+await page.keyboard.type("9\r");
+// The list is shown, then hidden: the turn's clock runs while it waits.
+await clockShows(1);
+printCpu("waiting for an answer at level 9", await cpuOver10s(browser, page));
+await page.keyboard.press("Escape");
+await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
 
 await page.keyboard.press("7");
 await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
 await page.keyboard.press("Space");
 await waitForScreen(page, "Quel est votre niveau");
 await page.keyboard.type("1\r");
-const clockShows = (seconds) =>
-  page.waitForFunction((s) => alirPage.liveScreen().split("\n")[21].startsWith(`¤ ${s} `), seconds, {
-    polling: 2,
-    timeout: 60000,
-  });
 await clockShows(1);
 const start = { wall: Date.now(), virtual: await page.evaluate(() => alirPage.liveMs()) };
 await clockShows(11);
