@@ -58,7 +58,7 @@ apt-get update -q > /tmp/tools.log 2>&1 &&
   apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool >> /tmp/tools.log 2>&1 ||
   fail "installing the check's tools: $(tail -5 /tmp/tools.log)"
 number=/tmp/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> $number > /dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> $number > /dev/null 2>&1 &
 trap "kill $! 2> /dev/null" EXIT
 i=0
 until [ -s $number ] && DISPLAY=:$(cat $number) xdpyinfo > /dev/null 2>&1; do

@@ -6,8 +6,11 @@ for tool in Xvfb xdotool xdpyinfo; do
   command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 # Xvfb picks a free number, as other sessions may have virtual displays up.
+# -noreset: by default the server resets when its last client leaves, and
+# a program connecting in that moment (just after the xdpyinfo below) finds
+# no display.
 display_number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 ${ALIR_TEST_SCREEN:-1024x768x24} -nolisten tcp 3> "$display_number" > /dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 ${ALIR_TEST_SCREEN:-1024x768x24} -nolisten tcp -noreset 3> "$display_number" > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -f "$display_number"' EXIT
 i=0
