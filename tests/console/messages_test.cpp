@@ -12,8 +12,7 @@ TEST(Messages, FormatFillsThePlacesByNumber) {
     std::string expected;
   };
   for (const Case& c : {
-           Case{"cannot read %1: %2", "cannot read MOTLST: denied"},
-           Case{"%2 : %1", "denied : MOTLST"},
+           Case{"cannot read %1: %2", "cannot read MOTLST: denied"}, Case{"%2 : %1", "denied : MOTLST"},
            Case{"%1 and %1", "MOTLST and MOTLST"},
            Case{"100% sure, %3 %0 %", "100% sure, %3 %0 %"},  // no such argument: left as written
        }) {
