@@ -3,10 +3,7 @@
 namespace alir {
 
 JournalBook::JournalBook(Journal& journal, TimeStamp stamp, std::ostream& errors)
-    : journal_(journal),
-      errors_(errors),
-      stamp_(std::move(stamp)),
-      recorder_([this](VirtualMs at) { return stamp_(at); }, [this](const JournalEntry& e) { keep(e); }) {}
+    : RecordingBook(std::move(stamp)), journal_(journal), errors_(errors) {}
 
 void JournalBook::failed(const JournalError& e) {
   problem_ = e.what();
@@ -64,12 +61,5 @@ std::vector<JournalEntry> JournalBook::sessions(std::string_view game, int count
     return {};
   }
 }
-
-void JournalBook::game_started(std::string_view game, VirtualMs at) {
-  const std::optional<std::string> who = player();
-  if (who && *who != kGuest) recorder_.begin(*who, std::string(game), at);
-}
-
-void JournalBook::game_ended(const GameOutcome& outcome, VirtualMs at) { recorder_.finish(outcome, at); }
 
 }  // namespace alir

@@ -78,9 +78,7 @@ std::optional<JournalEntry> session_of_line(std::string_view line) {
   return e;
 }
 
-PageBook::PageBook()
-    : stamp_(local_time_stamp(0)),
-      recorder_([this](VirtualMs at) { return stamp_(at); }, [this](const JournalEntry& e) { keep(e); }) {}
+PageBook::PageBook() : RecordingBook(local_time_stamp(0)) {}
 
 // The script gives one line a player ("P", name), the last chosen first,
 // then one line a session ("S", its fields), the oldest first.
@@ -137,12 +135,6 @@ std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
   }
   return out;
 }
-
-void PageBook::game_started(std::string_view game, VirtualMs at) {
-  if (player_ && *player_ != kGuest) recorder_.begin(*player_, std::string(game), at);
-}
-
-void PageBook::game_ended(const GameOutcome& outcome, VirtualMs at) { recorder_.finish(outcome, at); }
 
 void PageBook::keep(const JournalEntry& entry) {
   sessions_.push_back(entry);

@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "journal/player_book.h"
-#include "journal/session_record.h"
+#include "journal/recording_book.h"
 
 namespace alir {
 
-class PageBook final : public PlayerBook {
+class PageBook final : public RecordingBook {
  public:
   PageBook();
   // The page's journal, read from the browser's storage (waits for it).
   void load();
-  void event(VirtualMs at, std::string_view text) { recorder_.event(at, text); }
   // Every session, as the CSV export of the native journal writes them.
   std::string csv() const;
 
@@ -26,22 +24,14 @@ class PageBook final : public PlayerBook {
   std::vector<std::string> players() override;
   void choose(const std::string& name) override;
   std::vector<JournalEntry> sessions(std::string_view game, int count) override;
-  void game_started(std::string_view game, VirtualMs at) override;
-  void game_ended(const GameOutcome& outcome, VirtualMs at) override;
-  void game_interrupted(VirtualMs at) override { recorder_.interrupt(at); }
   std::string problem() override { return ""; }
 
-  // Takes the page's start time of day for the sessions' times.
-  void set_stamp(TimeStamp stamp) { stamp_ = std::move(stamp); }
-
  private:
-  void keep(const JournalEntry& entry);
+  void keep(const JournalEntry& entry) override;
 
   std::vector<std::string> players_;  // the last chosen first
   std::vector<JournalEntry> sessions_;
   std::optional<std::string> player_;
-  TimeStamp stamp_;
-  SessionRecorder recorder_;
 };
 
 // The suite in the canvas, with the page's journal (read at the first

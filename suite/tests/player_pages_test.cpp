@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/session_record.h"
+#include "journal/recording_book.h"
 #include "suite/menu.h"
 #include "suite/results_page.h"
 #include "suite/suite_games.h"
@@ -18,14 +18,14 @@ namespace {
 
 using testing::replay;
 
-class MemoryBook final : public PlayerBook {
+class MemoryBook final : public RecordingBook {
  public:
+  MemoryBook() : RecordingBook([](VirtualMs at) { return "2026-01-05 10:00:" + std::to_string(at / 1000 % 60); }) {}
+
   std::optional<std::string> chosen;
   std::vector<std::string> known;
   std::vector<JournalEntry> kept;
   std::string failing;  // the problem of every write
-  SessionRecorder recorder{[](VirtualMs at) { return "2026-01-05 10:00:" + std::to_string(at / 1000 % 60); },
-                           [this](const JournalEntry& e) { kept.push_back(e); }};
 
   std::optional<std::string> player() override { return chosen; }
   std::vector<std::string> players() override { return known; }
@@ -42,12 +42,10 @@ class MemoryBook final : public PlayerBook {
     }
     return out;
   }
-  void game_started(std::string_view game, VirtualMs at) override {
-    if (chosen && *chosen != kGuest) recorder.begin(*chosen, std::string(game), at);
-  }
-  void game_ended(const GameOutcome& outcome, VirtualMs at) override { recorder.finish(outcome, at); }
-  void game_interrupted(VirtualMs at) override { recorder.interrupt(at); }
   std::string problem() override { return failing; }
+
+ private:
+  void keep(const JournalEntry& entry) override { kept.push_back(entry); }
 };
 
 testing::Replay play(MemoryBook& book, const std::string& script) {
@@ -55,7 +53,7 @@ testing::Replay play(MemoryBook& book, const std::string& script) {
   setup.motlst = testing::same_word_records("CHAT");
   return replay(
       [&book](Console& console) {
-        console.session().on_event([&book](VirtualMs at, std::string_view e) { book.recorder.event(at, e); });
+        console.session().on_event([&book](VirtualMs at, std::string_view e) { book.event(at, e); });
         return play_menu(console, built_game, {}, &book);
       },
       script, setup);
