@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "console/cp437.h"
 #include "suite/menu_screen.h"
+#include "tools/motlst_records.h"
 
 namespace alir {
 namespace {
@@ -16,27 +18,15 @@ constexpr int kShown = 12;  // players on the page at once
 constexpr int kNameRow = 9;
 constexpr int kNameCol = 5;
 
-// The code page's accented letters and their plain capitals.
-struct Folded {
-  std::uint8_t code;
-  char letter;
-};
-constexpr Folded kFolded[] = {
-    {128, 'C'}, {129, 'U'}, {130, 'E'}, {131, 'A'}, {132, 'A'}, {133, 'A'}, {134, 'A'}, {135, 'C'},
-    {136, 'E'}, {137, 'E'}, {138, 'E'}, {139, 'I'}, {140, 'I'}, {141, 'I'}, {142, 'A'}, {143, 'A'},
-    {144, 'E'}, {147, 'O'}, {148, 'O'}, {149, 'O'}, {150, 'U'}, {151, 'U'}, {152, 'Y'}, {153, 'O'},
-    {154, 'U'}, {160, 'A'}, {161, 'I'}, {162, 'O'}, {163, 'U'}, {164, 'N'}, {165, 'N'},
-};
-
 std::string player_shown(PlayerBook& book) { return book.player().value_or(std::string(kGuest)); }
 
 }  // namespace
 
 std::uint8_t name_letter(std::uint8_t code) {
-  for (const Folded& folded : kFolded) {
-    if (folded.code == code) return static_cast<std::uint8_t>(folded.letter);
-  }
-  return key_letter(code);
+  // The letters of a word list are folded so: one plain letter, as a capital.
+  const std::string plain = motlst::plain_letters(cp437_to_unicode(code));
+  if (plain.size() != 1) return key_letter(code);
+  return key_letter(static_cast<std::uint8_t>(plain[0]));
 }
 
 void draw_player_line(Console& console, PlayerBook& book) {
