@@ -50,6 +50,7 @@ class KeyRecording final : public KeyRecorder {
 
   void record(VirtualMs at, KeyStroke key) override;
   void reached(VirtualMs t) override;
+  bool keeps_up() const override { return true; }
 
   // The session ended at t: writes the time up to there and closes the file.
   // Gives false when some of the recording could not be written.

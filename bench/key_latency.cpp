@@ -36,6 +36,8 @@ class Watched final : public alir::Backend {
   void attach(alir::BackendHost& host) override { inner_.attach(host); }
   std::optional<alir::VirtualMs> next_due() const override { return inner_.next_due(); }
   void run_until(alir::VirtualMs t) override { inner_.run_until(t); }
+  bool runs_key_waits() const override { return inner_.runs_key_waits(); }
+  alir::VirtualMs run_until_key(alir::VirtualMs t) override { return inner_.run_until_key(t); }
   void present(const alir::Screen& screen, alir::VirtualMs t, bool blink, int row, int col) override {
     inner_.present(screen, t, blink, row, col);
     const auto now = Clock::now();

@@ -40,6 +40,8 @@ class CountingBackend final : public Backend {
   explicit CountingBackend(Backend& inner) : inner_(inner) {}
   void attach(BackendHost& host) override { inner_.attach(host); }
   void run_until(VirtualMs t) override { inner_.run_until(t); }
+  bool runs_key_waits() const override { return inner_.runs_key_waits(); }
+  VirtualMs run_until_key(VirtualMs t) override { return inner_.run_until_key(t); }
   void present(const Screen& screen, VirtualMs t, bool blink_on, int row, int col) override {
     inner_.present(screen, t, blink_on, row, col);
     if (base_) shown_.push_back({t, RealClock::now(), identify(screen)});

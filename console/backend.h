@@ -46,6 +46,17 @@ class Backend {
   // Lets virtual time run to t (never backwards), delivering the keys that
   // come in; now() reads t meanwhile. May throw SessionEnded.
   virtual void run_until(VirtualMs t) = 0;
+  // Whether the backend runs key waits with run_until_key; otherwise the
+  // session runs them pass by pass with run_until.
+  virtual bool runs_key_waits() const { return false; }
+  // As run_until(t), while the program only waits for a key, so nothing
+  // changes on screen before one comes: a backend that sleeps sleeps
+  // through to t, and stops at the first key it delivers. Gives how far
+  // time ran: that key's time, or t.
+  virtual VirtualMs run_until_key(VirtualMs t) {
+    run_until(t);
+    return t;
+  }
   // Shows the screen as it is at virtual time t; blink_on is the phase of
   // blinking text and of the text cursor (cursor_row 0 when none is shown).
   virtual void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) = 0;

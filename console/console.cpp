@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace alir {
 namespace {
@@ -51,6 +52,8 @@ void Console::pause_ms(int n) { session_.advance(n); }
 
 void Console::count_pause(int n) { session_.advance(n); }
 
+int Console::pause_until_key(int n) { return static_cast<int>(session_.wait_for_key(1, std::max(n, 0))); }
+
 double Console::clock_seconds() const {
   const double seconds =
       std::fmod(session_.start_time_of_day() + static_cast<double>(session_.now()) / 1000.0, 86400.0);
@@ -73,7 +76,7 @@ void Console::seed_random() {
 bool Console::key_waiting() const { return pending_scan_.has_value() || !buffer_.empty(); }
 
 std::uint8_t Console::wait_key() {
-  while (!key_waiting()) session_.advance(kPollPassMs);
+  session_.wait_for_key(kPollPassMs, std::numeric_limits<VirtualMs>::max());
   if (pending_scan_) {
     const std::uint8_t scan = *pending_scan_;
     pending_scan_.reset();
@@ -88,6 +91,16 @@ std::uint8_t Console::wait_key() {
 
 std::optional<KeyStroke> Console::poll_key() {
   session_.advance(kPollPassMs);
+  return take_whole_key();
+}
+
+KeyStroke Console::poll_until_key() {
+  session_.advance(kPollPassMs);
+  session_.wait_for_key(kPollPassMs, std::numeric_limits<VirtualMs>::max());
+  return *take_whole_key();
+}
+
+std::optional<KeyStroke> Console::take_whole_key() {
   if (pending_scan_) {
     const KeyStroke rest = char_key(*pending_scan_);
     pending_scan_.reset();

@@ -116,6 +116,8 @@ class Console final {
   std::uint8_t wait_key();
   // One pass of a polling loop: nothing, or a whole key.
   std::optional<KeyStroke> poll_key();
+  // A whole key, as poll_key() in a loop until it gives one.
+  KeyStroke poll_until_key();
   // A line typed with echo (Backspace erases a character, ESC the line,
   // Enter ends it), read as a decimal integer. A line that is not one, or
   // does not fit in 16 bits, reads as 0.
@@ -124,6 +126,10 @@ class Console final {
   // --- time, random numbers, speaker ------------------------------------------
   void pause_ms(int n);
   void count_pause(int n);
+  // Ticks of 1 ms, at most n, until a key is waiting (none when one already
+  // is), as pause_ms(1) in a loop that looks at the keyboard after each:
+  // gives how many ticks ran.
+  int pause_until_key(int n);
   // Seconds since midnight, in ticks of 1/18.2065 s.
   double clock_seconds() const;
   double random_unit() { return random_.next_unit(); }
@@ -175,6 +181,8 @@ class Console final {
   int shown_cursor_row() const;
   // Gives false when the buffer is full.
   bool take_key(KeyStroke key);
+  // The next whole key from the buffer, if any.
+  std::optional<KeyStroke> take_whole_key();
 
   void release_resources();
   void put_char(std::uint8_t ch);

@@ -109,6 +109,46 @@ void Session::advance(VirtualMs ms) {
   }
 }
 
+// A backend that runs key waits may sleep through the passes that show
+// nothing (those that end before the next blink), woken by the first key.
+// The key is seen at the end of the pass it came in, as pass by pass, so a
+// replay of its time runs the same. The steps are kept short enough for a
+// recording on disk to keep up with the time.
+VirtualMs Session::wait_for_key(VirtualMs pass, VirtualMs max_passes) {
+  const VirtualMs step_ms = recorder_ && recorder_->keeps_up() ? 100 : 1000;
+  VirtualMs passes = 0;
+  while (passes < max_passes && !console_->key_waiting()) {
+    const VirtualMs start = now_;
+    VirtualMs quiet = std::min(max_passes - passes, std::max<VirtualMs>(1, step_ms / pass));
+    if (console_->blinks()) quiet = std::min(quiet, (console_->next_blink(start) - 1 - start) / pass);
+    if (!backend_.runs_key_waits() || frame_pending() || quiet == 0) {
+      advance(pass);
+      ++passes;
+      continue;
+    }
+    run_to_key(start + quiet * pass);
+    if (!console_->key_waiting()) {
+      passes += quiet;
+      continue;
+    }
+    const VirtualMs seen_after = std::max<VirtualMs>(1, (now_ - start + pass - 1) / pass);
+    run_to(start + seen_after * pass);
+    passes += seen_after;
+  }
+  return passes;
+}
+
+void Session::run_to_key(VirtualMs t) {
+  while (now_ < t && !console_->key_waiting()) {
+    VirtualMs step = t;
+    if (const auto due = backend_.next_due(); due && *due > now_ && *due < step) step = *due;
+    keys_from_ = now_;
+    now_ = step;
+    now_ = std::clamp(backend_.run_until_key(step), keys_from_, step);
+    if (recorder_) recorder_->reached(now_);
+  }
+}
+
 void Session::flush_frame() {
   if (console_ && frame_pending()) advance(1);
 }

@@ -35,6 +35,9 @@ class KeyRecorder {
   virtual void record(VirtualMs at, KeyStroke key) = 0;
   // Virtual time has reached t (a recording on disk keeps up with it).
   virtual void reached(VirtualMs) {}
+  // Whether it wants to hear of the time often (a tenth of a second) even
+  // while nothing happens.
+  virtual bool keeps_up() const { return false; }
 };
 
 class Session {
@@ -85,10 +88,14 @@ class Session {
   void enter(Console& console);
   void leave(Console& console);
   void advance(VirtualMs ms);
+  // Passes of pass ms, at most max_passes, until a key is in the buffer, as
+  // advance(pass) in a loop; gives how many passes ran.
+  VirtualMs wait_for_key(VirtualMs pass, VirtualMs max_passes);
   void flush_frame();
   void speaker(SpeakerCommand command);
 
   void run_to(VirtualMs t);
+  void run_to_key(VirtualMs t);
   bool frame_pending() const;
   void present_now();
 

@@ -12,8 +12,11 @@
 //   screen as it was, a drill's 1 ms ticks) follows the idle pace.
 //   The window sleeps at least a few ms and then runs the ticks that fell
 //   due meanwhile in one go, keys stamped at their arrival (a key ends its
-//   sleep at once). The page cannot be woken by a key, and runs ahead
-//   instead: nothing visible depends on it.
+//   sleep at once). The page's sleeps cost more, and it runs ahead
+//   instead: nothing visible depends on it;
+// - while the program only waits for a key, the backend sleeps until the
+//   next thing to show and a key ends the sleep: never ahead, so that each
+//   key enters at the ms it was typed.
 // Sleeps end at deadlines, so no error builds up; after a long stall (a
 // dragged window, a hidden tab, a sleeping machine) the clock re-bases
 // instead of racing to catch up.
@@ -39,6 +42,8 @@ class KeyStepStart {
     reached_ = t;
     return earliest;
   }
+  // The step stopped early, at t (the time of a key it delivered).
+  void stopped_at(VirtualMs t) { reached_ = t; }
 
  private:
   VirtualMs reached_ = 0;
@@ -53,6 +58,7 @@ class PaceClock {
   struct Policy {
     Pace frame;
     Pace idle;
+    Pace key_wait;  // the program only waits for a key, and a key ends the sleep
     // A program that computes without a wait still gives the thread back
     // this often, so that frames are painted and keys come in (the page).
     std::optional<double> max_busy_ms;
@@ -62,13 +68,13 @@ class PaceClock {
   // The window: frames at their deadlines; idle time at most kWindowBatchMs
   // behind, about a hundred wake-ups a second at most.
   static constexpr double kWindowBatchMs = 10;
-  static constexpr Policy window() { return {{0, 0}, {0, kWindowBatchMs}, std::nullopt}; }
+  static constexpr Policy window() { return {{0, 0}, {0, kWindowBatchMs}, {0, kWindowBatchMs}, std::nullopt}; }
   // The page: setTimeout sleeps at least about 4 ms. A key waits at most
   // about the idle margin plus one polling pass for its wake-up.
   static constexpr double kPageAheadMs = 5;
   static constexpr double kPageIdleAheadMs = 40;
   static constexpr double kPageMaxBusyMs = 50;
-  static constexpr Policy page() { return {{kPageAheadMs, 0}, {kPageIdleAheadMs, 0}, kPageMaxBusyMs}; }
+  static constexpr Policy page() { return {{kPageAheadMs, 0}, {kPageIdleAheadMs, 0}, {0, 0}, kPageMaxBusyMs}; }
 
   PaceClock(double now, Policy policy) : policy_(policy), origin_(now), last_yield_(now) {}
 
@@ -77,6 +83,8 @@ class PaceClock {
   std::optional<double> sleep_before_frame(VirtualMs t, double now) { return sleep_before(t, now, policy_.frame); }
   // The same before virtual time t may be reached with nothing new to show.
   std::optional<double> sleep_before_idle(VirtualMs t, double now) { return sleep_before(t, now, policy_.idle); }
+  // The same in a key wait: the sleep ends at t's deadline or with a key.
+  std::optional<double> sleep_before_key(VirtualMs t, double now) { return sleep_before(t, now, policy_.key_wait); }
   // The backend has slept and goes on at real time now. (A key that ends a
   // sleep early is no wake-up of the pace: the sleep goes on to its end.)
   void woke(double now) { last_yield_ = now; }

@@ -149,16 +149,21 @@ bool SdlBackend::audio_open() const { return impl_->audio != 0; }
 
 double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
-void SdlBackend::run_until(VirtualMs t) {
+VirtualMs SdlBackend::run(VirtualMs t, bool stop_at_key) {
   const VirtualMs earliest = key_stamps_.step(t);
   for (;;) {
     if (real_ms() - last_pump_ >= kPumpEveryMs) handle_events(0);
     while (!keys_.empty() && keys_.front().first <= t) {
-      host_->deliver_key(std::max(keys_.front().first, earliest), keys_.front().second);
+      const VirtualMs at = std::max(keys_.front().first, earliest);
+      host_->deliver_key(at, keys_.front().second);
       keys_.pop_front();
+      if (stop_at_key) {
+        key_stamps_.stopped_at(at);
+        return at;
+      }
     }
-    const auto sleep = clock_.sleep_before_idle(t, real_ms());
-    if (!sleep) return;
+    const auto sleep = stop_at_key ? clock_.sleep_before_key(t, real_ms()) : clock_.sleep_before_idle(t, real_ms());
+    if (!sleep) return t;
     // Sleeps in the event queue: a key ends the sleep at once.
     if (!handle_events(*sleep)) clock_.woke(real_ms());
   }

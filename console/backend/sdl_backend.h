@@ -42,7 +42,9 @@ class SdlBackend final : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   void attach(BackendHost& host) override { host_ = &host; }
-  void run_until(VirtualMs t) override;
+  void run_until(VirtualMs t) override { run(t, false); }
+  bool runs_key_waits() const override { return true; }
+  VirtualMs run_until_key(VirtualMs t) override { return run(t, true); }
   void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) override;
   void speaker(const SpeakerCommand& command) override;
   int start_time_of_day() const override { return start_time_; }
@@ -60,6 +62,9 @@ class SdlBackend final : public Backend {
  private:
   struct Impl;
   double real_ms() const;
+  // Runs to t, or to the first key delivered when stop_at_key; gives the
+  // time reached.
+  VirtualMs run(VirtualMs t, bool stop_at_key);
   // Takes the window's events: waits up to timeout_ms for the first one (0:
   // none waited for). Gives true when a key came.
   bool handle_events(double timeout_ms);

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/console.h"
@@ -68,6 +72,88 @@ TEST_F(TimeTest, BlinkFramesHoldNoChangeBack) {
   console.pause_ms(30);  // the blink at 534 waits for the frame of "c"
   const std::vector<VirtualMs> expected{0, 267, 270, 287, 530, 547};
   EXPECT_EQ(backend.frames, expected);
+}
+
+// A backend with a real clock, as the window's and the page's: the session
+// cannot know when a key will come, and in a key wait the backend sleeps
+// through the step until its first key.
+class SleepingBackend final : public Backend {
+ public:
+  void attach(BackendHost& host) override { host_ = &host; }
+  void run_until(VirtualMs t) override { deliver(t, false); }
+  bool runs_key_waits() const override { return true; }
+  VirtualMs run_until_key(VirtualMs t) override {
+    ++key_wait_steps;
+    return deliver(t, true);
+  }
+  void present(const Screen&, VirtualMs t, bool, int, int) override { frames.push_back(t); }
+  void speaker(const SpeakerCommand&) override {}
+  int start_time_of_day() const override { return 12 * 3600; }
+
+  void type_at(VirtualMs at, KeyStroke key) { keys_.emplace_back(at, key); }
+
+  std::vector<VirtualMs> frames;
+  int key_wait_steps = 0;
+
+ private:
+  VirtualMs deliver(VirtualMs t, bool stop_at_key) {
+    while (!keys_.empty() && keys_.front().first <= t) {
+      const VirtualMs at = keys_.front().first;
+      host_->deliver_key(at, keys_.front().second);
+      keys_.pop_front();
+      if (stop_at_key) return at;
+    }
+    return t;
+  }
+  BackendHost* host_ = nullptr;
+  std::deque<std::pair<VirtualMs, KeyStroke>> keys_;
+};
+
+// Keys typed at chosen moments of a key wait: wait_key's passes on a screen
+// with a blinking cursor and on one without, and a drill's 1 ms ticks with
+// a limit of 700. The backend that sleeps through the wait hands each key
+// over at the same moment as the pass-by-pass one (a replay), with the same
+// log and the same frames, in few steps.
+TEST(KeyWaitTest, SleepingThroughTheWaitSeesEachKeyAtTheEndOfItsPass) {
+  enum class Wait { blinking, no_cursor, ticks };
+  const std::vector<std::vector<VirtualMs>> typings{
+      {1}, {9, 10, 11}, {95, 101}, {100, 103, 106}, {266, 267, 268}, {533}, {699, 700, 701}, {2000, 2001}, {5000}};
+  for (const Wait wait : {Wait::blinking, Wait::no_cursor, Wait::ticks}) {
+    for (const auto& times : typings) {
+      const auto run = [&](auto& backend) {
+        std::ostringstream log_text;
+        EventLog log(log_text);
+        Session session(backend, &log);
+        Console console(session);
+        if (wait == Wait::ticks) {
+          console.graphics_mode();
+        } else {
+          console.text_mode(40);
+          if (wait == Wait::no_cursor) console.hide_cursor();
+        }
+        console.pause_ms(3);
+        for (std::size_t i = 0; i < times.size(); ++i) backend.type_at(3 + times[i], char_key('a'));
+        std::vector<VirtualMs> seen;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+          if (wait == Wait::ticks) {
+            seen.push_back(console.pause_until_key(700));
+            console.set_pixel(static_cast<int>(i), 0, 1);  // a frame to show
+          }
+          if (console.key_waiting() || wait != Wait::ticks) console.wait_key();
+          seen.push_back(session.now());
+        }
+        return std::tuple(seen, log_text.str(), backend.frames);
+      };
+      testing::TestBackend by_pass;
+      SleepingBackend sleeping;
+      const std::string what =
+          "wait " + std::to_string(static_cast<int>(wait)) + ", first key at " + std::to_string(times.front());
+      EXPECT_EQ(run(sleeping), run(by_pass)) << what;
+      if (times.front() >= 1000) {
+        EXPECT_LT(sleeping.key_wait_steps, times.front() / kPollPassMs / 5) << what;
+      }
+    }
+  }
 }
 
 TEST_F(TimeTest, ClockSecondsCountTicksOfTheTimeOfDay) {
