@@ -16,9 +16,14 @@ var alirPage = (() => {
   const context = canvas.getContext("2d", { alpha: false });
   const statusLine = byId("status");
   const keys = []; // { item, at }: at is the event's time on the page's clock
+  // The program's sleep in a key wait ends at its time or with the next key.
+  let wakeOnKey = null;
   // A key enters the queue with the time it was typed: the program stamps
   // it with that moment of its virtual clock, not with its next wake-up.
-  const queueKey = (item, event) => keys.push({ item, at: event.timeStamp });
+  const queueKey = (item, event) => {
+    keys.push({ item, at: event.timeStamp });
+    if (wakeOnKey) wakeOnKey();
+  };
   let image = null;
   let ready = false;
 
@@ -332,6 +337,16 @@ var alirPage = (() => {
     if (!kBrowserKeys.has(e.key)) e.preventDefault();
   });
   page.nextKey = () => (keys.length ? keys.shift() : null);
+  page.sleepUntilKey = (ms) =>
+    new Promise((resolve) => {
+      const end = () => {
+        clearTimeout(timer);
+        wakeOnKey = null;
+        resolve();
+      };
+      const timer = setTimeout(end, ms);
+      wakeOnKey = end;
+    });
 
   // A tap on the picture: on a line of the menu it starts that game, on the
   // end screen it starts the program again (the program says which key).

@@ -19,6 +19,9 @@ EM_JS(int, page_next_key, (char* buffer, int size, double* at), {
   HEAPF64[at >> 3] = key.at;
   return stringToUTF8(key.item, buffer, size);
 });
+EM_ASYNC_JS(void, page_sleep_until_key, (double ms), {
+  await Module.alirPage.sleepUntilKey(ms);
+});
 EM_JS(void, page_present, (const std::uint8_t* rgba, int width, int height), {
   Module.alirPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
@@ -69,8 +72,12 @@ void BrowserBackend::take_keys() {
   }
 }
 
-void BrowserBackend::sleep_ms(double ms) {
-  emscripten_sleep(static_cast<unsigned>(std::max(0.0, ms)));
+void BrowserBackend::sleep_ms(double ms, bool key_ends) {
+  if (key_ends) {
+    page_sleep_until_key(std::max(0.0, ms));
+  } else {
+    emscripten_sleep(static_cast<unsigned>(std::max(0.0, ms)));
+  }
   slept_ = true;
   clock_.woke(emscripten_get_now());
 }
@@ -88,6 +95,27 @@ void BrowserBackend::run_until(VirtualMs t) {
   while (!keys_.empty() && keys_.front().first <= t) {
     host_->deliver_key(std::max(keys_.front().first, earliest), keys_.front().second);
     keys_.pop_front();
+  }
+}
+
+// Nothing is shown before t unless a key comes: the program sleeps to t's
+// deadline, never ahead of it, and the first key typed meanwhile ends the
+// sleep and the step, at the ms it was typed.
+VirtualMs BrowserBackend::run_until_key(VirtualMs t) {
+  const VirtualMs earliest = key_stamps_.step(t);
+  take_keys();
+  for (;;) {
+    if (!keys_.empty() && keys_.front().first <= t) {
+      const VirtualMs at = std::max(keys_.front().first, earliest);
+      host_->deliver_key(at, keys_.front().second);
+      keys_.pop_front();
+      key_stamps_.stopped_at(at);
+      return at;
+    }
+    const auto ms = clock_.sleep_before_key(t, emscripten_get_now());
+    if (!ms) return t;
+    sleep_ms(*ms, true);
+    take_keys();
   }
 }
 
@@ -129,7 +157,7 @@ void BrowserBackend::hold_until_key() {
   key_seen_ = false;
   take_keys();
   while (!key_seen_) {
-    sleep_ms(50);
+    sleep_ms(1000, true);
     take_keys();
   }
   keys_.clear();

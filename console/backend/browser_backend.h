@@ -22,6 +22,8 @@ class BrowserBackend final : public Backend {
 
   void attach(BackendHost& host) override { host_ = &host; }
   void run_until(VirtualMs t) override;
+  bool runs_key_waits() const override { return true; }
+  VirtualMs run_until_key(VirtualMs t) override;
   void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) override;
   void speaker(const SpeakerCommand& command) override;
   int start_time_of_day() const override { return start_time_; }
@@ -31,7 +33,8 @@ class BrowserBackend final : public Backend {
 
  private:
   void take_keys();
-  void sleep_ms(double ms);
+  // A key typed meanwhile ends the sleep when key_ends.
+  void sleep_ms(double ms, bool key_ends = false);
   // Sleeps until virtual time t is due on the page's clock, give or take
   // PaceClock::kPageAheadMs: what goes out at t is never early.
   void keep_deadline(VirtualMs t);
