@@ -65,11 +65,8 @@ bool drop_waiting_keys(Console& console) {
 void pause_or_key(Console& console, int n) {
   // The first pause comes before the first look at the keyboard: a message is
   // shown even when a key is already waiting.
-  int i = 1;
-  do {
-    console.pause_ms(1);
-    ++i;
-  } while (!console.key_waiting() && i <= n);
+  console.pause_ms(1);
+  console.pause_until_key(n - 1);
   drop_waiting_keys(console);
 }
 
@@ -206,6 +203,14 @@ void TurnClock::start() {
   seconds_ = 1;
 }
 
+void TurnClock::tick_until_key(Console& console) {
+  if (steps_ < 1000) {
+    steps_ += console.pause_until_key(1000 - steps_);
+  } else {
+    tick(console);
+  }
+}
+
 void TurnClock::tick(Console& console) {
   console.pause_ms(1);
   if (steps_ < 1000) {
@@ -250,10 +255,11 @@ bool run_turn(Console& console, DrillState& state, TurnClock& turn_clock, int ba
     if (console.key_waiting()) {
       state.last_key = console.wait_key();
       if (apply_answer_key(console, state, base, state.last_key) == AnswerKey::enter) ended = on_enter();
+      turn_clock.tick(console);
     } else {
       state.last_key = 0;
+      turn_clock.tick_until_key(console);
     }
-    turn_clock.tick(console);
     state.clock_shown = turn_clock.shown();
   } while (!turn_clock.timed_out(limit) && !ended && !state.quit);
   return turn_clock.timed_out(limit);

@@ -96,6 +96,8 @@ class TurnClock {
  public:
   void start();
   void tick(Console& console);
+  // Ticks while no key is waiting, up to the next second shown.
+  void tick_until_key(Console& console);
   bool timed_out(int limit) const { return seconds_ > limit; }
   int seconds() const { return seconds_; }
   // The seconds written under TEMPS (0 before the first tick).

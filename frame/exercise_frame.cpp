@@ -122,9 +122,7 @@ void results_screen(Console& console, const ResultsLayout& layout, const Exercis
   draw_boxes(console, std::span<const FrameBox>(&layout.choice, 1));
   console.write_at(layout.stop);
   for (;;) {
-    const std::optional<KeyStroke> key = console.poll_key();
-    if (!key) continue;
-    const int choice = key_digit_value(key);
+    const int choice = key_digit_value(console.poll_until_key());
     if (choice == 1) return;
     if (choice == 2) console.end_program(GameEnd::normal);
   }

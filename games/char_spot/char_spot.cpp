@@ -81,9 +81,8 @@ class CharSpot {
     console_.draw_box(50, 10, 260, 170, 1);
     for (const TextAt& text : kLevelMenu) console_.write_at(text);
     for (;;) {
-      const std::optional<KeyStroke> key = console_.poll_key();
-      if (!key) continue;
-      if (!key->extended() && key->code == keys::kEscape) console_.end_program(GameEnd::escape);
+      const KeyStroke key = console_.poll_until_key();
+      if (!key.extended() && key.code == keys::kEscape) console_.end_program(GameEnd::escape);
       const int value = key_digit_value(key);
       if (value == 1 || value == 3 || value == 6 || value == 8) {
         level_ = value;

@@ -77,11 +77,7 @@ class PhraseRebuild {
     console_.count_pause(1500);
   }
 
-  KeyStroke next_key() {
-    for (;;) {
-      if (const auto key = console_.poll_key()) return *key;
-    }
-  }
+  KeyStroke next_key() { return console_.poll_until_key(); }
 
   // The large box holds the groups, the bottom ones the time, the entry
   // line and the count of groups found.

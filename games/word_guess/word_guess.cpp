@@ -28,8 +28,9 @@ class WordGuess {
 
  private:
   KeyStroke wait_key_polling(bool draw_random) {
+    if (!draw_random) return console_.poll_until_key();
     for (;;) {
-      if (draw_random) console_.random_unit();
+      console_.random_unit();
       if (const auto key = console_.poll_key()) return *key;
     }
   }
