@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace alir {
 namespace {
 
-enum class Pace { exact, idle };
+enum class Pace { exact, idle, key_wait };
 
 struct Page {
   double now = 1000;  // the page's clock, ms
@@ -19,10 +22,12 @@ struct Page {
   double late = 1;            // every sleep ends this much late
   double shortest_timer = 4;  // setTimeout; a window's wait has none
 
-  // Reaches virtual time t: with nothing new to show (idle) or to show a
-  // frame at t (exact).
+  // Reaches virtual time t: with nothing new to show (idle), to show a
+  // frame at t (exact), or waiting for a key that does not come.
   void reach(PaceClock& clock, VirtualMs t, Pace pace) {
-    const auto ms = pace == Pace::idle ? clock.sleep_before_idle(t, now) : clock.sleep_before_frame(t, now);
+    const auto ms = pace == Pace::idle       ? clock.sleep_before_idle(t, now)
+                    : pace == Pace::key_wait ? clock.sleep_before_key(t, now)
+                                             : clock.sleep_before_frame(t, now);
     if (!ms) return;
     const double slept = std::max(*ms, shortest_timer) + late;
     now += slept;
@@ -94,6 +99,26 @@ TEST(PageClock, AnIdleProgramWakesSeldomAndItsFramesAreNotEarly) {
   EXPECT_LE(page.longest_sleep, PaceClock::kPageIdleAheadMs + 10 + page.late);
 }
 
+// While the program waits for a key, in steps up to a tenth of a second
+// (shorter before a blink, or to the end of a key's pass), it is never
+// ahead of its clock: a key typed at any moment still finds the program
+// before it, and is stamped with its own ms.
+TEST(PageClock, AKeyWaitIsNeverAheadOfTheClock) {
+  const VirtualMs steps[] = {90, 7, 1, 33, 10};
+  for (const PaceClock::Policy& policy : {PaceClock::page(), PaceClock::window()}) {
+    Page page;
+    const double start = page.now;
+    PaceClock clock(start, policy);
+    VirtualMs t = 0;
+    for (int i = 0; i < 500; ++i) {
+      t += steps[i % 5];
+      page.now += 0.002;
+      page.reach(clock, t, Pace::key_wait);
+      EXPECT_GE(page.now, start + static_cast<double>(t)) << "step to " << t;
+    }
+  }
+}
+
 TEST(PageClock, AfterAStallTheClockReBasesInsteadOfRacing) {
   Page page;
   PaceClock clock(page.now, PaceClock::page());
@@ -136,18 +161,44 @@ TEST(WindowClock, TicksRunInBatchesWithoutDriftAndFramesKeepTheirDeadlines) {
   EXPECT_EQ(clock.virtual_at(start + 12345.6), 12345);
 }
 
-// Steps of a program (from 0): a pass of 10 ms, a frame that takes no
-// time, two more passes. A key delivered in a step is stamped one ms after
-// the step began at the earliest, as the program ran at that moment without
-// it; a step that takes no time stamps at its own moment.
-TEST(KeyStepStart, KeysOfAStepComeAfterTheMomentTheProgramRanAt) {
+// Steps of a program (from 0), each with the keys that came in before it,
+// stamped with their arrival: a pass of 10 ms, a frame that takes no time,
+// a key wait that stops at its first key, two passes. A key is delivered
+// one ms after the moment the program last ran at, at the earliest, and a
+// key the step cannot reach so waits for the next one.
+TEST(ArrivedKeys, KeysComeAfterTheMomentTheProgramRanAt) {
+  struct Delivered : BackendHost {
+    void deliver_key(VirtualMs at, KeyStroke key) override { keys.emplace_back(at, key.code); }
+    const Screen& screen() const override { return screen_; }
+    VirtualMs now() const override { return 0; }
+    long keys_read() const override { return 0; }
+    std::vector<std::pair<VirtualMs, int>> keys;
+    Screen screen_;
+  };
   struct Step {
     VirtualMs to;
-    VirtualMs earliest;
+    bool first_only;
+    std::vector<VirtualMs> arrived;               // the stamps of the keys that came in
+    std::vector<std::pair<VirtualMs, int>> seen;  // delivered: stamp, key
+    std::optional<VirtualMs> last;
   };
-  const Step steps[] = {{10, 1}, {10, 10}, {20, 11}, {35, 21}};
-  KeyStepStart start;
-  for (const Step& s : steps) EXPECT_EQ(start.step(s.to), s.earliest) << "step to " << s.to;
+  const std::vector<Step> steps{
+      {10, false, {0, 4}, {{1, 'a'}, {4, 'b'}}, 4},
+      {10, false, {10}, {}, std::nullopt},  // the program ran at 10 without it
+      {50, true, {12, 12}, {{11, 'c'}}, 11},
+      {60, false, {}, {{12, 'd'}, {12, 'e'}}, 12},
+      {70, false, {75}, {}, std::nullopt},
+      {80, false, {}, {{75, 'f'}}, 75},
+  };
+  ArrivedKeys keys;
+  char next = 'a';
+  for (const Step& step : steps) {
+    for (const VirtualMs at : step.arrived) keys.add(at, char_key(static_cast<std::uint8_t>(next++)));
+    Delivered host;
+    keys.begin_step(step.to);
+    EXPECT_EQ(keys.deliver(host, step.first_only), step.last) << "step to " << step.to;
+    EXPECT_EQ(host.keys, step.seen) << "step to " << step.to;
+  }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void BrowserBackend::take_keys() {
     }
     for (KeyStroke key : keys) {
       key_seen_ = true;
-      keys_.emplace_back(clock_.virtual_at(typed_at), key);
+      keys_.add(clock_.virtual_at(typed_at), key);
     }
   }
 }
@@ -86,32 +86,23 @@ void BrowserBackend::sleep_ms(double ms, bool key_ends) {
 // in between may run further ahead; a key typed meanwhile comes no earlier
 // than where the program already is.
 void BrowserBackend::run_until(VirtualMs t) {
-  const VirtualMs earliest = key_stamps_.step(t);
+  keys_.begin_step(t);
   take_keys();
   if (const auto ms = clock_.sleep_before_idle(t, emscripten_get_now())) {
     sleep_ms(*ms);
     take_keys();
   }
-  while (!keys_.empty() && keys_.front().first <= t) {
-    host_->deliver_key(std::max(keys_.front().first, earliest), keys_.front().second);
-    keys_.pop_front();
-  }
+  keys_.deliver(*host_, false);
 }
 
 // Nothing is shown before t unless a key comes: the program sleeps to t's
 // deadline, never ahead of it, and the first key typed meanwhile ends the
 // sleep and the step, at the ms it was typed.
 VirtualMs BrowserBackend::run_until_key(VirtualMs t) {
-  const VirtualMs earliest = key_stamps_.step(t);
+  keys_.begin_step(t);
   take_keys();
   for (;;) {
-    if (!keys_.empty() && keys_.front().first <= t) {
-      const VirtualMs at = std::max(keys_.front().first, earliest);
-      host_->deliver_key(at, keys_.front().second);
-      keys_.pop_front();
-      key_stamps_.stopped_at(at);
-      return at;
-    }
+    if (const auto at = keys_.deliver(*host_, true)) return *at;
     const auto ms = clock_.sleep_before_key(t, emscripten_get_now());
     if (!ms) return t;
     sleep_ms(*ms, true);

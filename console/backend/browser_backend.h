@@ -6,8 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <utility>
 #include <vector>
 
 #include "console/backend.h"
@@ -41,8 +39,7 @@ class BrowserBackend final : public Backend {
 
   BackendHost* host_ = nullptr;
   PaceClock clock_;
-  KeyStepStart key_stamps_;
-  std::deque<std::pair<VirtualMs, KeyStroke>> keys_;  // typed, stamped, not yet due
+  ArrivedKeys keys_;
   int start_time_ = 0;
   bool key_seen_ = false;
   bool slept_ = true;  // the page's handlers may have queued keys since the last look

@@ -24,29 +24,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
+#include <utility>
 
 #include "console/backend.h"
 
 namespace alir {
 
-// The earliest stamp of a key that a backend with a real clock delivers in
-// run_until(t). The program ran at the moment the step began without the
-// keys still to come, so they enter the buffer one ms later at the
-// earliest: a replay of the stamps hands them over after the program ran
-// at that moment too.
-class KeyStepStart {
+// The keys that came in to a backend with a real clock, each stamped with
+// the virtual time of its arrival, until a step of run_until reaches them.
+// The program ran at the moment a step began without the keys still to
+// come, so they enter the buffer one ms later at the earliest: a replay of
+// the stamps hands them over after the program ran at that moment too. A
+// key that a step cannot reach so waits for the next one.
+class ArrivedKeys {
  public:
-  VirtualMs step(VirtualMs t) {
-    const VirtualMs earliest = t > reached_ ? reached_ + 1 : t;
-    reached_ = t;
-    return earliest;
+  void add(VirtualMs at, KeyStroke key) { keys_.emplace_back(at, key); }
+  bool empty() const { return keys_.empty(); }
+  void clear() { keys_.clear(); }
+  // A step of run_until(t) begins.
+  void begin_step(VirtualMs t) {
+    earliest_ = reached_ + 1;
+    reached_ = std::max(reached_, t);
+    end_ = t;
   }
-  // The step stopped early, at t (the time of a key it delivered).
-  void stopped_at(VirtualMs t) { reached_ = t; }
+  // Delivers to host the keys the step reaches, or only the first of them
+  // when the step stops there (a key wait); gives the last one's stamp.
+  std::optional<VirtualMs> deliver(BackendHost& host, bool first_only) {
+    std::optional<VirtualMs> last;
+    while (!keys_.empty()) {
+      const VirtualMs at = std::max(keys_.front().first, earliest_);
+      if (at > end_) break;
+      host.deliver_key(at, keys_.front().second);
+      keys_.pop_front();
+      last = at;
+      if (first_only) {
+        reached_ = at;
+        break;
+      }
+    }
+    return last;
+  }
 
  private:
-  VirtualMs reached_ = 0;
+  std::deque<std::pair<VirtualMs, KeyStroke>> keys_;
+  VirtualMs reached_ = 0;  // where the program has run
+  VirtualMs earliest_ = 1;
+  VirtualMs end_ = 0;
 };
 
 class PaceClock {

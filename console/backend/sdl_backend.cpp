@@ -150,18 +150,10 @@ bool SdlBackend::audio_open() const { return impl_->audio != 0; }
 double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
 VirtualMs SdlBackend::run(VirtualMs t, bool stop_at_key) {
-  const VirtualMs earliest = key_stamps_.step(t);
+  keys_.begin_step(t);
   for (;;) {
     if (real_ms() - last_pump_ >= kPumpEveryMs) handle_events(0);
-    while (!keys_.empty() && keys_.front().first <= t) {
-      const VirtualMs at = std::max(keys_.front().first, earliest);
-      host_->deliver_key(at, keys_.front().second);
-      keys_.pop_front();
-      if (stop_at_key) {
-        key_stamps_.stopped_at(at);
-        return at;
-      }
-    }
+    if (const auto at = keys_.deliver(*host_, stop_at_key); at && stop_at_key) return *at;
     const auto sleep = stop_at_key ? clock_.sleep_before_key(t, real_ms()) : clock_.sleep_before_idle(t, real_ms());
     if (!sleep) return t;
     // Sleeps in the event queue: a key ends the sleep at once.
@@ -171,7 +163,8 @@ VirtualMs SdlBackend::run(VirtualMs t, bool stop_at_key) {
 
 void SdlBackend::take_key(KeyStroke key) {
   key_seen_ = true;
-  keys_.emplace_back(clock_.virtual_at(real_ms()), key);
+  ++keys_arrived_;
+  keys_.add(clock_.virtual_at(real_ms()), key);
 }
 
 bool SdlBackend::handle_events(double timeout_ms) {
@@ -185,7 +178,7 @@ bool SdlBackend::handle_events(double timeout_ms) {
   bool got = timeout_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeout_ms))) != 0
                             : SDL_PollEvent(&event) != 0;
   last_pump_ = real_ms();
-  const std::size_t keys_before = keys_.size();
+  const long arrived_before = keys_arrived_;
   while (got) {
     switch (event.type) {
       case SDL_QUIT:
@@ -222,7 +215,7 @@ bool SdlBackend::handle_events(double timeout_ms) {
     }
     got = SDL_PollEvent(&event) != 0;
   }
-  return keys_.size() > keys_before;
+  return keys_arrived_ > arrived_before;
 }
 
 void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {

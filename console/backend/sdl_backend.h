@@ -8,11 +8,9 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "console/backend.h"
 #include "console/backend/pace_clock.h"
@@ -80,8 +78,8 @@ class SdlBackend final : public Backend {
   std::chrono::steady_clock::time_point start_;
   PaceClock clock_;
   double last_pump_ = 0;
-  std::deque<std::pair<VirtualMs, KeyStroke>> keys_;  // arrived, stamped, not yet due
-  KeyStepStart key_stamps_;
+  ArrivedKeys keys_;
+  long keys_arrived_ = 0;
   int start_time_ = 0;
   bool key_seen_ = false;
 };
