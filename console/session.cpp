@@ -126,20 +126,21 @@ VirtualMs Session::wait_for_key(VirtualMs pass, VirtualMs max_passes) {
       ++passes;
       continue;
     }
-    run_to_key(start + quiet * pass);
+    run_to_key(start + quiet * pass, true);
     if (!console_->key_waiting()) {
       passes += quiet;
       continue;
     }
+    // The rest of the pass is still waited for, keys that come in included.
     const VirtualMs seen_after = std::max<VirtualMs>(1, (now_ - start + pass - 1) / pass);
-    run_to(start + seen_after * pass);
+    run_to_key(start + seen_after * pass, false);
     passes += seen_after;
   }
   return passes;
 }
 
-void Session::run_to_key(VirtualMs t) {
-  while (now_ < t && !console_->key_waiting()) {
+void Session::run_to_key(VirtualMs t, bool stop_at_key) {
+  while (now_ < t && !(stop_at_key && console_->key_waiting())) {
     VirtualMs step = t;
     if (const auto due = backend_.next_due(); due && *due > now_ && *due < step) step = *due;
     keys_from_ = now_;

@@ -95,7 +95,8 @@ class Session {
   void speaker(SpeakerCommand command);
 
   void run_to(VirtualMs t);
-  void run_to_key(VirtualMs t);
+  // Runs a key wait to t, stopping at the first key when stop_at_key.
+  void run_to_key(VirtualMs t, bool stop_at_key);
   bool frame_pending() const;
   void present_now();
 

@@ -72,3 +72,56 @@ test("a run typed into the page replays natively to the same log and screen", as
   assert.equal(await page.inputValue("#script"), recorded.script);
   assert.deepEqual(session.problems, []);
 });
+
+// Keys typed while a game waits for them (its level question, then the
+// answer under a running turn clock) are stamped with the ms they were
+// typed: the recording's gaps between them are the gaps between their
+// events on the page's clock.
+test("keys typed while a game waits enter at the ms they were typed", async () => {
+  const run = await openPage({ query: "?dev" });
+  try {
+    const { page } = run;
+    await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
+    await page.keyboard.press("7");
+    await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
+    await page.keyboard.press("Space");
+    await waitForScreen(page, "Quel est votre niveau");
+    await page.evaluate(() => {
+      window.typedAt = [];
+      window.addEventListener("keydown", (e) => window.typedAt.push(e.timeStamp), { capture: true });
+    });
+    const pauses = [30, 73, 151, 37, 260, 45, 118];
+    const typeWithPauses = async (keys) => {
+      for (const key of keys) {
+        await page.waitForTimeout(pauses[Math.floor(Math.random() * pauses.length)]);
+        await page.keyboard.press(key);
+      }
+    };
+    await page.waitForTimeout(300);
+    await typeWithPauses(["1", "Enter"]);
+    await waitForScreen(page, ". . . . . . . . . . ", 20000); // the list was shown and hidden
+    await page.waitForTimeout(200);
+    await typeWithPauses(["c", "h", "a", "t", "o", "n"]);
+    await page.waitForTimeout(300);
+
+    const typedAt = await page.evaluate(() => window.typedAt);
+    const { script } = await page.evaluate(() => alirPage.recording());
+    const stamps = [];
+    let t = 0;
+    for (const line of script.split("\n")) {
+      const [word, value] = line.split(" ");
+      if (word === "wait") t += Number(value);
+      if (word === "key" || word === "type") stamps.push(t);
+    }
+    const last = stamps.slice(-typedAt.length);
+    assert.equal(last.length, 8, script);
+    for (let i = 1; i < last.length; ++i) {
+      const recorded = last[i] - last[i - 1];
+      const typed = typedAt[i] - typedAt[i - 1];
+      assert.ok(Math.abs(recorded - typed) <= 2, `key ${i}: ${recorded} ms after the one before, typed ${typed.toFixed(1)} ms after\n${script}`);
+    }
+    assert.deepEqual(run.problems, []);
+  } finally {
+    await run.close();
+  }
+});
