@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -24,7 +25,13 @@ namespace {
 constexpr const char* kFolder = "/alir";  // the page's current folder: MOTLST is there
 
 alir::Session* live = nullptr;  // the session of the program in the canvas
-bool ended = false;             // the program has ended; a key starts it again
+alir::BrowserBackend* live_backend = nullptr;
+
+// Where the program in the canvas is: the session reads the end of a step
+// all along it (a key wait's runs up to a second), but the step has reached
+// only the moment the page's clock stands for.
+alir::VirtualMs live_now() { return std::min(live->now(), live_backend->clock_now()); }
+bool ended = false;  // the program has ended; a key starts it again
 
 // A run of the program in the canvas, kept as --record and --log keep a
 // window's: its keys as a key script that replays the run, and its event
@@ -143,12 +150,12 @@ EMSCRIPTEN_KEEPALIVE const char* alir_live_screen() {
   last_text = live ? alir::screen_as_text(live->screen()) : std::string();
   return last_text.c_str();
 }
-EMSCRIPTEN_KEEPALIVE double alir_live_ms() { return live ? static_cast<double>(live->now()) : -1; }
+EMSCRIPTEN_KEEPALIVE double alir_live_ms() { return live ? static_cast<double>(live_now()) : -1; }
 
 // The run in the canvas (or the last one): its key script, its event log
 // and the screen it left (empty while it runs).
 EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script() {
-  last_text = record ? record->script(live ? live->now() : 0) : std::string();
+  last_text = record ? record->script(live ? live_now() : 0) : std::string();
   return last_text.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* alir_run_log() {
@@ -171,6 +178,7 @@ int main() {
     alir::Session session(backend, run.log());
     session.set_key_recorder(&run);
     live = &session;
+    live_backend = &backend;
     record = &run;
     page_program_started();
     const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_LIVE_ENTRY);
@@ -186,6 +194,7 @@ int main() {
     }
     ended = false;
     live = nullptr;
+    live_backend = nullptr;
     record = nullptr;
   }
 }

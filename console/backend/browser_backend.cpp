@@ -144,6 +144,8 @@ void BrowserBackend::speaker(const SpeakerCommand& command) {
   }
 }
 
+VirtualMs BrowserBackend::clock_now() const { return clock_.virtual_at(emscripten_get_now()); }
+
 void BrowserBackend::hold_until_key() {
   key_seen_ = false;
   take_keys();

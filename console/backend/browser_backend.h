@@ -28,6 +28,8 @@ class BrowserBackend final : public Backend {
 
   // Keeps the last screen up until a key is pressed.
   void hold_until_key();
+  // The virtual time the page's clock stands for now.
+  VirtualMs clock_now() const;
 
  private:
   void take_keys();
