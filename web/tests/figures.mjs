@@ -84,7 +84,9 @@ const clockShows = (seconds) =>
   });
 
 await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
-await page.waitForTimeout(500);
+// The browser goes on compiling the program in the background for a few
+// seconds after the load: the menu is idle after that.
+await page.waitForTimeout(5000);
 printCpu("idle menu", await cpuOver10s(browser, page));
 
 await page.keyboard.press("7");
