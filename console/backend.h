@@ -51,8 +51,8 @@ class Backend {
   virtual bool runs_key_waits() const { return false; }
   // As run_until(t), while the program only waits for a key, so nothing
   // changes on screen before one comes: a backend that sleeps sleeps
-  // through to t, and stops at the first key it delivers. Gives how far
-  // time ran: that key's time, or t.
+  // through to t, and stops at the first key it delivers (the others wait
+  // for the next step). Gives how far time ran: that key's time, or t.
   virtual VirtualMs run_until_key(VirtualMs t) {
     run_until(t);
     return t;

@@ -74,12 +74,16 @@ void Session::present_now() {
   shown_version_ = c.screen_.version();
 }
 
+VirtualMs Session::step_to(VirtualMs t) const {
+  const auto due = backend_.next_due();
+  return due && *due > now_ && *due < t ? *due : t;
+}
+
 void Session::run_to(VirtualMs t) {
   // The backend runs in steps that end where it must act; the keys it
   // delivers meanwhile enter the buffer at their own times.
   for (;;) {
-    VirtualMs step = std::max(t, now_);
-    if (const auto due = backend_.next_due(); due && *due > now_ && *due < step) step = *due;
+    const VirtualMs step = step_to(std::max(t, now_));
     keys_from_ = now_;
     now_ = step;
     backend_.run_until(step);
@@ -115,7 +119,9 @@ void Session::advance(VirtualMs ms) {
 // replay of its time runs the same. The steps are kept short enough for a
 // recording on disk to keep up with the time.
 VirtualMs Session::wait_for_key(VirtualMs pass, VirtualMs max_passes) {
-  const VirtualMs step_ms = recorder_ && recorder_->keeps_up() ? 100 : 1000;
+  constexpr VirtualMs kQuietStepMs = 1000;
+  constexpr VirtualMs kKeepUpStepMs = 100;
+  const VirtualMs step_ms = recorder_ && recorder_->keeps_up() ? kKeepUpStepMs : kQuietStepMs;
   VirtualMs passes = 0;
   while (passes < max_passes && !console_->key_waiting()) {
     const VirtualMs start = now_;
@@ -141,8 +147,7 @@ VirtualMs Session::wait_for_key(VirtualMs pass, VirtualMs max_passes) {
 
 void Session::run_to_key(VirtualMs t, bool stop_at_key) {
   while (now_ < t && !(stop_at_key && console_->key_waiting())) {
-    VirtualMs step = t;
-    if (const auto due = backend_.next_due(); due && *due > now_ && *due < step) step = *due;
+    const VirtualMs step = step_to(t);
     keys_from_ = now_;
     now_ = step;
     now_ = std::clamp(backend_.run_until_key(step), keys_from_, step);

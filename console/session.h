@@ -94,6 +94,9 @@ class Session {
   void flush_frame();
   void speaker(SpeakerCommand command);
 
+  // The end of the backend's next step towards t: t, or the moment the
+  // backend must act at before it.
+  VirtualMs step_to(VirtualMs t) const;
   void run_to(VirtualMs t);
   // Runs a key wait to t, stopping at the first key when stop_at_key.
   void run_to_key(VirtualMs t, bool stop_at_key);
