@@ -100,6 +100,13 @@ KeyStroke Console::poll_until_key() {
   return *take_whole_key();
 }
 
+Console::PolledKey Console::poll_key_for(int n) {
+  if (n <= 0) return {};
+  session_.advance(kPollPassMs);
+  const VirtualMs more = key_waiting() ? 0 : session_.wait_for_key(kPollPassMs, n - 1);
+  return {take_whole_key(), 1 + static_cast<int>(more)};
+}
+
 std::optional<KeyStroke> Console::take_whole_key() {
   if (pending_scan_) {
     const KeyStroke rest = char_key(*pending_scan_);

@@ -118,6 +118,13 @@ class Console final {
   std::optional<KeyStroke> poll_key();
   // A whole key, as poll_key() in a loop until it gives one.
   KeyStroke poll_until_key();
+  // As poll_key() in a loop, at most n times, until it gives a key: the key
+  // (or none) and how many passes ran.
+  struct PolledKey {
+    std::optional<KeyStroke> key;
+    int passes = 0;
+  };
+  PolledKey poll_key_for(int n);
   // A line typed with echo (Backspace erases a character, ESC the line,
   // Enter ends it), read as a decimal integer. A line that is not one, or
   // does not fit in 16 bits, reads as 0.

@@ -52,9 +52,22 @@ Continue wait_to_continue(Console& console) {
 
 void answer_bar(Console& console, std::span<const FrameBox> layout) { draw_boxes(console, layout); }
 
-void AnswerClock::write(Console& console) const {
+void AnswerClock::write(Console& console) {
   console.move_cursor(kAnswerBarRow, 2);
   console.write_field(steps, 3);
+  written_steps_ = steps;
+  written_screen_ = console.session().screen().version();
+}
+
+std::optional<KeyStroke> AnswerClock::poll(Console& console, int limit) {
+  const bool as_shown = written_steps_ == steps && written_screen_ == console.session().screen().version();
+  if (!as_shown || steps >= limit || console.key_waiting()) return console.poll_key();
+  const int quiet = kPassesPerStep - passes;
+  const Console::PolledKey polled = console.poll_key_for(quiet);
+  for (int i = 1; i < polled.passes; ++i) advance();  // the passes before the key's
+  if (polled.key) return polled.key;
+  advance();
+  return console.poll_key();
 }
 
 void AnswerClock::advance() {

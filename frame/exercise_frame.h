@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -109,13 +110,22 @@ struct AnswerClock {
   int passes = 0;  // 0..99
 
   // T in three columns at (23,2).
-  void write(Console& console) const;
+  void write(Console& console);
   void advance();
   // write, then advance: one pass of the entry loop.
   void tick(Console& console) {
     write(console);
     advance();
   }
+  // The poll_key() of an entry loop whose passes without a key only write
+  // T, look whether it reached limit and advance the clock: while T is shown
+  // as it is and below limit, the passes before its next step run as one
+  // key wait, each advancing the clock as its pass of the loop would.
+  std::optional<KeyStroke> poll(Console& console, int limit);
+
+ private:
+  int written_steps_ = -1;            // T as last written
+  std::uint64_t written_screen_ = 0;  // the screen's version just after
 };
 
 // --- after a verdict -----------------------------------------------------

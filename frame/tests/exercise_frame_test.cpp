@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/replay_harness.h"
@@ -156,6 +157,44 @@ TEST(ExerciseFrame, AnswerClockStepsEveryHundredPasses) {
   EXPECT_EQ(clock.steps, 60);
 }
 
+// An entry loop that ends at T == 3 or on Enter, its keys typed at chosen
+// passes: polled through the clock, the passes without a key run as key
+// waits, yet each key comes at the same pass, with the same T and the same
+// screen, as with a poll_key() a pass.
+TEST(ExerciseFrame, AnswerClockPollSeesEachKeyAtItsPass) {
+  struct Seen {
+    int steps, passes;
+    VirtualMs at;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto entry = [](bool through_clock, const std::string& script) {
+    std::vector<Seen> seen;
+    const auto game = [&](Console& console) {
+      screen_reset(console);
+      AnswerClock clock;
+      for (;;) {
+        const auto key = through_clock ? clock.poll(console, 3) : console.poll_key();
+        clock.write(console);
+        if (clock.steps == 3) break;
+        clock.advance();
+        if (!key) continue;
+        seen.push_back({clock.steps, clock.passes, console.session().now()});
+        console.move_cursor(10, 10 + static_cast<int>(seen.size()));
+        console.write_text("*");
+        if (key->code == keys::kEnter) break;
+      }
+      return 0;
+    };
+    const testing::Replay run = replay(game, script);
+    return std::tuple(seen, run.screen, run.status);
+  };
+  for (const std::string script :
+       {"wait 5\nkey \"a\"\nwait 990\nkey \"b\"\nwait 10\nkey \"c\"\n",
+        "wait 1000\ntype \"ab\"\nwait 1\nkey \"c\"\nwait 1995\nkey ENTER\n", "wait 4000\nkey ENTER\n"}) {
+    EXPECT_EQ(entry(true, script), entry(false, script)) << script;
+  }
+}
+
 TEST(ExerciseFrame, ScoreStripOfEachGame) {
   struct Case {
     std::span<const StripStep> layout;
@@ -172,7 +211,8 @@ TEST(ExerciseFrame, ScoreStripOfEachGame) {
     const auto game = [&](Console& console) {
       console.set_wrap_rule(WrapRule::exercise);
       screen_reset(console);
-      AnswerClock clock{123, 0};
+      AnswerClock clock;
+      clock.steps = 123;
       clock.write(console);
       console.move_cursor(23, 35);
       console.write_text("?????");

@@ -172,7 +172,7 @@ class CharSpot {
     AnswerClock answer_clock;
     std::optional<char> letter;
     for (;;) {
-      const std::optional<KeyStroke> key = console_.poll_key();
+      const std::optional<KeyStroke> key = answer_clock.poll(console_, kTimeLimit);
       answer_clock.write(console_);
       if (answer_clock.steps == kTimeLimit) break;
       answer_clock.advance();
@@ -204,7 +204,7 @@ class CharSpot {
     AnswerClock answer_clock;
     DigitMatch match;
     for (;;) {
-      const std::optional<KeyStroke> key = console_.poll_key();
+      const std::optional<KeyStroke> key = answer_clock.poll(console_, kTimeLimit);
       answer_clock.write(console_);
       if (answer_clock.steps == kTimeLimit) break;
       answer_clock.advance();

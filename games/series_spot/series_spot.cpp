@@ -129,7 +129,7 @@ class SeriesSpot {
     std::string typed;
     int p = 1;
     for (;;) {
-      const std::optional<KeyStroke> key = console_.poll_key();
+      const std::optional<KeyStroke> key = answer_clock_.poll(console_, kNumberLimit);
       const int code = key && !key->extended() ? key->code : -1;
       if (code == keys::kBackspace && p > 1) {
         --p;
@@ -156,7 +156,7 @@ class SeriesSpot {
     answer_clock_ = {};
     std::optional<char> letter;
     for (;;) {
-      const std::optional<KeyStroke> key = console_.poll_key();
+      const std::optional<KeyStroke> key = answer_clock_.poll(console_, kLetterLimit);
       const int code = key && !key->extended() ? key->code : -1;
       if (code == keys::kEscape) console_.end_program(GameEnd::escape);
       if (answer_clock_.steps > kLetterLimit) break;

@@ -146,7 +146,7 @@ class TangledWords {
 
   bool display_phase() {
     for (;;) {
-      const auto c = key_char(console_.poll_key());
+      const auto c = key_char(clock_.poll(console_, kDisplayLimit));
       if (clock_.steps > kDisplayLimit) break;
       clock_.tick(console_);
       if (c == keys::kEscape) console_.end_program(GameEnd::escape);
@@ -161,7 +161,7 @@ class TangledWords {
     console_.write_line_at(kAnswerRow, 15, "?");
     int p = 1;
     for (;;) {
-      const auto c = key_char(console_.poll_key());
+      const auto c = key_char(clock_.poll(console_, kAnswerLimit));
       if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter || clock_.steps > kAnswerLimit) return true;
       if (c == keys::kBackspace) {
