@@ -94,16 +94,24 @@ std::optional<KeyStroke> Console::poll_key() {
   return take_whole_key();
 }
 
-KeyStroke Console::poll_until_key() {
-  session_.advance(kPollPassMs);
-  session_.wait_for_key(kPollPassMs, std::numeric_limits<VirtualMs>::max());
-  return *take_whole_key();
+KeyStroke Console::poll_until_key() { return poll_until_key(false); }
+
+KeyStroke Console::poll_until_key_drawing() { return poll_until_key(true); }
+
+KeyStroke Console::poll_until_key(bool draw_each_pass) {
+  for (;;) {
+    const PolledKey polled = poll_key_for(std::numeric_limits<int>::max());
+    if (draw_each_pass) {
+      for (int i = 0; i < polled.passes; ++i) static_cast<void>(random_.next_unit());
+    }
+    if (polled.key) return *polled.key;
+  }
 }
 
 Console::PolledKey Console::poll_key_for(int n) {
   if (n <= 0) return {};
   session_.advance(kPollPassMs);
-  const VirtualMs more = key_waiting() ? 0 : session_.wait_for_key(kPollPassMs, n - 1);
+  const VirtualMs more = key_waiting() ? 0 : session_.wait_for_key(kPollPassMs, static_cast<VirtualMs>(n) - 1);
   return {take_whole_key(), 1 + static_cast<int>(more)};
 }
 

@@ -118,6 +118,9 @@ class Console final {
   std::optional<KeyStroke> poll_key();
   // A whole key, as poll_key() in a loop until it gives one.
   KeyStroke poll_until_key();
+  // The same with one discarded random draw a pass, for a game whose later
+  // draws depend on how long it waited.
+  KeyStroke poll_until_key_drawing();
   // As poll_key() in a loop, at most n times, until it gives a key: the key
   // (or none) and how many passes ran.
   struct PolledKey {
@@ -190,6 +193,7 @@ class Console final {
   bool take_key(KeyStroke key);
   // The next whole key from the buffer, if any.
   std::optional<KeyStroke> take_whole_key();
+  KeyStroke poll_until_key(bool draw_each_pass);
 
   void release_resources();
   void put_char(std::uint8_t ch);

@@ -33,10 +33,9 @@ void title_screen(Console& console, const TitleText& text) {
 
 Continue wait_to_continue(Console& console) {
   for (;;) {
-    const std::optional<KeyStroke> key = console.poll_key();
-    static_cast<void>(console.random_unit());
-    if (!key || key->extended()) continue;
-    switch (key->code) {
+    const KeyStroke key = console.poll_until_key_drawing();
+    if (key.extended()) continue;
+    switch (key.code) {
       case keys::kEscape:
         console.end_program(GameEnd::escape);
       case keys::kCtrlL:

@@ -67,16 +67,10 @@ class TangledWords {
   }
 
  private:
-  // One discarded draw a pass, so later draws depend on the wait.
-  std::optional<KeyStroke> waiting_pass() {
-    const std::optional<KeyStroke> key = console_.poll_key();
-    static_cast<void>(console_.random_unit());
-    return key;
-  }
-
   void title_wait() {
     for (;;) {
-      const auto c = key_char(waiting_pass());
+      // One discarded draw a pass, so later draws depend on the wait.
+      const auto c = key_char(console_.poll_until_key_drawing());
       if (c == keys::kEscape) console_.end_program(GameEnd::escape);
       if (c == keys::kEnter) return;
     }
@@ -90,10 +84,9 @@ class TangledWords {
       console_.draw_box(48, 34, 224, 142, 1);
       for (const TextAt& line : kLevels) console_.write_line_at(line.row, line.col, line.text);
       for (;;) {
-        const std::optional<KeyStroke> key = waiting_pass();
+        const KeyStroke key = console_.poll_until_key_drawing();
         level_ = key_digit_value(key);
         const auto c = key_char(key);
-        if (!key) continue;
         if (c == keys::kEscape) {
           console_.clear_screen();
           console_.end_program(GameEnd::escape);

@@ -28,11 +28,7 @@ class WordGuess {
 
  private:
   KeyStroke wait_key_polling(bool draw_random) {
-    if (!draw_random) return console_.poll_until_key();
-    for (;;) {
-      console_.random_unit();
-      if (const auto key = console_.poll_key()) return *key;
-    }
+    return draw_random ? console_.poll_until_key_drawing() : console_.poll_until_key();
   }
 
   void intro() {
