@@ -1,5 +1,7 @@
 #include "games/phrase_rebuild/group_entry.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace alir::phrase {
@@ -11,11 +13,34 @@ std::string key_text(const KeyStroke& key) {
   return std::string(1, static_cast<char>(key.code));
 }
 
-void show_time(Console& console, int time_count) {
-  console.move_cursor(23, 2);
-  console.write_number(shown_time(time_count));
-  console.write_line("");
-}
+// The time under "Temps", and what the last showing left on screen.
+class TimeShown {
+ public:
+  void show(Console& console, int time_count) {
+    console.move_cursor(23, 2);
+    console.write_number(shown_time(time_count));
+    console.write_line("");
+    value_ = shown_time(time_count);
+    screen_ = console.session().screen().version();
+  }
+  // The poll_key() of a checked pass. A pass without a key only counts and
+  // shows the time: while that shows nothing new, such passes run as one
+  // key wait, each counted here as the loop would count it.
+  std::optional<KeyStroke> poll(Console& console, int& time_count) const {
+    const int same = 20 * (value_ + 1) - 1 - time_count;  // passes that show the same time
+    const bool as_shown = value_ == shown_time(time_count) && screen_ == console.session().screen().version();
+    if (!as_shown || same <= 0 || console.key_waiting()) return console.poll_key();
+    const Console::PolledKey polled = console.poll_key_for(same);
+    time_count += polled.passes - 1;  // the passes before the key's
+    if (polled.key) return polled.key;
+    ++time_count;
+    return console.poll_key();
+  }
+
+ private:
+  int value_ = -1;
+  std::uint64_t screen_ = 0;
+};
 
 }  // namespace
 
@@ -23,18 +48,19 @@ std::string enter_group(Console& console, int length, int& time_count) {
   const int last = length + 1;  // only ends the entry
   std::vector<std::string> positions(static_cast<std::size_t>(last) + 1);
   bool enter_seen = false;
+  TimeShown time_shown;
   for (int p = 1; p <= last; ++p) {
     if (const auto first = console.poll_key()) {
       positions[static_cast<std::size_t>(p)] = key_text(*first);
       continue;
     }
     while (positions[static_cast<std::size_t>(p)].empty() && !enter_seen) {
-      const auto key = console.poll_key();
+      const auto key = time_shown.poll(console, time_count);
       const std::string text = key ? key_text(*key) : std::string();
       if (text == "\x1b") console.end_program(GameEnd::escape);
       if (text == "\r") enter_seen = true;
       ++time_count;
-      show_time(console, time_count);
+      time_shown.show(console, time_count);
       if (text == "\b") {
         // The Backspace itself fills nothing.
         if (p > 1) {
