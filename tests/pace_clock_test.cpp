@@ -56,7 +56,8 @@ TEST(PageClock, VirtualTimeFollowsThePageClockWithoutDrift) {
   const Case cases[] = {
       {"10,000 drill ticks of 1 ms, each a frame", 1, Pace::exact, 10000 / 5},
       {"1,000 polling passes of 10 ms, each a frame", 10, Pace::exact, 1000},
-      {"1,000 polling passes of 10 ms with nothing to show", 10, Pace::idle, 10000 / 40},
+      {"1,000 polling passes of 10 ms with nothing to show", 10, Pace::idle, 1000},
+      {"10,000 ticks of 1 ms with nothing to show", 1, Pace::idle, 10000 / 10 + 1},
       {"a pause of 10 s in one go", 10000, Pace::idle, 1},
   };
   for (const auto& c : cases) {
@@ -65,38 +66,45 @@ TEST(PageClock, VirtualTimeFollowsThePageClockWithoutDrift) {
     PaceClock clock(start, PaceClock::page());
     page.run(clock, 0, 10000, c.step, 0.002, c.pace);
     const double wall = page.now - start;
-    // The program is never further ahead than its pace lets it, nor behind by
-    // more than a late wake-up: no error builds up.
-    const double ahead = c.pace == Pace::idle ? PaceClock::kPageIdleAheadMs : PaceClock::kPageAheadMs;
-    EXPECT_GE(wall, 10000 - ahead - 1) << c.what;
-    EXPECT_LE(wall, 10000 + 2) << c.what;
+    // The program is never ahead of its clock, nor behind by more than a
+    // batch and a late wake-up: no error builds up.
+    const bool idle = c.pace == Pace::idle;
+    EXPECT_GE(wall, 10000 - 1) << c.what;
+    EXPECT_LE(wall, 10000 + (idle ? PaceClock::kPageBatchMs : 0) + 2) << c.what;
     EXPECT_LE(page.sleeps, c.most_sleeps) << c.what;
   }
 }
 
-TEST(PageClock, AnIdleProgramWakesSeldomAndItsFramesAreNotEarly) {
-  // The suite's menu: 10 ms polling passes, a blinking cursor drawn every
-  // 267 ms, and now and then a word shown for 50 ms.
+TEST(PageClock, APollingLoopRunsInBatchesAndItsFlashesKeepTheirLength) {
+  // 1 ms polling ticks with nothing to show, and now and then a word shown
+  // for 50 ms: no frame goes out before its deadline, and a word shown
+  // right after a batch of ticks loses at most that batch.
   Page page;
   const double start = page.now;
   PaceClock clock(start, PaceClock::page());
   double earliest = 0;  // how early the worst frame was shown, ms
+  double shortest_flash = 1e9;
+  double word_shown = 0;
   const auto frame = [&](VirtualMs t) {
     page.reach(clock, t, Pace::exact);
     earliest = std::max(earliest, start + static_cast<double>(t) - page.now);
   };
-  for (VirtualMs t = 10; t <= 10000; t += 10) {
+  for (VirtualMs t = 1; t <= 10000; ++t) {
     page.now += 0.002;
     page.reach(clock, t, Pace::idle);
-    if (t % 267 < 10) frame(t);
-    if (t % 1000 == 500) frame(t + 3);  // the word
-    if (t % 1000 == 550) frame(t + 3);  // and the screen without it
+    if (t % 1000 == 503) {
+      frame(t);  // the word
+      word_shown = page.now;
+      page.reach(clock, t + 50, Pace::idle);
+      t += 50;
+      frame(t);  // and the screen without it
+      shortest_flash = std::min(shortest_flash, page.now - word_shown);
+    }
   }
-  EXPECT_LE(earliest, PaceClock::kPageAheadMs);
-  // Far fewer than the 1,000 wake-ups of one a pass; a key still waits no
-  // longer than a wake-up.
-  EXPECT_LE(page.sleeps, 300);
-  EXPECT_LE(page.longest_sleep, PaceClock::kPageIdleAheadMs + 10 + page.late);
+  EXPECT_LE(earliest, 0);
+  EXPECT_GE(shortest_flash, 50 - PaceClock::kPageBatchMs - page.late);
+  EXPECT_LE(page.sleeps, static_cast<long>(10000 / PaceClock::kPageBatchMs) + 20);
+  EXPECT_LE(page.longest_sleep, 50 + page.shortest_timer + page.late);
 }
 
 // While the program waits for a key, in steps up to a tenth of a second

@@ -82,9 +82,9 @@ void BrowserBackend::sleep_ms(double ms, bool key_ends) {
   clock_.woke(emscripten_get_now());
 }
 
-// Frames and sounds wait for their own deadlines (keep_deadline), so time
-// in between may run further ahead; a key typed meanwhile comes no earlier
-// than where the program already is.
+// Time that passes with nothing shown is never ahead of the page's clock
+// (a few ms behind in a polling loop), so a key typed meanwhile is stamped
+// with its own ms.
 void BrowserBackend::run_until(VirtualMs t) {
   keys_.begin_step(t);
   take_keys();

@@ -35,8 +35,8 @@ class BrowserBackend final : public Backend {
   void take_keys();
   // A key typed meanwhile ends the sleep when key_ends.
   void sleep_ms(double ms, bool key_ends = false);
-  // Sleeps until virtual time t is due on the page's clock, give or take
-  // PaceClock::kPageAheadMs: what goes out at t is never early.
+  // Sleeps until virtual time t is due on the page's clock: what goes out at
+  // t is never early.
   void keep_deadline(VirtualMs t);
 
   BackendHost* host_ = nullptr;

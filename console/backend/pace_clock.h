@@ -8,15 +8,13 @@
 // moment:
 // - a frame or a sound at t keeps its deadline within its pace's margin, so
 //   the games' short flashes of words keep their length;
-// - time that passes with nothing shown (a polling loop, a pause with the
-//   screen as it was, a drill's 1 ms ticks) follows the idle pace.
-//   The window sleeps at least a few ms and then runs the ticks that fell
-//   due meanwhile in one go, keys stamped at their arrival (a key ends its
-//   sleep at once). The page's sleeps cost more, and it runs ahead
-//   instead: nothing visible depends on it;
+// - time that passes with nothing shown (a pause with the screen as it
+//   was, a polling loop) follows the idle pace: never ahead of the clock,
+//   so that a key typed meanwhile enters at the ms it was typed, and at
+//   least a few ms between wake-ups; a polling loop runs the passes that
+//   fell due meanwhile in one go, a few ms behind;
 // - while the program only waits for a key, the backend sleeps until the
-//   next thing to show and a key ends the sleep: never ahead, so that each
-//   key enters at the ms it was typed.
+//   next thing to show and a key ends the sleep: never ahead either.
 // Sleeps end at deadlines, so no error builds up; after a long stall (a
 // dragged window, a hidden tab, a sleeping machine) the clock re-bases
 // instead of racing to catch up.
@@ -94,12 +92,12 @@ class PaceClock {
   // behind, about a hundred wake-ups a second at most.
   static constexpr double kWindowBatchMs = 10;
   static constexpr Policy window() { return {{0, 0}, {0, kWindowBatchMs}, {0, kWindowBatchMs}, std::nullopt}; }
-  // The page: setTimeout sleeps at least about 4 ms. A key waits at most
-  // about the idle margin plus one polling pass for its wake-up.
-  static constexpr double kPageAheadMs = 5;
-  static constexpr double kPageIdleAheadMs = 40;
+  // The page: as the window, but its key waits sleep to their deadlines (a
+  // key ends them), and a program that computes without a wait gives the
+  // thread back every kPageMaxBusyMs.
+  static constexpr double kPageBatchMs = 10;
   static constexpr double kPageMaxBusyMs = 50;
-  static constexpr Policy page() { return {{kPageAheadMs, 0}, {kPageIdleAheadMs, 0}, {0, 0}, kPageMaxBusyMs}; }
+  static constexpr Policy page() { return {{0, 0}, {0, kPageBatchMs}, {0, 0}, kPageMaxBusyMs}; }
 
   PaceClock(double now, Policy policy) : policy_(policy), origin_(now), last_yield_(now) {}
 

@@ -74,9 +74,9 @@ test("a run typed into the page replays natively to the same log and screen", as
 });
 
 // Keys typed while a game waits for them (its level question, then the
-// answer under a running turn clock) are stamped with the ms they were
-// typed: the recording's gaps between them are the gaps between their
-// events on the page's clock.
+// answer under a running turn clock), in bursts too, are stamped with the
+// ms they were typed: the recording's gaps between them are the gaps
+// between their events on the page's clock.
 test("keys typed while a game waits enter at the ms they were typed", async () => {
   const run = await openPage({ query: "?dev" });
   try {
@@ -90,7 +90,7 @@ test("keys typed while a game waits enter at the ms they were typed", async () =
       window.typedAt = [];
       window.addEventListener("keydown", (e) => window.typedAt.push(e.timeStamp), { capture: true });
     });
-    const pauses = [30, 73, 151, 37, 260, 45, 118];
+    const pauses = [0, 8, 22, 37, 73, 151, 260];
     const typeWithPauses = async (keys) => {
       for (const key of keys) {
         await page.waitForTimeout(pauses[Math.floor(Math.random() * pauses.length)]);
