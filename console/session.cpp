@@ -125,9 +125,12 @@ VirtualMs Session::wait_for_key(VirtualMs pass, VirtualMs max_passes) {
   VirtualMs passes = 0;
   while (passes < max_passes && !console_->key_waiting()) {
     const VirtualMs start = now_;
-    VirtualMs quiet = std::min(max_passes - passes, std::max<VirtualMs>(1, step_ms / pass));
-    if (console_->blinks()) quiet = std::min(quiet, (console_->next_blink(start) - 1 - start) / pass);
-    if (!backend_.runs_key_waits() || frame_pending() || quiet == 0) {
+    VirtualMs quiet = 0;
+    if (backend_.runs_key_waits() && !frame_pending()) {
+      quiet = std::min(max_passes - passes, std::max<VirtualMs>(1, step_ms / pass));
+      if (console_->blinks()) quiet = std::min(quiet, (console_->next_blink(start) - 1 - start) / pass);
+    }
+    if (quiet == 0) {
       advance(pass);
       ++passes;
       continue;
