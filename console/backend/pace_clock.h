@@ -39,7 +39,6 @@ namespace alir {
 class ArrivedKeys {
  public:
   void add(VirtualMs at, KeyStroke key) { keys_.emplace_back(at, key); }
-  bool empty() const { return keys_.empty(); }
   void clear() { keys_.clear(); }
   // A step of run_until(t) begins.
   void begin_step(VirtualMs t) {
