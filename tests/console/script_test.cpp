@@ -15,9 +15,10 @@
 namespace alir {
 namespace {
 
-ReplayResult replay_into(std::ostream& errors, const GameEntry& game, const char* script) {
+ReplayResult replay_into(std::ostream& errors, const GameEntry& game, const char* script, EventLog* log = nullptr) {
   ReplayOptions options;
   options.errors = &errors;
+  options.log = log;
   options.png = write_png;
   return run_replay(game, parse_key_script(script), options);
 }
@@ -223,14 +224,11 @@ TEST(ReplayTest, TheScriptKeepsItsClockInsideLongPauses) {
   std::ostringstream log_text;
   std::ostringstream errors;
   EventLog log(log_text);
-  ReplayOptions options;
-  options.errors = &errors;
-  options.log = &log;
-  const ReplayResult result = run_replay(game,
-                                         parse_key_script("wait 500\nexpect 1 1 \"ONE\"\nwait 500\nwait 500\n"
-                                                          "type \"ab\" 20\nwait 460\nexpect 1 1 \"ONE\"\n"
-                                                          "wait 500\nexpect 1 1 \"TWO\"\nwait 1020\n"),
-                                         options);
+  const ReplayResult result = replay_into(errors, game,
+                                          "wait 500\nexpect 1 1 \"ONE\"\nwait 500\nwait 500\n"
+                                          "type \"ab\" 20\nwait 460\nexpect 1 1 \"ONE\"\n"
+                                          "wait 500\nexpect 1 1 \"TWO\"\nwait 1020\n",
+                                          &log);
   EXPECT_EQ(result.status, 0) << errors.str();
   EXPECT_EQ(result.end, 3500);
   const std::string keys = log_text.str().substr(log_text.str().find("1500 key"));
@@ -250,10 +248,7 @@ TEST(ReplayTest, UntilCountsOnFromTheMomentItsTextIsSeen) {
   std::ostringstream log_text;
   std::ostringstream errors;
   EventLog log(log_text);
-  ReplayOptions options;
-  options.errors = &errors;
-  options.log = &log;
-  const ReplayResult result = run_replay(game, parse_key_script("until \"GO\" 1000\nwait 300\nkey \"x\"\n"), options);
+  const ReplayResult result = replay_into(errors, game, "until \"GO\" 1000\nwait 300\nkey \"x\"\n", &log);
   EXPECT_EQ(result.status, 0) << errors.str();
   EXPECT_NE(log_text.str().find("\n1000 key 120\n"), std::string::npos) << log_text.str();
 }
