@@ -89,23 +89,23 @@ await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
 await page.waitForTimeout(5000);
 printCpu("idle menu", await cpuOver10s(browser, page));
 
-await page.keyboard.press("7");
-await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
-await page.keyboard.press("Space");
-await waitForScreen(page, "Quel est votre niveau");
-await page.keyboard.type("9\r");
-// The list is shown, then hidden: the turn's clock runs while it waits.
-await clockShows(1);
+// word_recall at a level, from the menu to its turn's clock running: the
+// list is shown, then hidden, and the clock runs while it waits.
+async function turnClockAtLevel(level) {
+  await page.keyboard.press("7");
+  await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
+  await page.keyboard.press("Space");
+  await waitForScreen(page, "Quel est votre niveau");
+  await page.keyboard.type(`${level}\r`);
+  await clockShows(1);
+}
+
+await turnClockAtLevel(9);
 printCpu("waiting for an answer at level 9", await cpuOver10s(browser, page));
 await page.keyboard.press("Escape");
 await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
 
-await page.keyboard.press("7");
-await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
-await page.keyboard.press("Space");
-await waitForScreen(page, "Quel est votre niveau");
-await page.keyboard.type("1\r");
-await clockShows(1);
+await turnClockAtLevel(1);
 const start = { wall: Date.now(), virtual: await page.evaluate(() => alirPage.liveMs()) };
 await clockShows(11);
 const end = { wall: Date.now(), virtual: await page.evaluate(() => alirPage.liveMs()) };
