@@ -84,28 +84,17 @@ void BrowserBackend::sleep_ms(double ms, bool key_ends) {
 
 // Time that passes with nothing shown is never ahead of the page's clock
 // (a few ms behind in a polling loop), so a key typed meanwhile is stamped
-// with its own ms.
-void BrowserBackend::run_until(VirtualMs t) {
-  keys_.begin_step(t);
-  take_keys();
-  if (const auto ms = clock_.sleep_before_idle(t, emscripten_get_now())) {
-    sleep_ms(*ms);
-    take_keys();
-  }
-  keys_.deliver(*host_, false);
-}
-
-// Nothing is shown before t unless a key comes: the program sleeps to t's
-// deadline, never ahead of it, and the first key typed meanwhile ends the
-// sleep and the step, at the ms it was typed.
-VirtualMs BrowserBackend::run_until_key(VirtualMs t) {
+// with its own ms. In a key wait the program sleeps to t's deadline, and
+// the first key typed meanwhile ends the sleep and the step.
+VirtualMs BrowserBackend::run(VirtualMs t, bool stop_at_key) {
   keys_.begin_step(t);
   take_keys();
   for (;;) {
-    if (const auto at = keys_.deliver(*host_, true)) return *at;
-    const auto ms = clock_.sleep_before_key(t, emscripten_get_now());
+    if (const auto at = keys_.deliver(*host_, stop_at_key); at && stop_at_key) return *at;
+    const double now = emscripten_get_now();
+    const auto ms = stop_at_key ? clock_.sleep_before_key(t, now) : clock_.sleep_before_idle(t, now);
     if (!ms) return t;
-    sleep_ms(*ms, true);
+    sleep_ms(*ms, stop_at_key);
     take_keys();
   }
 }

@@ -19,9 +19,9 @@ class BrowserBackend final : public Backend {
   BrowserBackend();
 
   void attach(BackendHost& host) override { host_ = &host; }
-  void run_until(VirtualMs t) override;
+  void run_until(VirtualMs t) override { run(t, false); }
   bool runs_key_waits() const override { return true; }
-  VirtualMs run_until_key(VirtualMs t) override;
+  VirtualMs run_until_key(VirtualMs t) override { return run(t, true); }
   void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) override;
   void speaker(const SpeakerCommand& command) override;
   int start_time_of_day() const override { return start_time_; }
@@ -33,6 +33,9 @@ class BrowserBackend final : public Backend {
 
  private:
   void take_keys();
+  // Runs to t, or to the first key delivered when stop_at_key; gives the
+  // time reached.
+  VirtualMs run(VirtualMs t, bool stop_at_key);
   // A key typed meanwhile ends the sleep when key_ends.
   void sleep_ms(double ms, bool key_ends = false);
   // Sleeps until virtual time t is due on the page's clock: what goes out at
