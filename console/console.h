@@ -128,6 +128,18 @@ class Console final {
     int passes = 0;
   };
   PolledKey poll_key_for(int n);
+  // poll_key() for a loop whose passes without a key only count_pass():
+  // up to n such passes run as one key wait, each counted, then the pass
+  // that brings a key, or the one after them, is a poll_key().
+  template <class CountPass>
+  std::optional<KeyStroke> poll_key_counting(int n, CountPass count_pass) {
+    if (n <= 0) return poll_key();
+    const PolledKey polled = poll_key_for(n);
+    for (int i = 1; i < polled.passes; ++i) count_pass();
+    if (polled.key) return polled.key;
+    count_pass();
+    return poll_key();
+  }
   // A line typed with echo (Backspace erases a character, ESC the line,
   // Enter ends it), read as a decimal integer. A line that is not one, or
   // does not fit in 16 bits, reads as 0.

@@ -60,13 +60,8 @@ void AnswerClock::write(Console& console) {
 
 std::optional<KeyStroke> AnswerClock::poll(Console& console, int limit) {
   const bool as_shown = written_steps_ == steps && written_screen_ == console.session().screen().version();
-  if (!as_shown || steps >= limit || console.key_waiting()) return console.poll_key();
-  const int quiet = kPassesPerStep - passes;
-  const Console::PolledKey polled = console.poll_key_for(quiet);
-  for (int i = 1; i < polled.passes; ++i) advance();  // the passes before the key's
-  if (polled.key) return polled.key;
-  advance();
-  return console.poll_key();
+  if (!as_shown || steps >= limit) return console.poll_key();
+  return console.poll_key_counting(kPassesPerStep - passes, [this] { advance(); });
 }
 
 void AnswerClock::advance() {

@@ -29,12 +29,8 @@ class TimeShown {
   std::optional<KeyStroke> poll(Console& console, int& time_count) const {
     const int same = 20 * (value_ + 1) - 1 - time_count;  // passes that show the same time
     const bool as_shown = value_ == shown_time(time_count) && screen_ == console.session().screen().version();
-    if (!as_shown || same <= 0 || console.key_waiting()) return console.poll_key();
-    const Console::PolledKey polled = console.poll_key_for(same);
-    time_count += polled.passes - 1;  // the passes before the key's
-    if (polled.key) return polled.key;
-    ++time_count;
-    return console.poll_key();
+    if (!as_shown) return console.poll_key();
+    return console.poll_key_counting(same, [&time_count] { ++time_count; });
   }
 
  private:
