@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "console/backend/browser_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/event_log.h"
 #include "console/font.h"
 #include "console/screen_text.h"
+#include "web/browser_backend.h"
 #include "web/page_journal.h"
 #include "web/word_list.h"
 #include ALIR_PAGE_HEADER

@@ -1,4 +1,4 @@
-#include "console/backend/browser_backend.h"
+#include "web/browser_backend.h"
 
 #include <emscripten.h>
 
