@@ -4,10 +4,9 @@
 // (with ?dev in the address), and the service worker that keeps the page
 // for use with no network. The program (alir.*.js, alir.*.wasm, named by
 // this script's tag) calls Module.alirPage; see
-// console/backend/browser_backend.cpp and web/page_main.cpp.
-"use strict";
+// web/browser_backend.cpp and web/page_main.cpp.
 
-var alirPage = (() => {
+const alirPage = (() => {
   const byId = (id) => document.getElementById(id);
   const canvas = byId("canvas");
   const play = byId("play");
@@ -684,12 +683,11 @@ var alirPage = (() => {
   // --- start: the keyboard where the screen is touched (or asked for), the
   // program unless the page was opened as a file, the service worker.
   showKeyboard(stored.get("keyboard") === null ? touchScreen : stored.get("keyboard") === "1");
-  const tag = document.currentScript;
+  const tag = document.querySelector("script[data-program]");
+  // Opened as a file (where a browser runs the module at all) the page
+  // loads no program: index.html says to serve it.
   page.openedAsFile = location.protocol === "file:";
-  if (page.openedAsFile) {
-    byId("file-message").hidden = false;
-    statusLine.textContent = "Page à ouvrir par un serveur web (voir le message).";
-  } else {
+  if (!page.openedAsFile) {
     page.programFile = tag.dataset.program;
     page.moduleFile = tag.dataset.module;
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
@@ -697,7 +695,8 @@ var alirPage = (() => {
   return page;
 })();
 
-var Module = {
+window.alirPage = alirPage;
+window.Module = {
   alirPage,
   locateFile: (path) => (path.endsWith(".wasm") ? alirPage.moduleFile : path),
   onAbort: (what) => {
