@@ -1,8 +1,8 @@
 // The web page's backend: the screen drawn into the page's canvas, keys from
 // the page's keyboard events (mapped by key_map), the speaker through Web
 // Audio, and virtual time that follows the page's clock by deadlines.
-// Built only with emscripten; the page's script (web/page.js) provides the
-// canvas, the key queue and the sound.
+// Built only with emscripten; the page's scripts (web/picture.js, keys.js,
+// sound.js) provide the canvas, the key queue and the sound.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,78 @@
+// The players' journal, in this browser's IndexedDB: a store of the players
+// ("name", "chosen": the order of the choices) and one of the sessions,
+// with the fields of the native journal. The program reads it once at start
+// and writes each session as it ends; a browser without IndexedDB (or one
+// that refuses it) plays on keeping nothing. "Parties (CSV)" downloads the
+// sessions as the native journal exports them.
+import { program } from "./bridge.js";
+import { backToGame } from "./picture.js";
+
+const sessionFields = ["player", "game", "started", "ended", "level", "right_answers", "asked", "score",
+  "ending", "error_code"];
+const numberFields = new Set(["level", "right_answers", "asked", "score", "error_code"]);
+let journal = null;
+
+function openJournal() {
+  if (!journal) {
+    journal = new Promise((done, failed) => {
+      const request = indexedDB.open("alir-journal", 1);
+      request.onupgradeneeded = () => {
+        request.result.createObjectStore("players", { keyPath: "name" });
+        request.result.createObjectStore("sessions", { autoIncrement: true });
+      };
+      request.onsuccess = () => done(request.result);
+      request.onerror = () => failed(request.error);
+    });
+  }
+  return journal;
+}
+
+async function journalStore(name, mode) {
+  return (await openJournal()).transaction(name, mode).objectStore(name);
+}
+
+const all = (store) => new Promise((done, failed) => {
+  const request = store.getAll();
+  request.onsuccess = () => done(request.result);
+  request.onerror = () => failed(request.error);
+});
+
+// The journal as the program reads it: a line a player ("P", name), the
+// last chosen first, then a line a session ("S", its fields).
+export async function journalRead() {
+  try {
+    const players = await all(await journalStore("players", "readonly"));
+    players.sort((a, b) => b.chosen - a.chosen);
+    const sessions = await all(await journalStore("sessions", "readonly"));
+    return players.map((p) => "P\t" + p.name + "\n").join("") +
+      sessions.map((s) => "S\t" + sessionFields.map((f) => s[f] ?? "").join("\t") + "\n").join("");
+  } catch (e) {
+    console.warn("the journal cannot be read: " + e);
+    return "";
+  }
+}
+
+// A session as it ends: its fields, tab-separated.
+export function journalAdd(line) {
+  const values = line.split("\t");
+  const session = {};
+  sessionFields.forEach((f, i) => {
+    session[f] = values[i] === "" ? null : numberFields.has(f) ? Number(values[i]) : values[i];
+  });
+  journalStore("sessions", "readwrite").then((store) => store.add(session))
+    .catch((e) => console.warn("the session cannot be kept: " + e));
+}
+
+export function journalChoose(name) {
+  journalStore("players", "readwrite").then((store) => store.put({ name, chosen: Date.now() }))
+    .catch((e) => console.warn("the player cannot be kept: " + e));
+}
+
+document.getElementById("journal-csv").addEventListener("click", () => {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([program.journalCsv()], { type: "text/csv;charset=utf-8" }));
+  link.download = "parties-alir.csv";
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  backToGame();
+});
