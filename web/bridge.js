@@ -1,6 +1,51 @@
-// The page's calls into the program: its exports (Module._alir_*, see
-// web/page_main.cpp, web/word_list.cpp and web/page_journal.cpp). Not
-// through ccall: while the program sleeps ccall would wait for it to finish.
+// The contract between the program and the page, the page's side
+// (web/bridge.h is the program's): the page's functions the program calls,
+// the program's exports the page calls, and the numbers and letters they
+// pass.
+
+// What the speaker does: speaker(kind, hz).
+export const kSpeaker = Object.freeze({ tone: 0, silence: 1, beep: 2 });
+
+// The first letter of a queued key says what the rest is.
+export const kKey = Object.freeze({
+  typed: "t", // text typed
+  ctrl: "c", // a letter typed with Ctrl
+  named: "d", // the browser's name of a key without text
+});
+
+// The journal as journalRead gives it: one line a player (player, name),
+// the last chosen first, then one line a session (session, its fields), the
+// oldest first; journalAdd is given a session's fields alone. The parts of
+// a line are separated by tabs.
+export const kJournal = Object.freeze({ player: "P", session: "S", separator: "\t" });
+
+// The page's functions the program calls, as Module.alirPage (the calls of
+// web/bridge.cpp).
+const kPageCalls = [
+  "nextKey", // () => { item, at } or null: the next key queued, and when it was typed
+  "sleepUntilKey", // (ms) => a promise, settled after ms or at the next key queued
+  "present", // (rgba, width, height): a frame
+  "speaker", // (kind, hz)
+  "programStarted", // (): the program runs
+  "programEnded", // (code, note): it has ended
+  "journalRead", // () => a promise of the journal's lines
+  "journalAdd", // (fields): a session has ended
+  "journalChoose", // (name): a player is chosen
+];
+
+// Module.alirPage from the page's jobs' functions: those the program calls,
+// each there.
+export function pageCalls(functions) {
+  const calls = {};
+  for (const name of kPageCalls) {
+    if (typeof functions[name] !== "function") throw new Error(`the page has no ${name} for the program`);
+    calls[name] = functions[name];
+  }
+  return calls;
+}
+
+// The program's exports the page calls (Module._alir_*). Not through
+// ccall: while the program sleeps ccall would wait for it to finish.
 
 function withBytes(bytes, use) {
   const pointer = Module._malloc(Math.max(1, bytes.length));

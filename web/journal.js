@@ -4,7 +4,7 @@
 // and writes each session as it ends; a browser without IndexedDB (or one
 // that refuses it) plays on keeping nothing. "Parties (CSV)" downloads the
 // sessions as the native journal exports them.
-import { program } from "./bridge.js";
+import { kJournal, program } from "./bridge.js";
 import { backToGame } from "./picture.js";
 
 const sessionFields = ["player", "game", "started", "ended", "level", "right_answers", "asked", "score",
@@ -37,24 +37,24 @@ const all = (store) => new Promise((done, failed) => {
   request.onerror = () => failed(request.error);
 });
 
-// The journal as the program reads it: a line a player ("P", name), the
-// last chosen first, then a line a session ("S", its fields).
+// The journal as the program reads it (kJournal says how).
 export async function journalRead() {
+  const { player, session, separator } = kJournal;
   try {
     const players = await all(await journalStore("players", "readonly"));
     players.sort((a, b) => b.chosen - a.chosen);
     const sessions = await all(await journalStore("sessions", "readonly"));
-    return players.map((p) => "P\t" + p.name + "\n").join("") +
-      sessions.map((s) => "S\t" + sessionFields.map((f) => s[f] ?? "").join("\t") + "\n").join("");
+    return players.map((p) => player + separator + p.name + "\n").join("") +
+      sessions.map((s) => session + separator + sessionFields.map((f) => s[f] ?? "").join(separator) + "\n").join("");
   } catch (e) {
     console.warn("the journal cannot be read: " + e);
     return "";
   }
 }
 
-// A session as it ends: its fields, tab-separated.
+// A session as it ends: its fields.
 export function journalAdd(line) {
-  const values = line.split("\t");
+  const values = line.split(kJournal.separator);
   const session = {};
   sessionFields.forEach((f, i) => {
     session[f] = values[i] === "" ? null : numberFields.has(f) ? Number(values[i]) : values[i];

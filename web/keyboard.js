@@ -2,19 +2,20 @@
 // Each key is queued as the real key would be. Two forms: rows of ten, or
 // each row in two halves where ten keys of 44 px do not fit (layout.js
 // picks one).
+import { kKey } from "./bridge.js";
 import { queueKey } from "./keys.js";
 import { startSound } from "./sound.js";
 
 export const keyboard = document.getElementById("keyboard");
 const kKeySpecials = {
-  Entrée: "dEnter",
-  Effacer: "dBackspace",
-  Échap: "dEscape",
-  Espace: "t ",
-  "←": "dArrowLeft",
-  "↑": "dArrowUp",
-  "↓": "dArrowDown",
-  "→": "dArrowRight",
+  Entrée: kKey.named + "Enter",
+  Effacer: kKey.named + "Backspace",
+  Échap: kKey.named + "Escape",
+  Espace: kKey.typed + " ",
+  "←": kKey.named + "ArrowLeft",
+  "↑": kKey.named + "ArrowUp",
+  "↓": kKey.named + "ArrowDown",
+  "→": kKey.named + "ArrowRight",
 };
 // A row: labels, a label followed by "*N" spans N columns.
 const kKeyForms = {
@@ -54,7 +55,7 @@ export function buildKeyboard(columns) {
       button.type = "button";
       button.tabIndex = -1;
       button.textContent = label;
-      button.dataset.key = kKeySpecials[label] ?? "t" + label;
+      button.dataset.key = kKeySpecials[label] ?? kKey.typed + label;
       if (kKeySpecials[label]) button.className = "special";
       if (span) button.style.gridColumn = `span ${span}`;
       keyboard.append(button);

@@ -1,8 +1,8 @@
 // The keys the program reads: real keys, the on-screen keyboard's and taps
-// on the picture, queued as "t" + typed text, "c" + a letter with Ctrl, or
-// "d" + the browser's name of a key without text (the program maps them),
-// each with the time it was typed.
-import { program } from "./bridge.js";
+// on the picture, queued as typed text, a letter with Ctrl, or the
+// browser's name of a key without text (the program maps them), each with
+// the time it was typed.
+import { kKey, program } from "./bridge.js";
 import { toggleFullScreen } from "./fullscreen.js";
 import { canvas } from "./picture.js";
 import { isReady } from "./program.js";
@@ -45,11 +45,11 @@ document.addEventListener("keydown", (e) => {
   startSound();
   const altGr = e.ctrlKey && e.altKey;
   if (e.ctrlKey && !e.altKey && /^[a-zA-Z]$/.test(e.key)) {
-    queueKey("c" + e.key, e);
+    queueKey(kKey.ctrl + e.key, e);
   } else if ([...e.key].length === 1 && (!e.ctrlKey || altGr)) {
-    queueKey("t" + e.key, e);
+    queueKey(kKey.typed + e.key, e);
   } else if (!e.ctrlKey && !e.altKey) {
-    queueKey("d" + e.key, e);
+    queueKey(kKey.named + e.key, e);
   } else {
     return;
   }
@@ -65,5 +65,5 @@ canvas.addEventListener("pointerdown", (e) => {
   const box = canvas.getBoundingClientRect();
   const row = Math.floor(((e.clientY - box.top) / box.height) * 25) + 1;
   const key = program.tapKey(row);
-  if (key) queueKey("t" + String.fromCharCode(key), e);
+  if (key) queueKey(kKey.typed + String.fromCharCode(key), e);
 });

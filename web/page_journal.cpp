@@ -1,39 +1,21 @@
 #include "web/page_journal.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <charconv>
 
 #include "journal/csv_export.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
+#include "web/bridge.h"
 #include "web/word_list.h"
 
 namespace alir {
 namespace {
 
-// clang-format off
-EM_ASYNC_JS(int, page_journal_read, (), {
-  Module.alirJournalText = await Module.alirPage.journalRead();
-  return lengthBytesUTF8(Module.alirJournalText) + 1;
-});
-EM_JS(void, page_journal_copy, (char* out, int size), {
-  stringToUTF8(Module.alirJournalText, out, size);
-  Module.alirJournalText = "";
-});
-EM_JS(void, page_journal_add, (const char* line), {
-  Module.alirPage.journalAdd(UTF8ToString(line));
-});
-EM_JS(void, page_journal_choose, (const char* name), {
-  Module.alirPage.journalChoose(UTF8ToString(name));
-});
-// clang-format on
-
 std::vector<std::string_view> fields(std::string_view line) {
   std::vector<std::string_view> out;
   for (;;) {
-    const std::size_t tab = line.find('\t');
+    const std::size_t tab = line.find(page::kSeparator);
     out.push_back(line.substr(0, tab));
     if (tab == std::string_view::npos) return out;
     line.remove_prefix(tab + 1);
@@ -80,21 +62,17 @@ std::optional<JournalEntry> session_of_line(std::string_view line) {
 
 PageBook::PageBook() : RecordingBook(local_time_stamp(0)) {}
 
-// The script gives one line a player ("P", name), the last chosen first,
-// then one line a session ("S", its fields), the oldest first.
 void PageBook::load() {
-  const int size = page_journal_read();
-  std::string all(static_cast<std::size_t>(size), '\0');
-  page_journal_copy(all.data(), size);
-  all.resize(all.find('\0'));
+  const std::string all = page::journal_read();
   std::string_view rest(all);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (line.starts_with("P\t")) {
+    if (line.size() < 2 || line[1] != page::kSeparator) continue;
+    if (line[0] == page::kPlayerLine) {
       if (const auto name = player_name(line.substr(2))) players_.push_back(*name);
-    } else if (line.starts_with("S\t")) {
+    } else if (line[0] == page::kSessionLine) {
       if (auto e = session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
     }
   }
@@ -125,7 +103,7 @@ void PageBook::choose(const std::string& name) {
   player_ = name;
   std::erase(players_, name);
   players_.insert(players_.begin(), name);
-  page_journal_choose(name.c_str());
+  page::journal_choose(name);
 }
 
 std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
@@ -138,7 +116,7 @@ std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
 
 void PageBook::keep(const JournalEntry& entry) {
   sessions_.push_back(entry);
-  page_journal_add(session_line(entry).c_str());
+  page::journal_add(session_line(entry));
 }
 
 namespace {
@@ -161,7 +139,7 @@ int play_page_suite(Console& console) {
 }  // namespace alir
 
 // The page's sessions as CSV, for its download button ("" before they are read).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* alir_journal_csv() {
+const char* alir_journal_csv() {
   static std::string text;
   text = alir::loaded ? alir::loaded->csv() : std::string();
   return text.c_str();

@@ -1,7 +1,7 @@
 // The program in the page: its emscripten settings, its script (alir.*.js
 // and alir.*.wasm, named by page.js's tag in index.html), and the status
 // line, which follows it from its start to its end.
-import { program } from "./bridge.js";
+import { pageCalls, program } from "./bridge.js";
 
 const statusLine = document.getElementById("status");
 let ready = false;
@@ -14,7 +14,7 @@ export const isReady = () => ready;
 export function loadProgram(calls, started) {
   const files = document.querySelector("script[data-program]").dataset;
   window.Module = {
-    alirPage: {
+    alirPage: pageCalls({
       ...calls,
       programStarted() {
         if (!ready) {
@@ -29,7 +29,7 @@ export function loadProgram(calls, started) {
         if (note) text += " : " + note;
         statusLine.textContent = text + ". Une touche le relance.";
       },
-    },
+    }),
     locateFile: (path) => (path.endsWith(".wasm") ? files.module : path),
     onAbort: (what) => {
       statusLine.textContent = "Le programme s'est arrêté sur une erreur : " + what;

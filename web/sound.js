@@ -2,6 +2,7 @@
 // make sound only after the user did something). The mute button is
 // remembered. A running audio context renders all the time, silence too, at
 // a cost of about 2 % of a core: it sleeps after a while silent.
+import { kSpeaker } from "./bridge.js";
 import { backToGame } from "./picture.js";
 import { stored } from "./storage.js";
 
@@ -68,14 +69,14 @@ export function startSound() {
   applySound();
 }
 
-// kind: 0 a tone of hz, 1 silence, 2 a beep of 800 Hz for a quarter second.
+// A tone of hz, silence, or a beep: 800 Hz for a quarter second.
 export function speaker(kind, hz) {
-  if (kind === 0) sound.hz = hz;
-  if (kind === 1) {
+  if (kind === kSpeaker.tone) sound.hz = hz;
+  if (kind === kSpeaker.silence) {
     sound.hz = 0;
     sound.beepUntil = 0;
   }
-  if (kind === 2) {
+  if (kind === kSpeaker.beep) {
     sound.beepUntil = performance.now() + 250;
     clearTimeout(sound.timer);
     sound.timer = setTimeout(applySound, 251);
