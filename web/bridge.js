@@ -3,6 +3,10 @@
 // the program's exports the page calls, and the numbers and letters they
 // pass.
 
+// A session's fields as the journal keeps them, in their order (made by
+// the build from journal/session_fields.h).
+export { kSessionFields } from "./session_fields.js";
+
 // What the speaker does: speaker(kind, hz).
 export const kSpeaker = Object.freeze({ tone: 0, silence: 1, beep: 2 });
 

@@ -4,12 +4,9 @@
 // and writes each session as it ends; a browser without IndexedDB (or one
 // that refuses it) plays on keeping nothing. "Parties (CSV)" downloads the
 // sessions as the native journal exports them.
-import { kJournal, program } from "./bridge.js";
+import { kJournal, kSessionFields, program } from "./bridge.js";
 import { backToGame } from "./picture.js";
 
-const sessionFields = ["player", "game", "started", "ended", "level", "right_answers", "asked", "score",
-  "ending", "error_code"];
-const numberFields = new Set(["level", "right_answers", "asked", "score", "error_code"]);
 let journal = null;
 
 function openJournal() {
@@ -45,7 +42,7 @@ export async function journalRead() {
     players.sort((a, b) => b.chosen - a.chosen);
     const sessions = await all(await journalStore("sessions", "readonly"));
     return players.map((p) => player + separator + p.name + "\n").join("") +
-      sessions.map((s) => session + separator + sessionFields.map((f) => s[f] ?? "").join(separator) + "\n").join("");
+      sessions.map((s) => session + separator + kSessionFields.map((f) => s[f.name] ?? "").join(separator) + "\n").join("");
   } catch (e) {
     console.warn("the journal cannot be read: " + e);
     return "";
@@ -56,8 +53,8 @@ export async function journalRead() {
 export function journalAdd(line) {
   const values = line.split(kJournal.separator);
   const session = {};
-  sessionFields.forEach((f, i) => {
-    session[f] = values[i] === "" ? null : numberFields.has(f) ? Number(values[i]) : values[i];
+  kSessionFields.forEach((f, i) => {
+    session[f.name] = values[i] === "" ? null : f.number ? Number(values[i]) : values[i];
   });
   journalStore("sessions", "readwrite").then((store) => store.add(session))
     .catch((e) => console.warn("the session cannot be kept: " + e));

@@ -1,9 +1,10 @@
 #include "web/page_journal.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 
 #include "journal/csv_export.h"
+#include "journal/session_fields.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "web/bridge.h"
@@ -12,53 +13,27 @@
 namespace alir {
 namespace {
 
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  for (;;) {
-    const std::size_t tab = line.find(page::kSeparator);
-    out.push_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return out;
-    line.remove_prefix(tab + 1);
+// A session's fields separated as the page passes them.
+std::string session_line(const JournalEntry& e) {
+  const SessionFields fields = session_fields(e);
+  std::string line = fields[0];
+  for (std::size_t i = 1; i < fields.size(); ++i) line += page::kSeparator + fields[i];
+  return line;
+}
+
+// None unless the line holds as many fields as a session has.
+std::optional<JournalEntry> session_of_line(std::string_view line) {
+  std::array<std::string_view, kSessionFields.size()> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t end = line.find(page::kSeparator);
+    if ((end == std::string_view::npos) != (i + 1 == fields.size())) return std::nullopt;
+    fields[i] = line.substr(0, end);
+    line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
   }
+  return session_of_fields(fields);
 }
-
-std::optional<int> number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::string text(const std::optional<int>& n) { return n ? std::to_string(*n) : std::string(); }
 
 }  // namespace
-
-std::string session_line(const JournalEntry& e) {
-  return e.player + "\t" + e.game + "\t" + e.started + "\t" + e.ended + "\t" + text(e.level) + "\t" +
-         std::to_string(e.right) + "\t" + std::to_string(e.asked) + "\t" + text(e.score) + "\t" +
-         std::string(session_end_name(e.end)) + "\t" + text(e.error_code);
-}
-
-std::optional<JournalEntry> session_of_line(std::string_view line) {
-  const std::vector<std::string_view> f = fields(line);
-  if (f.size() != 10) return std::nullopt;
-  JournalEntry e;
-  e.player = f[0];
-  e.game = f[1];
-  e.started = f[2];
-  e.ended = f[3];
-  e.level = number(f[4]);
-  const auto right = number(f[5]);
-  const auto asked = number(f[6]);
-  const auto end = session_end_named(f[8]);
-  if (!right || !asked || !end) return std::nullopt;
-  e.right = *right;
-  e.asked = *asked;
-  e.score = number(f[7]);
-  e.end = *end;
-  e.error_code = number(f[9]);
-  return e;
-}
 
 PageBook::PageBook() : RecordingBook(local_time_stamp(0)) {}
 
