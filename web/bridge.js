@@ -8,20 +8,20 @@
 export { kSessionFields } from "./session_fields.js";
 
 // What the speaker does: speaker(kind, hz).
-export const kSpeaker = Object.freeze({ tone: 0, silence: 1, beep: 2 });
+export const kSpeaker = { tone: 0, silence: 1, beep: 2 };
 
 // The first letter of a queued key says what the rest is.
-export const kKey = Object.freeze({
+export const kKey = {
   typed: "t", // text typed
   ctrl: "c", // a letter typed with Ctrl
   named: "d", // the browser's name of a key without text
-});
+};
 
 // The journal as journalRead gives it: one line a player (player, name),
 // the last chosen first, then one line a session (session, its fields), the
 // oldest first; journalAdd is given a session's fields alone. The parts of
 // a line are separated by tabs.
-export const kJournal = Object.freeze({ player: "P", session: "S", separator: "\t" });
+export const kJournal = { player: "P", session: "S", separator: "\t" };
 
 // The page's functions the program calls, as Module.alirPage (the calls of
 // web/bridge.cpp).
