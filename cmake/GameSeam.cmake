@@ -17,12 +17,6 @@ function(alir_game_library name)
   endforeach()
 endfunction()
 
-# A game program: the game library, and a main that only hands it to the runner.
-function(alir_game_program name library)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE ${library} alir_app)
-endfunction()
-
 # The tests of a game: GoogleTest cases, replays through the test support.
 function(alir_game_test name)
   if(NOT ALIR_TESTS)

@@ -4,7 +4,7 @@
 
 #include "console/messages.h"
 #include "journal/journal.h"
-#include "tools/motlst_files.h"
+#include "lists/motlst_files.h"
 
 namespace alir {
 namespace {

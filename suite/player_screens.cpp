@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "lists/motlst_records.h"
 #include "suite/menu_screen.h"
-#include "tools/motlst_records.h"
 
 namespace alir {
 namespace {

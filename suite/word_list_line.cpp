@@ -1,7 +1,7 @@
 #include "suite/word_list_line.h"
 
 #include "console/data_file.h"
-#include "tools/motlst_records.h"
+#include "lists/motlst_records.h"
 
 namespace alir {
 

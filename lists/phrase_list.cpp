@@ -1,4 +1,4 @@
-#include "tools/phrase_list.h"
+#include "lists/phrase_list.h"
 
 #include "console/cp437.h"
 #include "console/messages.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/motlst_records.h"
+#include "lists/motlst_records.h"
 
 namespace alir::phrases {
 

@@ -1,4 +1,4 @@
-#include "tools/motlst_files.h"
+#include "lists/motlst_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/motlst_records.h"
+#include "lists/motlst_records.h"
 
 namespace alir::motlst {
 namespace {

@@ -1,14 +1,12 @@
 // Where the suite runs the games: the first folder that holds a list the
 // games can use, the player's own before the one that comes with alir.
-#include "suite/word_folder.h"
+#include "lists/word_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <map>
-
-#include "suite/word_list_line.h"
 
 namespace alir {
 namespace {
@@ -97,13 +95,6 @@ TEST(UserWordFolder, FromXdgDataHomeOrHome) {
   EXPECT_EQ(user_word_folder(nullptr, "/home/ana"), fs::path("/home/ana/.local/share/alir"));
   EXPECT_EQ(user_word_folder("relative", "/home/ana"), fs::path("/home/ana/.local/share/alir"));
   EXPECT_EQ(user_word_folder(nullptr, nullptr), std::nullopt);
-}
-
-TEST(WordListLine, SaysWhoseListAndHowManyWords) {
-  EXPECT_EQ(word_list_line(true, false, 25), "LISTE : MES MOTS, 25 MOTS");
-  EXPECT_EQ(word_list_line(true, true, 469), "LISTE DU JEU, 469 MOTS");
-  EXPECT_EQ(word_list_line(true, false, 1), "LISTE : MES MOTS, 1 MOT");
-  EXPECT_EQ(word_list_line(false, false, 0), "LISTE DE MOTS : AUCUNE");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The sentence list of phrase_rebuild: what the game can play, and every
 // line it cannot, with its number.
-#include "tools/phrase_list.h"
+#include "lists/phrase_list.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/messages.h"
-#include "suite/word_folder.h"
-#include "tools/motlst_files.h"
-#include "tools/motlst_records.h"
-#include "tools/phrase_list.h"
+#include "lists/motlst_files.h"
+#include "lists/motlst_records.h"
+#include "lists/phrase_list.h"
+#include "lists/word_folder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/motlst_records.h"
+#include "lists/motlst_records.h"
 
 #include <map>
 #include <set>

@@ -8,12 +8,12 @@
 #include "console/program_folder.h"
 #include "journal/journal.h"
 #include "journal/journal_command.h"
+#include "lists/motlst_records.h"
+#include "lists/phrase_list.h"
+#include "lists/word_folder.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
-#include "suite/word_folder.h"
 #include "suite/word_list_line.h"
-#include "tools/motlst_records.h"
-#include "tools/phrase_list.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "suite/word_folder.h"
+#include "lists/word_folder.h"
 
 #include "console/messages.h"
-#include "tools/motlst_files.h"
-#include "tools/motlst_records.h"
+#include "lists/motlst_files.h"
+#include "lists/motlst_records.h"
 
 namespace alir {
 
