@@ -324,8 +324,14 @@ int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry&
   JournalBook* book = keeping ? keeping->book.get() : nullptr;
   if (book && o.player) book->choose(*o.player);
   return run(o, name, [&suite, book](Console& console) {
-    if (book) listen(console, *book);
-    return suite(console, book);
+    if (!book) return suite(console, nullptr);
+    listen(console, *book);
+    try {
+      return suite(console, book);
+    } catch (const SessionEnded&) {
+      book->game_interrupted(console.session().now());
+      throw;
+    }
   });
 }
 

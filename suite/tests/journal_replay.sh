@@ -4,7 +4,8 @@
 # two games played as a player are two sessions, read back as CSV; a replay
 # without --player keeps nothing, a game's own program with it keeps its
 # session; a suite killed in the middle of a game
-# leaves a journal that opens, with the earlier sessions whole; forget
+# leaves a journal that opens, with the earlier sessions whole; one whose
+# replay stops in the middle of a game keeps it as interrupted; forget
 # removes a player only with --yes.
 set -u
 alir=$1
@@ -61,6 +62,11 @@ list=$("$alir" journal list) || fail "the journal does not open after the kill"
 echo "$list" | grep -q "^TOM: 1 session, " || fail "TOM's first game is not whole: $list"
 echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whole: $list"
 
+# A replay that stops in the middle of a game keeps it as interrupted.
+"$alir" --replay "$scripts/stopped.keys" --player zoe > /dev/null 2>&1 || fail "the replay as ZOE failed"
+"$alir" journal export --csv - 2> /dev/null | grep -q "^ZOE,.*,word_recall,.*,5,0,0,,interrompue," ||
+  fail "ZOE's stopped game is not kept as interrupted: $("$alir" journal export --csv - 2> /dev/null)"
+
 "$alir" journal forget lea > /dev/null 2>&1 && fail "forget without --yes removed LEA"
 "$alir" journal list | grep -q "^LEA: 2 sessions" || fail "forget without --yes changed the journal"
 "$alir" journal forget lea --yes > /dev/null || fail "forget --yes failed"
@@ -70,4 +76,4 @@ echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whol
 [ $? -eq 2 ] && grep -q -- "--player takes a first name" "$data/err.txt" || fail "a bad --player name was taken"
 "$alir" journal export > /dev/null 2>&1
 [ $? -eq 2 ] || fail "a wrong journal command line did not end with 2"
-echo "journal: two sessions kept and exported, the kill survived, LEA forgotten"
+echo "journal: two sessions kept and exported, the kill survived, a stopped game kept, LEA forgotten"
