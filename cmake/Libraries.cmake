@@ -29,10 +29,9 @@ add_custom_command(
   DEPENDS ${alir_font_gen} ${alir_font_psf}
   COMMENT "Making the 8x8 font source")
 
-# The code page and the messages: under the console, the lists and the
-# font's generator alike.
-add_library(alir_text STATIC ${alir_root}/console/cp437.cpp ${alir_root}/console/messages.cpp)
-target_include_directories(alir_text PUBLIC ${alir_root})
+# The code page and messages, the lists and the key scripts' reader: they
+# need no font, so the fuzz targets' build uses them too.
+include(${CMAKE_CURRENT_LIST_DIR}/TextLibraries.cmake)
 
 add_library(
   alir_console STATIC
@@ -53,13 +52,8 @@ add_library(
 target_link_libraries(alir_console PUBLIC alir_text)
 
 # The replay backend (key scripts); only programs and tests link a backend.
-add_library(alir_headless STATIC ${alir_root}/console/backend/headless_backend.cpp ${alir_root}/console/backend/replay.cpp
-                                 ${alir_root}/console/backend/key_map.cpp ${alir_root}/console/backend/key_script.cpp)
-target_link_libraries(alir_headless PUBLIC alir_console)
-
-# The word lists and the sentence list: their records and checks.
-add_library(alir_lists STATIC ${alir_root}/lists/motlst_records.cpp ${alir_root}/lists/phrase_list.cpp)
-target_link_libraries(alir_lists PUBLIC alir_text)
+add_library(alir_headless STATIC ${alir_root}/console/backend/headless_backend.cpp ${alir_root}/console/backend/replay.cpp)
+target_link_libraries(alir_headless PUBLIC alir_console alir_key_script)
 
 alir_game_library(alir_frame ${alir_root}/frame/word_list.cpp ${alir_root}/frame/drill_frame.cpp
                   ${alir_root}/frame/exercise_frame.cpp)
