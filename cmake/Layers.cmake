@@ -47,6 +47,8 @@ alir_layer(tests "the tests of the console, the backends and the mains" console 
 alir_layer(bench "the benchmarks: programs that print what they measured" console console/backend lists frame
            games/<game> journal suite suite/tests tests/support)
 
+alir_layer(fuzz "the fuzz targets: the readers of the files a user hands the programs" console console/backend lists)
+
 set(alir_test_includes console/backend tests/support)
 
 alir_library(SDL "^SDL" console/backend/sdl_backend.cpp console/backend/unmanaged_x.cpp tests/backend/
