@@ -129,6 +129,7 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   replay.random_keys = options.random_keys;
   replay.log = sink.log.get();
   replay.png = write_png;
+  replay.program = ProgramBuild{name, ALIR_VERSION};
   const ReplayResult result = run_replay(game, std::move(script), replay);
   const int status = result.status;
   bool written = write_final_screen(options, result.screen, name);
@@ -197,7 +198,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   std::optional<KeyRecording> recording;
   if (record_file) {
     // Said at once, in the window too; the game goes on.
-    recording.emplace(*record_file, backend->start_time_of_day(), [&](const std::string& reason) {
+    recording.emplace(*record_file, session, ProgramBuild{name, ALIR_VERSION}, [&](const std::string& reason) {
       cannot_write(name, *options.record, reason);
       backend->show_message(format(tr("cannot write %1: %2"), {*options.record, reason}));
     });

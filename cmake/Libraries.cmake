@@ -47,12 +47,14 @@ add_library(
   ${alir_root}/console/screen.cpp
   ${alir_root}/console/screen_text.cpp
   ${alir_root}/console/session.cpp
+  ${alir_root}/console/sha256.cpp
   ${alir_root}/console/tone_track.cpp
   ${alir_font_cpp})
 target_link_libraries(alir_console PUBLIC alir_text)
 
 # The replay backend (key scripts); only programs and tests link a backend.
-add_library(alir_headless STATIC ${alir_root}/console/backend/headless_backend.cpp ${alir_root}/console/backend/replay.cpp)
+add_library(alir_headless STATIC ${alir_root}/console/backend/headless_backend.cpp ${alir_root}/console/backend/replay.cpp
+                                 ${alir_root}/console/backend/script_origin.cpp)
 target_link_libraries(alir_headless PUBLIC alir_console alir_key_script)
 
 alir_game_library(alir_frame ${alir_root}/frame/word_list.cpp ${alir_root}/frame/drill_frame.cpp

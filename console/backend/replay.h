@@ -7,6 +7,7 @@
 
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/script_origin.h"
 #include "console/event_log.h"
 #include "console/exit_status.h"
 #include "console/run_game.h"
@@ -26,6 +27,9 @@ struct ReplayOptions {
   // How the script's png commands are written; none: they cannot be (the web
   // page has no PNG library).
   PngWriter png;
+  // The program replaying: a script recorded by another program or build,
+  // or with other lists, is said on errors, and replays all the same.
+  std::optional<ProgramBuild> program;
 };
 
 struct ReplayResult {

@@ -50,7 +50,8 @@ title_has() {
 after_last_key() { awk '/^wait/ { t += $2 } /^key/ { k = t } END { print t - k }' "$1"; }
 
 # A recording: the earlier file stays until the first key; a session ended by
-# any signal, even SIGKILL, leaves its keys and its time to the last second.
+# any signal, even SIGKILL, leaves its keys and its time to the last second,
+# under a header that the replay finds to be its own run's.
 for signal in HUP INT TERM KILL; do
   printf 'time 08:00:00\nkey "x"\n' > rec.keys
   start --record rec.keys
@@ -65,7 +66,9 @@ for signal in HUP INT TERM KILL; do
   ends $signal $expected
   [ "$(grep -c '^key DOWN$' rec.keys)" -eq 2 ] || fail "SIG$signal: the keys are not all recorded: $(cat rec.keys)"
   [ "$(after_last_key rec.keys)" -ge 2000 ] || fail "SIG$signal: the time after the last key is lost: $(cat rec.keys)"
-  HOME=$work/home "$program" --replay rec.keys > /dev/null 2>&1 || fail "SIG$signal: the recording does not replay"
+  [ "$(head -n 1 rec.keys)" = "#@ program alir" ] || fail "SIG$signal: the recording does not name its program"
+  HOME=$work/home "$program" --replay rec.keys > /dev/null 2> "$work/replayed" || fail "SIG$signal: the recording does not replay"
+  grep "replay: warning" "$work/replayed" && fail "SIG$signal: the replay takes the recording for another run's"
 done
 
 # A recording on a full disk: said at once, in the window and on standard

@@ -45,11 +45,12 @@ int echo_game(Console& console) {
 // A session's --record file, read back once the session is over.
 class Recording {
  public:
-  explicit Recording(Session& session, int start_time) {
+  explicit Recording(Session& session) {
     std::string reason;
     file_ = KeyRecordingFile::open(path_, reason);
     if (!file_) throw std::runtime_error(reason);
-    recording_.emplace(*file_, start_time, [](const std::string& why) { ADD_FAILURE() << why; });
+    recording_.emplace(*file_, session, ProgramBuild{"record", "test"},
+                       [](const std::string& why) { ADD_FAILURE() << why; });
     session.set_key_recorder(&*recording_);
   }
   std::string finish(VirtualMs end) {
@@ -79,7 +80,7 @@ TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
   {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
     Session session(backend);
-    Recording recording(session, backend.start_time_of_day());
+    Recording recording(session);
     std::thread typist([] {
       for (const char* text : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(37));
@@ -140,7 +141,7 @@ TEST(RecordReplayTest, KeysTypedInPausesAndBurstsReplayToTheSameLogAndScreens) {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
     EventLog log(window_log);
     Session session(backend, &log);
-    Recording recording(session, backend.start_time_of_day());
+    Recording recording(session);
     // Times from the start: alone, in a burst of three, and several during
     // one message.
     const std::vector<std::pair<int, const char*>> keys{{150, "a"},  {400, "b"},  {400, "c"},  {400, "d"},

@@ -63,6 +63,8 @@ test("a run typed into the page replays natively to the same log and screen", as
   const native = replayNatively(program, recorded.script);
   // (The native program says on standard error which word list it reads.)
   assert.equal(native.status, 0, native.errors + recorded.script);
+  assert.match(recorded.script, /^#@ program alir\n#@ version \S+\n#@ MOTLST sha256:[0-9a-f]{64}\n#@ PHRASES none\ntime /);
+  assert.doesNotMatch(native.errors, /replay: warning/, "the page's header is the native run's");
   assert.equal(native.log, recorded.log, recorded.script);
   assert.equal(native.screen, recorded.endScreen, recorded.script);
 
