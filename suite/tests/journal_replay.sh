@@ -47,8 +47,10 @@ if [ -x "$bin/word_grid" ]; then
   [ "$("$alir" journal list | grep -c word_grid)" -eq 2 ] || fail "word_grid alone kept a session"
 fi
 
-# Killed in the middle of its second game, once the first is written.
-"$alir" --replay "$scripts/killed.keys" --player tom > /dev/null 2>&1 &
+# Killed in the middle of its second game, once the first is written (the
+# script holds there, writing into the FIFO "held").
+mkfifo "$data/held"
+(cd "$data" && exec "$alir" --replay "$scripts/killed.keys" --player tom) > /dev/null 2>&1 &
 pid=$!
 i=0
 until "$alir" journal list | grep -q "^TOM: 1 session"; do
