@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   alir::KeyScriptWriter writer(script.start_time.value_or(0));
-  std::string recorded = writer.header();
+  std::string recorded = writer.header(script.origin);
   alir::VirtualMs t = 0;
   for (const auto& c : script.commands) {
     switch (c.kind) {
@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   recorded += writer.end(t);
   const alir::KeyScript again = alir::parse_key_script(recorded);
   expect(again.start_time == script.start_time.value_or(0), "a recording keeps the time of day");
+  expect(again.origin == script.origin, "a recording reads back as made where it was made");
   expect(keys_of(again) == keys_of(script), "a recording reads back as the keys it wrote");
   return 0;
 }
