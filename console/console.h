@@ -66,6 +66,9 @@ class Console final {
   void graphics_mode();       // 320x200, pixels 0, background black, palette 1
   void clear_screen();
   ScreenMode screen_mode() const { return screen_.mode(); }
+  // Changes with every change of the screen, so that a loop can tell when
+  // what it wrote is still what is shown.
+  std::uint64_t screen_version() const { return screen_.version(); }
   int columns() const { return screen_.columns(); }
   void move_cursor(int row, int col);
   int cursor_row() const { return row_; }
@@ -146,6 +149,8 @@ class Console final {
   int read_number();
 
   // --- time, random numbers, speaker ------------------------------------------
+  // The virtual clock: ms since the session started.
+  VirtualMs now() const { return session_.now(); }
   void pause_ms(int n);
   void count_pause(int n);
   // Ticks of 1 ms, at most n, until a key is waiting (none when one already

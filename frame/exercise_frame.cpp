@@ -55,11 +55,11 @@ void AnswerClock::write(Console& console) {
   console.move_cursor(kAnswerBarRow, 2);
   console.write_field(steps, 3);
   written_steps_ = steps;
-  written_screen_ = console.session().screen().version();
+  written_screen_ = console.screen_version();
 }
 
 std::optional<KeyStroke> AnswerClock::poll(Console& console, int limit) {
-  const bool as_shown = written_steps_ == steps && written_screen_ == console.session().screen().version();
+  const bool as_shown = written_steps_ == steps && written_screen_ == console.screen_version();
   if (!as_shown || steps >= limit) return console.poll_key();
   return console.poll_key_counting(kPassesPerStep - passes, [this] { advance(); });
 }

@@ -158,16 +158,16 @@ class SuiteMenu {
   // program would; the menu comes back when the game ends.
   void start(std::size_t k) {
     const std::string_view name = suite_games()[k].name;
-    if (book_) book_->game_started(name, console_.session().now());
+    if (book_) book_->game_started(name, console_.now());
     GameOutcome outcome;
     try {
       outcome = run_game(console_.session(), games_(name));
     } catch (const SessionEnded&) {
       // The window closed, or the replay stopped, in the middle of the game.
-      if (book_) book_->game_interrupted(console_.session().now());
+      if (book_) book_->game_interrupted(console_.now());
       throw;
     }
-    if (book_) book_->game_ended(outcome, console_.session().now());
+    if (book_) book_->game_ended(outcome, console_.now());
     message_ = {"", ""};
     if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
     if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu
