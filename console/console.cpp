@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "console/run_game.h"
+
 namespace alir {
 namespace {
 
@@ -354,5 +356,7 @@ void Console::stop_on_error(int code, std::string message) {
   log_event(report_text(EndReport{GameEnd::error, code}));
   throw ProgramEnded{code, std::move(message)};
 }
+
+GameOutcome Console::run_program(const GameEntry& program) { return run_game(session_, program); }
 
 }  // namespace alir

@@ -174,6 +174,10 @@ class Console final {
   [[noreturn]] void chain_program(std::string_view name);
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
+  // Runs another program on a console of its own on this one's session, as
+  // the suite's menu starts a game, and says how it ended; this console's
+  // screen then shows what that program left.
+  GameOutcome run_program(const GameEntry& program);
   void log_event(std::string_view event) { session_.log_event(event); }
   // The folder data files are opened in, the session's: the games the suite
   // starts open theirs there too. Empty: the current folder.

@@ -161,7 +161,7 @@ class SuiteMenu {
     if (book_) book_->game_started(name, console_.now());
     GameOutcome outcome;
     try {
-      outcome = run_game(console_.session(), games_(name));
+      outcome = console_.run_program(games_(name));
     } catch (const SessionEnded&) {
       // The window closed, or the replay stopped, in the middle of the game.
       if (book_) book_->game_interrupted(console_.now());
