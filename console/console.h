@@ -58,9 +58,6 @@ class Console final {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  Session& session() { return session_; }
-  const Session& session() const { return session_; }
-
   // --- screen modes and text ------------------------------------------
   void text_mode(int width);  // 40 or 80 columns, cleared, cursor (1, 1)
   void graphics_mode();       // 320x200, pixels 0, background black, palette 1
@@ -205,6 +202,7 @@ class Console final {
 
  private:
   friend class Session;
+  friend class MainAccess;
   // What the session needs to show this program's screen and take its keys.
   bool blinks() const;
   bool blink_on(VirtualMs t) const;
