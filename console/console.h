@@ -176,13 +176,8 @@ class Console final {
   // screen then shows what that program left.
   GameOutcome run_program(const GameEntry& program);
   void log_event(std::string_view event) { session_.log_event(event); }
-  // The folder data files are opened in, the session's: the games the suite
-  // starts open theirs there too. Empty: the current folder.
-  void set_data_folder(std::string folder) { session_.set_data_folder(std::move(folder)); }
-  void set_file_folder(const std::string& name, std::string folder) {
-    session_.set_file_folder(name, std::move(folder));
-  }
-  const std::string& data_folder() const { return session_.data_folder(); }
+  // Where the data file of that name is opened: the session's folders, which
+  // the suite's main sets for all the games it starts.
   std::string data_path(const std::string& name) const { return session_.data_path(name); }
 
   // --- what the game tells of its play: events of the log ----------------------

@@ -57,7 +57,6 @@ class Session {
   // where it stands.
   void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
   void set_file_folder(const std::string& name, std::string folder) { file_folders_[name] = std::move(folder); }
-  const std::string& data_folder() const { return data_folder_; }
   // Where the data file of that name is opened.
   std::string data_path(const std::string& name) const;
   void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
