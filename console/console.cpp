@@ -15,19 +15,10 @@ constexpr int kStartColumns = 80;    // the programs start from the 80-column te
 
 }  // namespace
 
-Console::Console(Session& session) : session_(session), outer_(session.console_), started_at_(session.now()) {
-  session_.enter(*this);
-}
+Console::Console(Session& session) : session_(session), started_at_(session.now()) { session_.enter(*this); }
 
-Console::~Console() {
-  // What the program left on the screen stays up.
-  if (outer_) {
-    outer_->screen_ = std::move(screen_);
-  } else {
-    session_.left_screen_ = std::move(screen_);
-  }
-  session_.leave(*this);
-}
+// What the program left on the screen stays up.
+Console::~Console() { session_.leave(std::move(screen_)); }
 
 // --- what the session shows -------------------------------------------------
 
@@ -86,7 +77,7 @@ std::uint8_t Console::wait_key() {
   }
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
-  ++session_.keys_read_;
+  session_.key_read();
   if (key.extended()) pending_scan_ = key.scan;
   return key.code;
 }
@@ -126,7 +117,7 @@ std::optional<KeyStroke> Console::take_whole_key() {
   if (buffer_.empty()) return std::nullopt;
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
-  ++session_.keys_read_;
+  session_.key_read();
   return key;
 }
 

@@ -47,7 +47,7 @@ struct TextAt {
 inline constexpr int kPollPassMs = 10;
 inline constexpr std::size_t kKeyBufferSize = 15;
 
-class Console final {
+class Console final : private RunningProgram {
  public:
   // The console of a program that starts now on the session; while it lives
   // the session's keys and frames are its own. When it goes away, what its
@@ -111,7 +111,7 @@ class Console final {
   void xor_image(int x, int y, const Image& image);
 
   // --- keyboard -----------------------------------------------------------
-  bool key_waiting() const;
+  bool key_waiting() const override;
   // The next code; a key without a character gives 0, then its scan code.
   std::uint8_t wait_key();
   // One pass of a polling loop: nothing, or a whole key.
@@ -196,15 +196,17 @@ class Console final {
   void flush_frame() { session_.flush_frame(); }
 
  private:
-  friend class Session;
   friend class MainAccess;
   // What the session needs to show this program's screen and take its keys.
-  bool blinks() const;
-  bool blink_on(VirtualMs t) const;
-  VirtualMs next_blink(VirtualMs t) const;
-  int shown_cursor_row() const;
-  // Gives false when the buffer is full.
-  bool take_key(KeyStroke key);
+  const Screen& screen() const override { return screen_; }
+  bool blinks() const override;
+  bool blink_on(VirtualMs t) const override;
+  VirtualMs next_blink(VirtualMs t) const override;
+  int shown_cursor_row() const override;
+  int shown_cursor_col() const override { return col_; }
+  bool take_key(KeyStroke key) override;
+  void keep_screen(Screen screen) override { screen_ = std::move(screen); }
+
   // The next whole key from the buffer, if any.
   std::optional<KeyStroke> take_whole_key();
   KeyStroke poll_until_key(bool draw_each_pass);
@@ -215,7 +217,6 @@ class Console final {
   std::uint8_t text_colour() const;
 
   Session& session_;
-  Console* outer_;  // the console of the program that started this one
   Screen screen_;
   int row_ = 1;
   int col_ = 1;

@@ -15,15 +15,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/event_log.h"
 #include "console/key.h"
+#include "console/running_program.h"
 #include "console/screen.h"
 
 namespace alir {
-
-class Console;
 
 inline constexpr int kFrameMs = 17;  // frames at most 60 times a second
 
@@ -68,9 +68,22 @@ class Session {
   using EventListener = std::function<void(VirtualMs, std::string_view)>;
   void on_event(EventListener listener) { event_listener_ = std::move(listener); }
 
- private:
-  friend class Console;
+  // --- what a program's console does on its session ----------------------
+  // A program starts on its console, or the one running ends; the screen it
+  // left stays up, with the program that started it or with the session.
+  void enter(RunningProgram& program);
+  void leave(Screen left);
+  void advance(VirtualMs ms);
+  // Passes of pass ms, at most max_passes, until a key is in the buffer, as
+  // advance(pass) in a loop; gives how many passes ran.
+  VirtualMs wait_for_key(VirtualMs pass, VirtualMs max_passes);
+  // Presents the screen if it changed since the last frame.
+  void flush_frame();
+  void speaker(SpeakerCommand command);
+  // The program took a key from its buffer.
+  void key_read() { ++keys_read_; }
 
+ private:
   class Host final : public BackendHost {
    public:
     explicit Host(Session& session) : session_(session) {}
@@ -82,16 +95,6 @@ class Session {
    private:
     Session& session_;
   };
-
-  // A program starts on console, or its console goes away.
-  void enter(Console& console);
-  void leave(Console& console);
-  void advance(VirtualMs ms);
-  // Passes of pass ms, at most max_passes, until a key is in the buffer, as
-  // advance(pass) in a loop; gives how many passes ran.
-  VirtualMs wait_for_key(VirtualMs pass, VirtualMs max_passes);
-  void flush_frame();
-  void speaker(SpeakerCommand command);
 
   // The end of the backend's next step towards t: t, or the moment the
   // backend must act at before it.
@@ -105,8 +108,9 @@ class Session {
   Backend& backend_;
   EventLog* log_;
   Host host_{*this};
-  Console* console_ = nullptr;  // the program running
-  Screen left_screen_;          // shown when no program runs
+  RunningProgram* console_ = nullptr;   // the program running
+  std::vector<RunningProgram*> outer_;  // those that started it, the first one first
+  Screen left_screen_;                  // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
   EventListener event_listener_;
   std::string data_folder_;
