@@ -249,7 +249,7 @@ struct Keeping {
 void listen(Console& console, JournalBook& book) {
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
-  session.on_event([&book](VirtualMs at, std::string_view event) { book.event(at, event); });
+  session.set_report_listener(&book);
 }
 
 // A game's program keeping its sessions: the game's end goes to the book as

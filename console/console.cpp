@@ -302,16 +302,6 @@ void Console::beep() {
   session_.speaker({SpeakerCommand::Kind::beep, 800});
 }
 
-void Console::report_level(int level) { log_event(report_text(LevelReport{level})); }
-
-void Console::report_verdict(AnswerVerdict verdict, std::optional<int> shown) {
-  log_event(report_text(VerdictReport{verdict, shown}));
-}
-
-void Console::report_result(const ResultReport& result) { log_event(report_text(result)); }
-
-void Console::report_end(GameEnd end) { log_event(report_text(EndReport{end, 0})); }
-
 void Console::register_file(DataFile* file) { open_files_.push_back(file); }
 
 void Console::unregister_file(DataFile* file) { std::erase(open_files_, file); }
@@ -330,7 +320,7 @@ void Console::end_program() {
 }
 
 void Console::end_program(GameEnd how) {
-  report_end(how);
+  reporter_.end(how);
   end_program();
 }
 
@@ -344,7 +334,7 @@ void Console::chain_program(std::string_view name) {
 void Console::stop_on_error(int code, std::string message) {
   release_resources();
   flush_frame();
-  log_event(report_text(EndReport{GameEnd::error, code}));
+  session_.report(EndReport{GameEnd::error, code});
   throw ProgramEnded{code, std::move(message)};
 }
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "console/data_file.h"
-#include "console/game_report.h"
+#include "console/game_reporter.h"
 #include "console/image.h"
 #include "console/key.h"
 #include "console/program_end.h"
@@ -180,13 +180,8 @@ class Console final : private RunningProgram {
   // the suite's main sets for all the games it starts.
   std::string data_path(const std::string& name) const { return session_.data_path(name); }
 
-  // --- what the game tells of its play: events of the log ----------------------
-  void report_level(int level);
-  // shown: the value the game shows on its clock at the verdict, if it has one.
-  void report_verdict(AnswerVerdict verdict, std::optional<int> shown = std::nullopt);
-  void report_result(const ResultReport& result);
-  // normal or escape; stop_on_error reports its own end, with its code.
-  void report_end(GameEnd end);
+  // What the game tells of its play: the level, verdicts, results, its end.
+  GameReporter& reporter() { return reporter_; }
 
   // The data files open now; end_program closes them.
   void register_file(DataFile* file);
@@ -217,6 +212,7 @@ class Console final : private RunningProgram {
   std::uint8_t text_colour() const;
 
   Session& session_;
+  GameReporter reporter_{session_};
   Screen screen_;
   int row_ = 1;
   int col_ = 1;

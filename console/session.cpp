@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "console/game_reporter.h"
+
 namespace alir {
 namespace {
 
@@ -24,7 +26,11 @@ const Screen& Session::screen() const { return console_ ? console_->screen() : l
 
 void Session::log_event(std::string_view event) {
   if (log_) log_->write(now_, event);
-  if (event_listener_) event_listener_(now_, event);
+}
+
+void Session::report(const GameReport& report) {
+  log_event(report_text(report));
+  if (report_listener_) report_listener_->reported(now_, report);
 }
 
 void Session::enter(RunningProgram& program) {

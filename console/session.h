@@ -10,7 +10,6 @@
 // program's wait and the next moment the backend says it must act at.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,11 +18,14 @@
 
 #include "console/backend.h"
 #include "console/event_log.h"
+#include "console/game_report.h"
 #include "console/key.h"
 #include "console/running_program.h"
 #include "console/screen.h"
 
 namespace alir {
+
+class ReportListener;
 
 inline constexpr int kFrameMs = 17;  // frames at most 60 times a second
 
@@ -63,10 +65,10 @@ class Session {
   // The keys the programs have taken from the keyboard buffer so far (a key
   // typed into a full buffer is dropped, never read).
   long keys_read() const { return keys_read_; }
-  // Called with every event of the log, written to a file or not (the
-  // journal of the players listens so); empty: none.
-  using EventListener = std::function<void(VirtualMs, std::string_view)>;
-  void on_event(EventListener listener) { event_listener_ = std::move(listener); }
+  // A game's report (console/game_reporter.h): its line of the log, and the
+  // report itself to the listener, if any (the journal of the players).
+  void report(const GameReport& report);
+  void set_report_listener(ReportListener* listener) { report_listener_ = listener; }
 
   // --- what a program's console does on its session ----------------------
   // A program starts on its console, or the one running ends; the screen it
@@ -112,7 +114,7 @@ class Session {
   std::vector<RunningProgram*> outer_;  // those that started it, the first one first
   Screen left_screen_;                  // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
-  EventListener event_listener_;
+  ReportListener* report_listener_ = nullptr;
   std::string data_folder_;
   std::map<std::string, std::string> file_folders_;
 

@@ -120,7 +120,7 @@ void results_screen(Console& console, const ResultsLayout& layout, const Exercis
   write_total(console, layout.perte, totals.perte);
   write_total(console, layout.gain, totals.gain);
   write_total(console, layout.score, totals.score());
-  console.report_result({.gain = totals.gain, .perte = totals.perte, .score = totals.score()});
+  console.reporter().result({.gain = totals.gain, .perte = totals.perte, .score = totals.score()});
   if (layout.extra) {
     write_total(console, {layout.extra->row, layout.extra->col, layout.extra->label}, extra_number);
     console.write_text(layout.extra->suffix);

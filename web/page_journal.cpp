@@ -156,7 +156,7 @@ int play_page_suite(Console& console) {
   }
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
-  session.on_event([](VirtualMs at, std::string_view event) { loaded->event(at, event); });
+  session.set_report_listener(loaded);
   return play_menu(console, built_game, {}, &book, page_list_line);
 }
 

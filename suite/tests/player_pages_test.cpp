@@ -54,7 +54,7 @@ testing::Replay play(MemoryBook& book, const std::string& script) {
   setup.motlst = testing::same_word_records("CHAT");
   return replay(
       [&book](Console& console) {
-        MainAccess::session(console).on_event([&book](VirtualMs at, std::string_view e) { book.event(at, e); });
+        MainAccess::session(console).set_report_listener(&book);
         return play_menu(console, built_game, {}, &book);
       },
       script, setup);
