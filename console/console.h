@@ -175,23 +175,23 @@ class Console final : private RunningProgram {
   // the suite's menu starts a game, and says how it ended; this console's
   // screen then shows what that program left.
   GameOutcome run_program(const GameEntry& program);
-  void log_event(std::string_view event) { session_.log_event(event); }
-  // Where the data file of that name is opened: the session's folders, which
-  // the suite's main sets for all the games it starts.
-  std::string data_path(const std::string& name) const { return session_.data_path(name); }
 
   // What the game tells of its play: the level, verdicts, results, its end.
   GameReporter& reporter() { return reporter_; }
-
-  // The data files open now; end_program closes them.
-  void register_file(DataFile* file);
-  void unregister_file(DataFile* file);
 
   // Presents the screen if it changed since the last frame.
   void flush_frame() { session_.flush_frame(); }
 
  private:
   friend class MainAccess;
+  // A data file is opened through its program's console: the console finds
+  // it, logs its opening and closing, and end_program closes it.
+  friend class DataFile;
+  std::string data_path(const std::string& name) const { return session_.data_path(name); }
+  void log_event(std::string_view event) { session_.log_event(event); }
+  void register_file(DataFile* file);
+  void unregister_file(DataFile* file);
+
   // What the session needs to show this program's screen and take its keys.
   const Screen& screen() const override { return screen_; }
   bool blinks() const override;
