@@ -1,8 +1,8 @@
 // The PC console as a program uses it: text and graphics screens, keyboard,
 // time, random numbers, speaker, files and the end of the program. Every
-// operation the games call is a member of Console; a game is handed one,
-// made for its run on the session (console/session.h), so that each program
-// starts as at start-up.
+// operation the games call is a member of Console or of its reporter; a game
+// is handed one, made for its run on the session (console/session.h), so
+// that each program starts as at start-up, and never sees the session.
 //
 // Time is virtual: pause_ms(n) and count_pause(n) advance the clock by n ms,
 // a poll_key() is one pass of a polling loop and advances it by 10 ms, and
