@@ -10,34 +10,14 @@
 namespace alir {
 namespace {
 
-constexpr VirtualMs kBlinkMs = 267;  // the PC's cursor blinks about twice a second
-constexpr int kStartColumns = 80;    // the programs start from the 80-column text screen
+constexpr int kStartColumns = 80;  // the programs start from the 80-column text screen
 
 }  // namespace
 
-Console::Console(Session& session) : session_(session), started_at_(session.now()) { session_.enter(*this); }
+Console::Console(Session& session) : ProgramTerminal(session.now()), session_(session) { session_.enter(*this); }
 
 // What the program left on the screen stays up.
 Console::~Console() { session_.leave(std::move(screen_)); }
-
-// --- what the session shows -------------------------------------------------
-
-bool Console::blink_on(VirtualMs t) const { return ((t - started_at_) / kBlinkMs) % 2 == 0; }
-
-VirtualMs Console::next_blink(VirtualMs t) const { return started_at_ + ((t - started_at_) / kBlinkMs + 1) * kBlinkMs; }
-
-bool Console::blinks() const { return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells()); }
-
-int Console::shown_cursor_row() const {
-  const bool cursor = !screen_.is_graphics() && !cursor_hidden_ && col_ <= screen_.columns();
-  return cursor ? row_ : 0;
-}
-
-bool Console::take_key(KeyStroke key) {
-  if (buffer_.size() >= kKeyBufferSize) return false;
-  buffer_.push_back(key);
-  return true;
-}
 
 // --- time ---------------------------------------------------------------------
 
@@ -65,8 +45,6 @@ void Console::seed_random() {
 }
 
 // --- keyboard -----------------------------------------------------------------
-
-bool Console::key_waiting() const { return pending_scan_.has_value() || !buffer_.empty(); }
 
 std::uint8_t Console::wait_key() {
   session_.wait_for_key(kPollPassMs, std::numeric_limits<VirtualMs>::max());

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,9 +44,8 @@ struct TextAt {
 };
 
 inline constexpr int kPollPassMs = 10;
-inline constexpr std::size_t kKeyBufferSize = 15;
 
-class Console final : private RunningProgram {
+class Console final : private ProgramTerminal {
  public:
   // The console of a program that starts now on the session; while it lives
   // the session's keys and frames are its own. When it goes away, what its
@@ -111,7 +109,7 @@ class Console final : private RunningProgram {
   void xor_image(int x, int y, const Image& image);
 
   // --- keyboard -----------------------------------------------------------
-  bool key_waiting() const override;
+  using ProgramTerminal::key_waiting;
   // The next code; a key without a character gives 0, then its scan code.
   std::uint8_t wait_key();
   // One pass of a polling loop: nothing, or a whole key.
@@ -192,16 +190,6 @@ class Console final : private RunningProgram {
   void register_file(DataFile* file);
   void unregister_file(DataFile* file);
 
-  // What the session needs to show this program's screen and take its keys.
-  const Screen& screen() const override { return screen_; }
-  bool blinks() const override;
-  bool blink_on(VirtualMs t) const override;
-  VirtualMs next_blink(VirtualMs t) const override;
-  int shown_cursor_row() const override;
-  int shown_cursor_col() const override { return col_; }
-  bool take_key(KeyStroke key) override;
-  void keep_screen(Screen screen) override { screen_ = std::move(screen); }
-
   // The next whole key from the buffer, if any.
   std::optional<KeyStroke> take_whole_key();
   KeyStroke poll_until_key(bool draw_each_pass);
@@ -213,22 +201,11 @@ class Console final : private RunningProgram {
 
   Session& session_;
   GameReporter reporter_{session_};
-  Screen screen_;
-  int row_ = 1;
-  int col_ = 1;
   std::uint8_t attr_ = 0x07;  // text modes
   std::uint8_t graphics_fg_ = 3;
   WrapRule wrap_rule_ = WrapRule::teletype;
-  bool cursor_hidden_ = false;
   int pen_x_ = 0;
   int pen_y_ = 0;
-
-  std::deque<KeyStroke> buffer_;
-  std::optional<std::uint8_t> pending_scan_;
-
-  // The blinking keeps time from the program's start, so that a program run
-  // after another one wakes up at the same moments as when it runs alone.
-  VirtualMs started_at_;
   bool tone_on_ = false;
   Random random_;
   std::vector<DataFile*> open_files_;

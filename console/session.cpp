@@ -33,7 +33,7 @@ void Session::report(const GameReport& report) {
   if (report_listener_) report_listener_->reported(now_, report);
 }
 
-void Session::enter(RunningProgram& program) {
+void Session::enter(ProgramTerminal& program) {
   if (console_) outer_.push_back(console_);
   console_ = &program;
   shown_version_ = 0;  // a program's first screen is always shown
@@ -76,7 +76,7 @@ bool Session::frame_pending() const {
 }
 
 void Session::present_now() {
-  const RunningProgram& c = *console_;
+  const ProgramTerminal& c = *console_;
   shown_blink_ = c.blink_on(now_);
   backend_.present(c.screen(), now_, shown_blink_, c.shown_cursor_row(), c.shown_cursor_col());
   // Only a changed screen is held for its frame. Blinking is the

@@ -20,7 +20,7 @@
 #include "console/event_log.h"
 #include "console/game_report.h"
 #include "console/key.h"
-#include "console/running_program.h"
+#include "console/program_terminal.h"
 #include "console/screen.h"
 
 namespace alir {
@@ -73,7 +73,7 @@ class Session {
   // --- what a program's console does on its session ----------------------
   // A program starts on its console, or the one running ends; the screen it
   // left stays up, with the program that started it or with the session.
-  void enter(RunningProgram& program);
+  void enter(ProgramTerminal& program);
   void leave(Screen left);
   void advance(VirtualMs ms);
   // Passes of pass ms, at most max_passes, until a key is in the buffer, as
@@ -110,9 +110,9 @@ class Session {
   Backend& backend_;
   EventLog* log_;
   Host host_{*this};
-  RunningProgram* console_ = nullptr;   // the program running
-  std::vector<RunningProgram*> outer_;  // those that started it, the first one first
-  Screen left_screen_;                  // shown when no program runs
+  ProgramTerminal* console_ = nullptr;   // the program running
+  std::vector<ProgramTerminal*> outer_;  // those that started it, the first one first
+  Screen left_screen_;                   // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
   ReportListener* report_listener_ = nullptr;
   std::string data_folder_;
