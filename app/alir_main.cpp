@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_main.h"
+#include "console/backend/main_access.h"
 #include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/program_folder.h"
@@ -43,13 +44,13 @@ void say_skipped(const alir::FoundList& list) {
   for (const std::string& why : list.skipped) std::cerr << alir::format(alir::tr("alir: skipped %1"), {why}) << "\n";
 }
 
-// Finds MOTLST and PHRASES, tells the console where, says on standard error
+// Finds MOTLST and PHRASES, tells the session where, says on standard error
 // which lists the games read, and gives the menu's line on the word list.
-std::string find_lists(alir::Console& console) {
+std::string find_lists(alir::Session& session) {
   const alir::WordPlaces places = list_places();
   const alir::FoundList words = alir::find_list(places, "MOTLST", alir::word_list_problem);
   say_skipped(words);
-  console.set_data_folder(folder_for_console(places, words));
+  session.set_data_folder(folder_for_console(places, words));
   const std::size_t count = alir::motlst::distinct_words(words.bytes);
   if (words.found) {
     const std::string path = (words.folder / "MOTLST").lexically_normal().string();
@@ -68,7 +69,7 @@ std::string find_lists(alir::Console& console) {
       });
   say_skipped(sentences);
   if (sentences.found) {
-    console.set_file_folder("PHRASES", folder_for_console(places, sentences));
+    session.set_file_folder("PHRASES", folder_for_console(places, sentences));
     std::cerr << alir::format(alir::tr("alir: sentence list %1"),
                               {(sentences.folder / "PHRASES").lexically_normal().string()})
               << "\n";
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   return alir::suite_main(
       argc, argv, "alir",
       [](alir::Console& console, alir::PlayerBook* book) {
-        const std::string list_line = find_lists(console);
+        const std::string list_line = find_lists(alir::MainAccess::session(console));
         // What the game's own program would print on standard error.
         return alir::play_menu(
             console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book,

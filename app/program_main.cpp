@@ -14,6 +14,7 @@
 #include "app/key_recording.h"
 #include "app/options.h"
 #include "console/backend/key_script.h"
+#include "console/backend/main_access.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/exit_status.h"
@@ -249,8 +250,9 @@ struct Keeping {
 // The book listens to the session the program runs on, whose start of day
 // gives the sessions' times.
 void listen(Console& console, JournalBook& book) {
-  book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
-  console.session().on_event([&book](VirtualMs at, std::string_view event) { book.event(at, event); });
+  Session& session = MainAccess::session(console);
+  book.set_stamp(local_time_stamp(session.start_time_of_day()));
+  session.set_report_listener(&book);
 }
 
 // A game's program keeping its sessions: the game's end goes to the book as
@@ -258,20 +260,19 @@ void listen(Console& console, JournalBook& book) {
 GameEntry kept_game(const std::string& name, const GameEntry& game, JournalBook& book) {
   return [name, game, &book](Console& console) {
     listen(console, book);
-    Session& session = console.session();
-    book.game_started(name, session.now());
+    book.game_started(name, console.now());
     try {
       const int code = game(console);
-      book.game_ended({GameOutcome::Kind::exited, code, {}, {}}, session.now());
+      book.game_ended({GameOutcome::Kind::exited, code, {}, {}}, console.now());
       return code;
     } catch (const ProgramEnded& end) {
-      book.game_ended({GameOutcome::Kind::exited, end.code, end.error, {}}, session.now());
+      book.game_ended({GameOutcome::Kind::exited, end.code, end.error, {}}, console.now());
       throw;
     } catch (const ProgramChained& chain) {
-      book.game_ended({GameOutcome::Kind::chained, 0, {}, chain.name}, session.now());
+      book.game_ended({GameOutcome::Kind::chained, 0, {}, chain.name}, console.now());
       throw;
     } catch (const SessionEnded&) {
-      book.game_interrupted(session.now());
+      book.game_interrupted(console.now());
       throw;
     }
   };
@@ -332,7 +333,7 @@ int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry&
     try {
       return suite(console, book);
     } catch (const SessionEnded&) {
-      book->game_interrupted(console.session().now());
+      book->game_interrupted(console.now());
       throw;
     }
   });

@@ -158,9 +158,9 @@ class SuiteMenu {
   // program would; the menu comes back when the game ends.
   void start(std::size_t k) {
     const std::string_view name = suite_games()[k].name;
-    if (book_) book_->game_started(name, console_.session().now());
-    const GameOutcome outcome = run_game(console_.session(), games_(name));
-    if (book_) book_->game_ended(outcome, console_.session().now());
+    if (book_) book_->game_started(name, console_.now());
+    const GameOutcome outcome = console_.run_program(games_(name));
+    if (book_) book_->game_ended(outcome, console_.now());
     message_ = {"", ""};
     if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
     if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/run_game.h"
 #include "journal/player_book.h"
 
 namespace alir {

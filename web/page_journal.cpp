@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "console/backend/main_access.h"
 #include "journal/csv_export.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
@@ -153,8 +154,9 @@ int play_page_suite(Console& console) {
     book.load();
     loaded = &book;
   }
-  book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
-  console.session().on_event([](VirtualMs at, std::string_view event) { loaded->event(at, event); });
+  Session& session = MainAccess::session(console);
+  book.set_stamp(local_time_stamp(session.start_time_of_day()));
+  session.set_report_listener(loaded);
   return play_menu(console, built_game, {}, &book, page_list_line);
 }
 

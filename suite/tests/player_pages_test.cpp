@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/backend/main_access.h"
 #include "journal/recording_book.h"
 #include "suite/menu.h"
 #include "suite/results_page.h"
@@ -53,7 +54,7 @@ testing::Replay play(MemoryBook& book, const std::string& script) {
   setup.motlst = testing::same_word_records("CHAT");
   return replay(
       [&book](Console& console) {
-        console.session().on_event([&book](VirtualMs at, std::string_view e) { book.event(at, e); });
+        MainAccess::session(console).set_report_listener(&book);
         return play_menu(console, built_game, {}, &book);
       },
       script, setup);

@@ -72,7 +72,7 @@ TEST_F(KeyRecordingTest, WhatIsWrittenReplaysUpToTheLastSecond) {
   KeyRecording recording(*file, session, kProgram, [&](const std::string& why) { failures.push_back(why); });
   session.set_key_recorder(&recording);
   Console console(session);
-  console.set_data_folder(lists.string());  // as the suite finds its lists once it runs
+  session.set_data_folder(lists.string());  // as the suite finds its lists once it runs
   window.type_at(600, char_key('a'));
   window.type_at(2000, extended_key(keys::kScanUp));
   auto run_to = [&](VirtualMs t) {

@@ -89,8 +89,8 @@ TEST_F(MenuHandover, TheFailureIsShownOnTheScreen) {
   Console console(session);
   console.graphics_mode();
   show_chain_failure(console, "MENU.EXE", {folder_ / "MENU.EXE", "it is missing"});
-  const std::string screen = screen_as_text(console.session().screen());
-  EXPECT_EQ(console.session().screen().mode(), ScreenMode::text80);
+  const std::string screen = screen_as_text(session.screen());
+  EXPECT_EQ(session.screen().mode(), ScreenMode::text80);
   EXPECT_NE(screen.find(" Impossible de lancer MENU.EXE :"), std::string::npos) << screen;
   EXPECT_NE(screen.find(" " + (folder_ / "MENU.EXE").string()), std::string::npos);
   EXPECT_NE(screen.find(" it is missing"), std::string::npos);

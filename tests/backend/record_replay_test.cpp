@@ -15,6 +15,7 @@
 
 #include "app/key_recording.h"
 #include "console/backend/key_script.h"
+#include "console/backend/main_access.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/console.h"
@@ -116,7 +117,7 @@ struct MessageGame {
       ++passes;
       auto key = console.poll_key();
       if (!key) continue;
-      screens.push_back(screen_as_text(console.session().screen()));
+      screens.push_back(screen_as_text(MainAccess::session(console).screen()));
       console.move_cursor(1 + read % 20, 1);
       console.write_text(std::to_string(key->code) + " after " + std::to_string(passes) + "   ");
       console.move_cursor(22, 1);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/backend/main_access.h"
 #include "console/backend/replay.h"
 #include "console/console.h"
 #include "console/sha256.h"
@@ -67,7 +68,7 @@ TEST_F(ScriptOriginTest, AListIsNamedByItsDigestOrNone) {
 // its first key.
 TEST_F(ScriptOriginTest, AReplaySaysHowItsRunDiffersAndReplaysAllTheSame) {
   const GameEntry game = [this](Console& console) {
-    console.set_data_folder(folder.string());
+    MainAccess::session(console).set_data_folder(folder.string());
     for (;;) {
       if (console.poll_key()) return 0;
     }

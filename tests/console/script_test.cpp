@@ -140,12 +140,12 @@ TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
   console.set_colour(1);
   console.move_cursor(3, 1);
   console.write_text("\xDB");
-  const ScreenText text = read_screen(console.session().screen());
+  const ScreenText text = read_screen(session.screen());
   EXPECT_EQ(text.rows[0].substr(0, 3), U"Ab ");
   EXPECT_EQ(text.colours[0].substr(0, 3), "22.");
   EXPECT_EQ(text.rows[1].substr(0, 3), U"\u2500\u00A4 ");  // a line through the middle is the box character
   EXPECT_EQ(text.rows[2][0], U'\u2588');
-  const std::string dump = screen_as_text(console.session().screen());
+  const std::string dump = screen_as_text(session.screen());
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 51);
 }
 
