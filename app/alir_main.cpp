@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_main.h"
+#include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/program_folder.h"
 #include "journal/journal.h"
@@ -80,7 +81,7 @@ int journal_main(int argc, char** argv) {
   const auto path = alir::journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!path) {
     std::cerr << alir::tr("alir journal: neither XDG_DATA_HOME nor HOME is set") << "\n";
-    return 1;
+    return alir::kExitFailed;
   }
   const auto title = [](std::string_view game) {
     for (const alir::SuiteGame& g : alir::suite_games()) {

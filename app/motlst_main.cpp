@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/exit_status.h"
 #include "console/messages.h"
 #include "lists/motlst_files.h"
 #include "lists/motlst_records.h"
@@ -37,12 +38,12 @@ const char* usage_text() {
 
 int usage() {
   std::cerr << usage_text();
-  return 2;
+  return alir::kExitUsage;
 }
 
 int fail(const std::string& message) {
   std::cerr << "motlst: " << message << "\n";
-  return 1;
+  return alir::kExitFailed;
 }
 
 // The player's own folder, made when missing; empty when there is no home.
@@ -74,7 +75,7 @@ int build(const std::string& list_path, const std::string& out_path, bool force)
                                               {out_path, words})
                                : alir::format(alir::tr("%1: %2 words"), {out_path, words}))
             << "\n";
-  return 0;
+  return alir::kExitOk;
 }
 
 int install(const std::string& list_path, bool force) {
@@ -82,7 +83,7 @@ int install(const std::string& list_path, bool force) {
   if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
   const std::string target = (*folder / "MOTLST").string();
   const int status = build(list_path, target, force);
-  if (status == 0)
+  if (status == alir::kExitOk)
     std::cout << alir::format(alir::tr("alir now plays with %1 (delete it to go back to the shipped list)"), {target})
               << "\n";
   return status;
@@ -110,7 +111,7 @@ int list_or_check(const std::string& path, bool list) {
                                 {path, std::to_string(bytes.size() / kRecordSize)})
                 << "\n";
   }
-  return problems.empty() ? 0 : 1;
+  return problems.empty() ? alir::kExitOk : alir::kExitFailed;
 }
 
 // Checks a sentence list, and with install copies it, as checked, into the
@@ -133,7 +134,7 @@ int phrases(const std::string& path, bool install) {
   std::cout << alir::format(alir::tr("%1: %2 sentences, played in this order and then again"),
                             {path, std::to_string(parsed.sentences.size())})
             << "\n";
-  if (!install) return 0;
+  if (!install) return alir::kExitOk;
   const auto folder = own_folder();
   if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
   const std::string target = (*folder / "PHRASES").string();
@@ -142,7 +143,7 @@ int phrases(const std::string& path, bool install) {
   std::cout << alir::format(alir::tr("phrase_rebuild now plays %1 (delete it to go back to its own sentences)"),
                             {target})
             << "\n";
-  return 0;
+  return alir::kExitOk;
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << usage_text();
-    return 0;
+    return alir::kExitOk;
   }
   bool force = false;
   if (args.size() >= 2 && args[1] == "--force") {

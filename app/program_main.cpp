@@ -16,6 +16,7 @@
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
+#include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/output_file.h"
 #include "console/png_file.h"
@@ -105,24 +106,24 @@ bool write_final_screen(const Options& options, const Screen& screen, const std:
   return written;
 }
 
-// A run whose own status is 0 but some of whose output was lost ends with 2.
-int with_output(int status, bool written) { return status == 0 && !written ? 2 : status; }
+// A run that ended well but lost some of its output ends with a file error.
+int with_output(int status, bool written) { return status == kExitOk && !written ? kExitFileError : status; }
 
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
   if (!read_all(*options.replay, text)) {
     std::cerr << format(tr("%1: cannot read the key script %2"), {name, *options.replay}) << "\n";
-    return 2;
+    return kExitFileError;
   }
   KeyScript script;
   try {
     script = parse_key_script(text);
   } catch (const ScriptError& e) {
     std::cerr << name << ": " << *options.replay << ": " << e.what() << "\n";
-    return 2;
+    return kExitUsage;
   }
   LogSink sink(options.log);
-  if (!writable(sink, options, name)) return 2;
+  if (!writable(sink, options, name)) return kExitFileError;
   ReplayOptions replay;
   replay.start_time = options.start_time;
   replay.random_keys = options.random_keys;
@@ -147,15 +148,16 @@ void hold_chain_failure(Session& session, SdlBackend& backend, const std::string
 }
 
 // On failure the message goes to standard error and on the screen, which
-// stays up until a key; the exit code is then 1. The window closes before
-// the other program opens its own, so a failed start opens a new one.
+// stays up until a key; the program then ends with kExitFailed. The window
+// closes before the other program opens its own, so a failed start opens a
+// new one.
 int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
   ChainTarget target = find_beside(program_folder(), program);
   if (!target.problem.empty()) {
     std::cerr << chain_failure_text(name, target) << "\n";
     hold_chain_failure(session, *backend, program, target);
-    return 1;
+    return kExitFailed;
   }
   backend.reset();
   target.problem = exec_program(target.path);
@@ -163,21 +165,21 @@ int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBa
   try {
     backend = std::make_unique<SdlBackend>(window);
   } catch (const NoDisplay&) {
-    return 1;
+    return kExitFailed;
   }
   Session fresh(*backend);
   hold_chain_failure(fresh, *backend, program, target);
-  return 1;
+  return kExitFailed;
 }
 
 int in_window(const Options& options, const std::string& name, const GameEntry& game) {
   LogSink sink(options.log);
-  if (!writable(sink, options, name)) return 2;
+  if (!writable(sink, options, name)) return kExitFileError;
   std::unique_ptr<KeyRecordingFile> record_file;
   if (options.record) {
     std::string reason;
     record_file = KeyRecordingFile::open(*options.record, reason);
-    if (!record_file) return cannot_write(name, *options.record, reason), 2;
+    if (!record_file) return cannot_write(name, *options.record, reason), kExitFileError;
   }
   std::unique_ptr<SdlBackend> backend;
   WindowOptions window = options.window;
@@ -189,7 +191,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
                            "%1 --replay FILE"),
                         {name, e.what()})
               << "\n";
-    return 1;
+    return kExitFailed;
   }
   Session session(*backend, sink.log.get());
   std::optional<KeyRecording> recording;
@@ -210,7 +212,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   session.set_key_recorder(nullptr);
   bool written = !recording || recording->finish(session.now());
   written = sink.close(options, name) && written;
-  if (!outcome) return with_output(0, written);
+  if (!outcome) return with_output(kExitOk, written);
   if (outcome->kind == GameOutcome::Kind::chained) return chain_to(outcome->program, session, backend, window, name);
   if (!outcome->error.empty()) {
     std::cerr << outcome->error << "\n";
@@ -283,16 +285,16 @@ std::variant<Options, int> read_options(int argc, char** argv, const std::string
     Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
       std::cout << usage_text(name, word_list_places);
-      return 0;
+      return kExitOk;
     }
     if (options.version) {
       std::cout << name << " (alir) " << ALIR_VERSION << "\n";
-      return 0;
+      return kExitOk;
     }
     return options;
   } catch (const std::invalid_argument& e) {
     std::cerr << name << ": " << e.what() << "\n" << format(tr("%1 --help lists the options"), {name}) << "\n";
-    return 2;
+    return kExitUsage;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "console/exit_status.h"
 #include "console/messages.h"
 #include "journal/journal.h"
 #include "lists/motlst_files.h"
@@ -38,7 +39,7 @@ int list(Journal& journal, std::ostream& out) {
     }
   }
   if (!any) out << tr("no player yet") << "\n";
-  return 0;
+  return kExitOk;
 }
 
 // Written into a fresh temporary beside FILE, then put in its place, so
@@ -50,17 +51,17 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
   const std::string csv = journal_csv(sessions, title);
   if (file == "-") {
     out << csv;
-    return 0;
+    return kExitOk;
   }
   // The teacher named the file to replace: a read-only one is replaced too,
   // and stays read-only.
   motlst::Replacement replacement(file, "", true);
   if (!replacement.commit(csv)) {
     err << format(tr("alir journal: %1"), {*replacement.error()}) << "\n";
-    return 1;
+    return kExitFailed;
   }
   out << format(tr("%1: %2 sessions"), {file, std::to_string(sessions.size())}) << "\n";
-  return 0;
+  return kExitOk;
 }
 
 int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& out, std::ostream& err) {
@@ -73,17 +74,17 @@ int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& o
   }
   if (!found) {
     err << format(tr("alir journal: no player named %1 (alir journal list shows them)"), {typed}) << "\n";
-    return 1;
+    return kExitFailed;
   }
   if (!yes) {
     err << format(tr("alir journal: this removes %1 and their %2 sessions for good; to do it, add --yes"),
                   {found->name, std::to_string(found->sessions)})
         << "\n";
-    return 1;
+    return kExitFailed;
   }
   const int removed = journal.forget(found->name);
   out << format(tr("%1 forgotten: %2 sessions removed"), {found->name, std::to_string(removed)}) << "\n";
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace
@@ -97,11 +98,11 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
       command == "forget" && (args.size() == 2 || (args.size() == 3 && args[2] == "--yes")) && args[1] != "--yes";
   if (command == "--help" && args.size() == 1) {
     out << usage();
-    return 0;
+    return kExitOk;
   }
   if (!listing && !exporting && !forgetting) {
     err << usage();
-    return 2;
+    return kExitUsage;
   }
   try {
     Journal journal(path);
@@ -110,7 +111,7 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
     return forget(journal, args[1], args.size() == 3, out, err);
   } catch (const JournalError& e) {
     err << format(tr("alir journal: %1"), {e.what()}) << "\n";
-    return 1;
+    return kExitFailed;
   }
 }
 

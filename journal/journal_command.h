@@ -13,8 +13,9 @@
 
 namespace alir {
 
-// args: what follows "journal". Gives the exit status: 0, 1 when the
-// journal cannot be used (or forget lacks --yes), 2 for a wrong command line.
+// args: what follows "journal". Gives the exit status: kExitFailed when the
+// journal cannot be used (or forget lacks --yes), kExitUsage for a wrong
+// command line.
 int journal_command(const std::vector<std::string>& args, const std::filesystem::path& path, const GameTitle& title,
                     std::ostream& out, std::ostream& err);
 

@@ -14,6 +14,7 @@
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/event_log.h"
+#include "console/exit_status.h"
 #include "console/font.h"
 #include "console/screen_text.h"
 #include "web/page_journal.h"
@@ -124,7 +125,7 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text) {
     script = alir::parse_key_script(text);
   } catch (const alir::ScriptError& e) {
     last_run.errors = std::string("script: ") + e.what() + "\n";
-    return 2;
+    return alir::kExitUsage;
   }
   alir::ReplayOptions options;
   options.errors = &errors;
@@ -171,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font() { return alir::font8x8()[0]
 
 int main() {
   ::mkdir(kFolder, 0755);
-  if (::chdir(kFolder) != 0 || alir_use_shipped_word_list() == 0) return 1;
+  if (::chdir(kFolder) != 0 || alir_use_shipped_word_list() == 0) return alir::kExitFailed;
   for (;;) {
     alir::BrowserBackend backend;
     RunRecord run(backend.start_time_of_day());

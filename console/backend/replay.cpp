@@ -19,9 +19,9 @@ ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOpt
     if (end.why == SessionEnded::Why::script_done) session.log_event("stop");
   }
   if (backend.check_failed()) {
-    result.status = kCheckFailedStatus;
-  } else if (result.status == 0 && backend.output_failed()) {
-    result.status = kOutputFailedStatus;
+    result.status = kExitCheckFailed;
+  } else if (result.status == kExitOk && backend.output_failed()) {
+    result.status = kExitFileError;
   }
   result.screen = session.screen();
   result.end = session.now();
