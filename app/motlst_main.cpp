@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/standard_output.h"
 #include "console/exit_status.h"
 #include "console/messages.h"
 #include "lists/motlst_files.h"
@@ -146,11 +147,8 @@ int phrases(const std::string& path, bool install) {
   return alir::kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  alir::init_messages();
-  std::vector<std::string> args(argv + 1, argv + argc);
+// The command of the command line; gives the exit status.
+int run(std::vector<std::string> args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << usage_text();
     return alir::kExitOk;
@@ -169,4 +167,14 @@ int main(int argc, char** argv) {
   if (command == "phrases" && args.size() == 3 && (args[1] == "check" || args[1] == "install"))
     return phrases(args[2], args[1] == "install");
   return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  alir::init_messages();
+  // What motlst says of a list on standard error is its result too.
+  return alir::with_checked_output(
+      "motlst", [=] { return run(std::vector<std::string>(argv + 1, argv + argc)); },
+      alir::ResultStreams::output_and_errors);
 }

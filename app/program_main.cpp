@@ -1,8 +1,6 @@
 #include "app/program_main.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +11,7 @@
 #include "app/chain.h"
 #include "app/key_recording.h"
 #include "app/options.h"
+#include "app/standard_output.h"
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
@@ -50,13 +49,6 @@ bool cannot_write(const std::string& name, const std::string& path, const std::s
   return false;
 }
 
-// Standard output, written and flushed; false, once said, when it refused.
-bool stdout_written(const std::string& name) {
-  errno = 0;
-  if (std::cout.flush()) return true;
-  return cannot_write(name, tr("standard output"), errno != 0 ? std::strerror(errno) : tr("write error"));
-}
-
 // The event log goes to a file or, for "-", to standard output.
 struct LogSink {
   std::unique_ptr<OutputFile> file;
@@ -75,9 +67,11 @@ struct LogSink {
   // A log was asked for and its file could not be made.
   bool failed() const { return !log && !reason.empty(); }
   // At the end of the run: false, once said, when some of the log was lost.
+  // A log on standard output is written out before a hand-over can replace
+  // the program.
   bool close(const Options& options, const std::string& name) {
     if (!log) return true;
-    if (!file) return stdout_written(name);
+    if (!file) return standard_output_written(name);
     return file->close(reason) || cannot_write(name, *options.log, reason);
   }
 };
@@ -133,7 +127,6 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   const int status = result.status;
   bool written = write_final_screen(options, result.screen, name);
   written = sink.close(options, name) && written;
-  written = stdout_written(name) && written;
   return with_output(status, written);
 }
 
