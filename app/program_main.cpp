@@ -1,8 +1,12 @@
 #include "app/program_main.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -18,6 +22,7 @@
 #include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/output_file.h"
+#include "console/plain_file.h"
 #include "console/png_file.h"
 #include "console/program_folder.h"
 #include "console/render.h"
@@ -27,19 +32,26 @@
 namespace alir {
 namespace {
 
-bool read_all(const std::string& path, std::string& out) {
-  // A read that fails midway (a folder opens, then cannot be read) throws.
-  try {
-    if (path == "-") {
-      out.assign(std::istreambuf_iterator<char>(std::cin), {});
-      return true;
+// Reads the key script at path ("-": standard input) into out; gives why it
+// could not.
+std::optional<std::string> read_key_script(const std::string& path, std::string& out) {
+  if (path == "-") {
+    out.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return std::nullopt;
+  }
+  const PlainFile file = open_plain_file(path, O_RDONLY);
+  if (file.fd < 0) return plain_file_failure(file);
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : 0;
+      ::close(file.fd);
+      if (error != 0) return std::strerror(error);
+      return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-  } catch (const std::ios_base::failure&) {
-    return false;
+    out.append(chunk, static_cast<std::size_t>(n));
   }
 }
 
@@ -105,8 +117,8 @@ int with_output(int status, bool written) { return status == kExitOk && !written
 
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
-  if (!read_all(*options.replay, text)) {
-    std::cerr << format(tr("%1: cannot read the key script %2"), {name, *options.replay}) << "\n";
+  if (const auto why = read_key_script(*options.replay, text)) {
+    std::cerr << format(tr("%1: cannot read the key script %2: %3"), {name, *options.replay, *why}) << "\n";
     return kExitFileError;
   }
   KeyScript script;

@@ -10,14 +10,15 @@
 #include <filesystem>
 
 #include "console/messages.h"
+#include "console/plain_file.h"
 
 namespace alir::motlst {
 namespace {
 
 std::string reason(int err) { return std::strerror(err); }
 
-std::string cannot_read(const std::string& path, int err) {
-  return format(tr("cannot read %1: %2"), {path, reason(err)});
+std::string cannot_read(const std::string& path, const std::string& why) {
+  return format(tr("cannot read %1: %2"), {path, why});
 }
 
 // The file descriptor of a file opened for reading, or the reason it is not
@@ -31,13 +32,9 @@ struct Input {
 };
 
 void open_input(const std::string& path, Input& in) {
-  in.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in.fd < 0) {
-    in.error = cannot_read(path, errno);
-    return;
-  }
-  struct stat st {};
-  if (::fstat(in.fd, &st) == 0 && S_ISDIR(st.st_mode)) in.error = format(tr("cannot read %1: it is a folder"), {path});
+  const PlainFile file = open_plain_file(path, O_RDONLY);
+  in.fd = file.fd;
+  if (in.fd < 0) in.error = cannot_read(path, plain_file_failure(file));
 }
 
 std::string too_large(const std::string& path) {
@@ -109,7 +106,7 @@ std::optional<std::string> read_lines(const std::string& path,
   for (;;) {
     const ssize_t n = ::read(in.fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return cannot_read(path, errno);
+    if (n < 0) return cannot_read(path, reason(errno));
     if (n == 0) break;
     total += static_cast<std::size_t>(n);
     if (total > kMaxListBytes) return too_large(path);
@@ -140,7 +137,7 @@ std::optional<std::string> read_bounded(const std::string& path, std::string& by
   for (;;) {
     const ssize_t n = ::read(in.fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return cannot_read(path, errno);
+    if (n < 0) return cannot_read(path, reason(errno));
     if (n == 0) return std::nullopt;
     if (bytes.size() + static_cast<std::size_t>(n) > kMaxListBytes) return too_large(path);
     bytes.append(chunk, static_cast<std::size_t>(n));
