@@ -144,7 +144,8 @@ std::optional<std::string> read_bounded(const std::string& path, std::string& by
   }
 }
 
-Replacement::Replacement(std::string path, const std::string& input, bool force) : path_(std::move(path)) {
+Replacement::Replacement(std::string path, const std::string& input, bool force, Readers readers)
+    : path_(std::move(path)) {
   // A link given as the list to write names the file to replace.
   std::error_code ec;
   if (std::filesystem::is_symlink(path_, ec)) {
@@ -166,13 +167,7 @@ Replacement::Replacement(std::string path, const std::string& input, bool force)
     error_ = format(tr("%1 is read-only: it is left as it is (--force replaces it, and keeps it read-only)"), {path_});
     return;
   }
-  if (exists) {
-    mode_ = out.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_ = 0666 & ~mask;
-  }
+  mode_ = file_mode(readers, exists ? std::optional<unsigned>(out.st_mode & 07777) : std::nullopt);
   std::string name = (folder_of(path_) / ("." + std::filesystem::path(path_).filename().string() + ".XXXXXX")).string();
   remove_on_signals();
   const SignalsHeld held;
@@ -209,7 +204,10 @@ bool Replacement::commit(std::string_view bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || ::fsync(fd_) != 0) {
+  // A file system that keeps no modes (a FAT key) may refuse the 0600 of a
+  // file for the user alone: the file keeps the rights it gives.
+  ::fchmod(fd_, static_cast<mode_t>(mode_));
+  if (::fsync(fd_) != 0) {
     fail(errno);
     return false;
   }
