@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_main.h"
+#include "app/standard_output.h"
 #include "console/backend/main_access.h"
 #include "console/exit_status.h"
 #include "console/messages.h"
@@ -97,19 +98,22 @@ int journal_main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   alir::init_messages();  // for the journal's messages and the text below, made before the options are read
-  if (argc > 1 && std::string_view(argv[1]) == "journal") return journal_main(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "journal")
+    return alir::with_checked_output("alir journal", [=] { return journal_main(argc, argv); });
   const std::string places = alir::tr(
       "The games read the word list MOTLST (and phrase_rebuild its sentences, PHRASES) from the first of:\n"
       "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
       "with the programs. A list no game can use is passed over; alir says which one it took.\n");
-  return alir::suite_main(
-      argc, argv, "alir",
-      [](alir::Console& console, alir::PlayerBook* book) {
-        const std::string list_line = find_lists(alir::MainAccess::session(console));
-        // What the game's own program would print on standard error.
-        return alir::play_menu(
-            console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book,
-            [&list_line] { return list_line; });
-      },
-      places);
+  return alir::with_checked_output("alir", [&] {
+    return alir::suite_main(
+        argc, argv, "alir",
+        [](alir::Console& console, alir::PlayerBook* book) {
+          const std::string list_line = find_lists(alir::MainAccess::session(console));
+          // What the game's own program would print on standard error.
+          return alir::play_menu(
+              console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book,
+              [&list_line] { return list_line; });
+        },
+        places);
+  });
 }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/standard_output.h"
 #include "console/exit_status.h"
 #include "console/messages.h"
+#include "console/user_files.h"
 #include "lists/motlst_files.h"
 #include "lists/motlst_records.h"
 #include "lists/phrase_list.h"
@@ -46,17 +48,18 @@ int fail(const std::string& message) {
   return alir::kExitFailed;
 }
 
-// The player's own folder, made when missing; empty when there is no home.
+// The player's own folder, made when missing (for the player alone); empty
+// when there is no home.
 std::optional<fs::path> own_folder() {
   const auto folder = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!folder) return std::nullopt;
-  std::error_code ec;
-  fs::create_directories(*folder, ec);
+  alir::make_private_folders(*folder);  // a failure is the write's to report
   return folder;
 }
 
-int build(const std::string& list_path, const std::string& out_path, bool force) {
-  alir::motlst::Replacement out(out_path, list_path, force);
+// readers: who may read out_path once written.
+int build(const std::string& list_path, const std::string& out_path, bool force, alir::Readers readers) {
+  alir::motlst::Replacement out(out_path, list_path, force, readers);
   if (out.error()) return fail(*out.error());
   alir::motlst::RecordsBuilder builder;
   const auto stopped = alir::motlst::read_lines(
@@ -82,7 +85,7 @@ int install(const std::string& list_path, bool force) {
   const auto folder = own_folder();
   if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
   const std::string target = (*folder / "MOTLST").string();
-  const int status = build(list_path, target, force);
+  const int status = build(list_path, target, force, alir::Readers::owner);
   if (status == alir::kExitOk)
     std::cout << alir::format(alir::tr("alir now plays with %1 (delete it to go back to the shipped list)"), {target})
               << "\n";
@@ -138,7 +141,7 @@ int phrases(const std::string& path, bool install) {
   const auto folder = own_folder();
   if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
   const std::string target = (*folder / "PHRASES").string();
-  alir::motlst::Replacement out(target, path, false);
+  alir::motlst::Replacement out(target, path, false, alir::Readers::owner);
   if (!out.commit(text)) return fail(*out.error());
   std::cout << alir::format(alir::tr("phrase_rebuild now plays %1 (delete it to go back to its own sentences)"),
                             {target})
@@ -146,11 +149,8 @@ int phrases(const std::string& path, bool install) {
   return alir::kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  alir::init_messages();
-  std::vector<std::string> args(argv + 1, argv + argc);
+// The command of the command line; gives the exit status.
+int run(std::vector<std::string> args) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << usage_text();
     return alir::kExitOk;
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     args.erase(args.begin() + 1);
   }
   const std::string command = args.empty() ? "" : args[0];
-  if (command == "build" && args.size() == 3) return build(args[1], args[2], force);
+  if (command == "build" && args.size() == 3) return build(args[1], args[2], force, alir::Readers::usual);
   if (command == "install" && args.size() == 2) return install(args[1], force);
   if (force) return usage();
   if (command == "list" && args.size() == 2) return list_or_check(args[1], true);
@@ -169,4 +169,14 @@ int main(int argc, char** argv) {
   if (command == "phrases" && args.size() == 3 && (args[1] == "check" || args[1] == "install"))
     return phrases(args[2], args[1] == "install");
   return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  alir::init_messages();
+  // What motlst says of a list on standard error is its result too.
+  return alir::with_checked_output(
+      "motlst", [=] { return run(std::vector<std::string>(argv + 1, argv + argc)); },
+      alir::ResultStreams::output_and_errors);
 }

@@ -1,10 +1,12 @@
 #include "app/program_main.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "app/chain.h"
 #include "app/key_recording.h"
 #include "app/options.h"
+#include "app/standard_output.h"
 #include "console/backend/key_script.h"
 #include "console/backend/main_access.h"
 #include "console/backend/replay.h"
@@ -20,6 +23,7 @@
 #include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/output_file.h"
+#include "console/plain_file.h"
 #include "console/png_file.h"
 #include "console/program_folder.h"
 #include "console/render.h"
@@ -29,19 +33,26 @@
 namespace alir {
 namespace {
 
-bool read_all(const std::string& path, std::string& out) {
-  // A read that fails midway (a folder opens, then cannot be read) throws.
-  try {
-    if (path == "-") {
-      out.assign(std::istreambuf_iterator<char>(std::cin), {});
-      return true;
+// Reads the key script at path ("-": standard input) into out; gives why it
+// could not.
+std::optional<std::string> read_key_script(const std::string& path, std::string& out) {
+  if (path == "-") {
+    out.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return std::nullopt;
+  }
+  const PlainFile file = open_plain_file(path, O_RDONLY);
+  if (file.fd < 0) return plain_file_failure(file);
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : 0;
+      ::close(file.fd);
+      if (error != 0) return std::strerror(error);
+      return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-  } catch (const std::ios_base::failure&) {
-    return false;
+    out.append(chunk, static_cast<std::size_t>(n));
   }
 }
 
@@ -49,13 +60,6 @@ bool read_all(const std::string& path, std::string& out) {
 bool cannot_write(const std::string& name, const std::string& path, const std::string& reason) {
   std::cerr << format(tr("%1: cannot write %2: %3"), {name, path, reason}) << "\n";
   return false;
-}
-
-// Standard output, written and flushed; false, once said, when it refused.
-bool stdout_written(const std::string& name) {
-  errno = 0;
-  if (std::cout.flush()) return true;
-  return cannot_write(name, tr("standard output"), errno != 0 ? std::strerror(errno) : tr("write error"));
 }
 
 // The event log goes to a file or, for "-", to standard output.
@@ -76,9 +80,11 @@ struct LogSink {
   // A log was asked for and its file could not be made.
   bool failed() const { return !log && !reason.empty(); }
   // At the end of the run: false, once said, when some of the log was lost.
+  // A log on standard output is written out before a hand-over can replace
+  // the program.
   bool close(const Options& options, const std::string& name) {
     if (!log) return true;
-    if (!file) return stdout_written(name);
+    if (!file) return standard_output_written(name);
     return file->close(reason) || cannot_write(name, *options.log, reason);
   }
 };
@@ -112,8 +118,8 @@ int with_output(int status, bool written) { return status == kExitOk && !written
 
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
-  if (!read_all(*options.replay, text)) {
-    std::cerr << format(tr("%1: cannot read the key script %2"), {name, *options.replay}) << "\n";
+  if (const auto why = read_key_script(*options.replay, text)) {
+    std::cerr << format(tr("%1: cannot read the key script %2: %3"), {name, *options.replay, *why}) << "\n";
     return kExitFileError;
   }
   KeyScript script;
@@ -135,7 +141,6 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   const int status = result.status;
   bool written = write_final_screen(options, result.screen, name);
   written = sink.close(options, name) && written;
-  written = stdout_written(name) && written;
   return with_output(status, written);
 }
 

@@ -33,6 +33,11 @@ add_custom_command(
 # need no font, so the fuzz targets' build uses them too.
 include(${CMAKE_CURRENT_LIST_DIR}/TextLibraries.cmake)
 
+# Files read by name without waiting, and made for the user alone: under the
+# console's data files and the lists' files alike.
+add_library(alir_plain_files STATIC ${alir_root}/console/plain_file.cpp ${alir_root}/console/user_files.cpp)
+target_link_libraries(alir_plain_files PUBLIC alir_text)
+
 add_library(
   alir_console STATIC
   ${alir_root}/console/console.cpp
@@ -50,7 +55,7 @@ add_library(
   ${alir_root}/console/sha256.cpp
   ${alir_root}/console/tone_track.cpp
   ${alir_font_cpp})
-target_link_libraries(alir_console PUBLIC alir_text)
+target_link_libraries(alir_console PUBLIC alir_text alir_plain_files)
 
 # The replay backend (key scripts); only programs and tests link a backend.
 add_library(alir_headless STATIC ${alir_root}/console/backend/headless_backend.cpp ${alir_root}/console/backend/replay.cpp
@@ -84,10 +89,10 @@ else()
 
   # The lists' files, and the search for the folder that holds them.
   add_library(alir_list_files STATIC ${alir_root}/lists/motlst_files.cpp ${alir_root}/lists/word_folder.cpp)
-  target_link_libraries(alir_list_files PUBLIC alir_lists)
+  target_link_libraries(alir_list_files PUBLIC alir_lists alir_plain_files)
 
   # The journal kept in SQLite, its CSV file, and alir journal.
-  add_library(alir_journal STATIC ${alir_root}/journal/journal.cpp ${alir_root}/journal/journal_book.cpp
+  add_library(alir_journal STATIC ${alir_root}/journal/journal.cpp ${alir_root}/journal/journal_file.cpp ${alir_root}/journal/journal_book.cpp
                                   ${alir_root}/journal/journal_command.cpp)
   target_link_libraries(alir_journal PUBLIC alir_sessions SQLite::SQLite3 PRIVATE alir_list_files)
 endif()

@@ -9,7 +9,9 @@
 //   2         a wrong command line or key script (kExitUsage); for a game's
 //             program, a file of the run that cannot be read or written: the
 //             key script, the log, the recording, --screen, --png, a
-//             script's screen or png (kExitFileError)
+//             script's screen or png (kExitFileError); for every program,
+//             standard output (and motlst's standard error) that could not be
+//             written whole, whatever the run gave (kExitFileError)
 //   2-5, 100  a game's own codes, passed on unchanged: the runtime error of a
 //             word list it cannot open (DataFile's 2 to 5) or play
 //             (kUnusableList); 2 is then "not found", which standard error

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "journal/journal_file.h"
+
 namespace alir {
 namespace {
 
@@ -107,9 +109,7 @@ std::optional<std::filesystem::path> journal_path(const char* xdg_data_home, con
 }
 
 Journal::Journal(const std::filesystem::path& path) : path_(path) {
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (ec) throw JournalError(path.parent_path().string() + ": cannot make the folder: " + ec.message());
+  prepare_journal_file(path);
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     const std::string message = path.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "cannot open");
     sqlite3_close(db_);

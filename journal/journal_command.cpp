@@ -4,6 +4,7 @@
 
 #include "console/exit_status.h"
 #include "console/messages.h"
+#include "console/user_files.h"
 #include "journal/journal.h"
 #include "lists/motlst_files.h"
 
@@ -54,8 +55,9 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
     return kExitOk;
   }
   // The teacher named the file to replace: a read-only one is replaced too,
-  // and stays read-only.
-  motlst::Replacement replacement(file, "", true);
+  // and stays read-only. The sessions are the players' own: for the user
+  // alone.
+  motlst::Replacement replacement(file, "", true, Readers::owner);
   if (!replacement.commit(csv)) {
     err << format(tr("alir journal: %1"), {*replacement.error()}) << "\n";
     return kExitFailed;

@@ -10,14 +10,15 @@
 #include <filesystem>
 
 #include "console/messages.h"
+#include "console/plain_file.h"
 
 namespace alir::motlst {
 namespace {
 
 std::string reason(int err) { return std::strerror(err); }
 
-std::string cannot_read(const std::string& path, int err) {
-  return format(tr("cannot read %1: %2"), {path, reason(err)});
+std::string cannot_read(const std::string& path, const std::string& why) {
+  return format(tr("cannot read %1: %2"), {path, why});
 }
 
 // The file descriptor of a file opened for reading, or the reason it is not
@@ -31,13 +32,9 @@ struct Input {
 };
 
 void open_input(const std::string& path, Input& in) {
-  in.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in.fd < 0) {
-    in.error = cannot_read(path, errno);
-    return;
-  }
-  struct stat st {};
-  if (::fstat(in.fd, &st) == 0 && S_ISDIR(st.st_mode)) in.error = format(tr("cannot read %1: it is a folder"), {path});
+  const PlainFile file = open_plain_file(path, O_RDONLY);
+  in.fd = file.fd;
+  if (in.fd < 0) in.error = cannot_read(path, plain_file_failure(file));
 }
 
 std::string too_large(const std::string& path) {
@@ -109,7 +106,7 @@ std::optional<std::string> read_lines(const std::string& path,
   for (;;) {
     const ssize_t n = ::read(in.fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return cannot_read(path, errno);
+    if (n < 0) return cannot_read(path, reason(errno));
     if (n == 0) break;
     total += static_cast<std::size_t>(n);
     if (total > kMaxListBytes) return too_large(path);
@@ -140,14 +137,15 @@ std::optional<std::string> read_bounded(const std::string& path, std::string& by
   for (;;) {
     const ssize_t n = ::read(in.fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return cannot_read(path, errno);
+    if (n < 0) return cannot_read(path, reason(errno));
     if (n == 0) return std::nullopt;
     if (bytes.size() + static_cast<std::size_t>(n) > kMaxListBytes) return too_large(path);
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
 }
 
-Replacement::Replacement(std::string path, const std::string& input, bool force) : path_(std::move(path)) {
+Replacement::Replacement(std::string path, const std::string& input, bool force, Readers readers)
+    : path_(std::move(path)) {
   // A link given as the list to write names the file to replace.
   std::error_code ec;
   if (std::filesystem::is_symlink(path_, ec)) {
@@ -169,13 +167,7 @@ Replacement::Replacement(std::string path, const std::string& input, bool force)
     error_ = format(tr("%1 is read-only: it is left as it is (--force replaces it, and keeps it read-only)"), {path_});
     return;
   }
-  if (exists) {
-    mode_ = out.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_ = 0666 & ~mask;
-  }
+  mode_ = file_mode(readers, exists ? std::optional<unsigned>(out.st_mode & 07777) : std::nullopt);
   std::string name = (folder_of(path_) / ("." + std::filesystem::path(path_).filename().string() + ".XXXXXX")).string();
   remove_on_signals();
   const SignalsHeld held;
@@ -212,7 +204,10 @@ bool Replacement::commit(std::string_view bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || ::fsync(fd_) != 0) {
+  // A file system that keeps no modes (a FAT key) may refuse the 0600 of a
+  // file for the user alone: the file keeps the rights it gives.
+  ::fchmod(fd_, static_cast<mode_t>(mode_));
+  if (::fsync(fd_) != 0) {
     fail(errno);
     return false;
   }

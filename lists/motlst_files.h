@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/user_files.h"
+
 namespace alir::motlst {
 
 // A word list the games can use is a few kB (letter_pair reads 4000
@@ -33,7 +35,8 @@ class Replacement {
   // Refuses a path that names the file at input (the same file by device
   // and number), and a read-only file unless force; then opens a fresh
   // temporary in path's folder. error() says why when it could not.
-  Replacement(std::string path, const std::string& input, bool force);
+  // readers: who may read the file written (file_mode).
+  Replacement(std::string path, const std::string& input, bool force, Readers readers);
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
   // Removes the temporary unless commit has put it in place.
@@ -41,7 +44,7 @@ class Replacement {
 
   const std::optional<std::string>& error() const { return error_; }
   // Writes bytes, syncs them to disk and renames the temporary over path,
-  // with the old file's permission bits (a new file gets the usual ones).
+  // with the permission bits file_mode gives when the file system keeps them.
   // Gives false, and error() the reason, when it could not.
   bool commit(std::string_view bytes);
 

@@ -61,7 +61,7 @@ class WordGuess {
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
       console_.stop_on_error(
           opened.error, format(tr("word_guess: cannot open the word list MOTLST in the current folder: %1 (error %2)"),
-                               {DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.folder),
+                               {DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.refused),
                                 std::to_string(opened.error)}));
     }
     file_ = std::move(opened.file);

@@ -1,9 +1,11 @@
 // The journal in SQLite: sessions written and read back, the players, the
-// schema brought forward, two writers at once, a newer schema refused.
+// schema brought forward, two writers at once, a newer schema refused, the
+// files for the user alone.
 #include "journal/journal.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +191,54 @@ TEST_F(JournalTest, TwoWritersAtOnce) {
   EXPECT_EQ(journal.sessions("LEA", "", 0).size(), static_cast<std::size_t>(kEach));
   EXPECT_EQ(journal.sessions("TOM", "", 0).size(), static_cast<std::size_t>(kEach));
   EXPECT_EQ(journal.all_sessions().size(), static_cast<std::size_t>(2 * kEach + 1));
+}
+
+unsigned mode_of(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+constexpr const char* kJournalFiles[] = {"", "-wal", "-shm"};  // the journal and the files SQLite makes beside it
+
+// A child's results are for the user alone, whatever the umask: the folder
+// and the folders made above it, the journal and its companions.
+TEST_F(JournalTest, IsTheUsersAloneWhateverTheUmask) {
+  const fs::path path = folder_ / "data" / "alir" / "journal.sqlite";
+  for (const mode_t mask : {022u, 000u}) {
+    fs::remove_all(folder_ / "data");
+    const mode_t before = ::umask(mask);
+    {
+      Journal journal(path);
+      journal.add(session("LEA", "g", "2026-01-01 00:00:00", 0));
+      EXPECT_EQ(mode_of(folder_ / "data"), 0700u) << "umask " << mask;
+      EXPECT_EQ(mode_of(folder_ / "data" / "alir"), 0700u) << "umask " << mask;
+      for (const char* suffix : kJournalFiles) {
+        EXPECT_EQ(mode_of(path.string() + suffix), 0600u) << "journal.sqlite" << suffix << ", umask " << mask;
+      }
+    }
+    ::umask(before);
+  }
+}
+
+// A journal, and the companions a program ended without closing it left,
+// that others could read (made under an older alir) are narrowed on open.
+TEST_F(JournalTest, AWiderJournalIsNarrowedOnOpen) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    Journal journal(path_);
+    journal.add(session("LEA", "g", "2026-01-01 00:00:00", 0));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  for (const char* suffix : kJournalFiles) {
+    ASSERT_TRUE(fs::exists(path_.string() + suffix)) << suffix;
+    fs::permissions(path_.string() + suffix, fs::perms(0644));
+  }
+  Journal journal(path_);
+  for (const char* suffix : kJournalFiles) EXPECT_EQ(mode_of(path_.string() + suffix), 0600u) << suffix;
+  EXPECT_EQ(journal.sessions("LEA", "", 0).size(), 1u);
 }
 
 TEST(JournalPath, FromTheDataFolder) {

@@ -59,6 +59,7 @@ grep -q "^300	la mer	<- character other than a capital letter" list.txt || fail 
 # What cannot be read, or must not be written, is refused with its reason
 # and changes nothing: command | status | what standard error says.
 mkdir folder
+head -c 1100000 /dev/zero | tr '\0' 'A' > big
 chmod 444 kept
 cp -p kept kept.before
 ln -s kept link.txt
@@ -76,8 +77,8 @@ build folder NEW|1|cannot read folder: it is a folder
 build good.txt folder|1|folder is not a plain file
 check good.txt|1|good.txt: a text list of words, not a MOTLST: make one from it with motlst build
 list good.txt|1|a text list of words
-check /dev/zero|1|cannot read /dev/zero: larger than 1024 kB
-build /dev/zero NEW|1|cannot read /dev/zero: larger than 1024 kB
+check big|1|cannot read big: larger than 1024 kB
+build big NEW|1|cannot read big: larger than 1024 kB
 build good.txt good.txt|1|are the same file
 build good.txt link.txt|1|is read-only
 build kept kept|1|are the same file
@@ -111,22 +112,24 @@ for pid in $pids; do wait "$pid" || fail "a build of eight at once failed: $(cat
 cmp -s SHARED kept || fail "eight builds at once left a list that is not whole"
 no_temporary "eight builds at once"
 
-# A build ended by a signal while it reads its list leaves no temporary and
-# the old list in place.
+# A build ended by a signal while its temporary is there leaves none, and
+# the old list in place: its report of bad lines goes to a FIFO that is
+# never read, where it waits once the FIFO is full.
 cp MOTLST before
+i=0
+while [ $i -lt 3000 ]; do echo "un mot $i"; i=$((i + 1)); done > blanks.txt
 for signal in INT TERM HUP; do
   mkfifo fifo
   # A background job of a script starts with SIGINT ignored.
-  env --default-signal=INT "$motlst" build fifo MOTLST 2> /dev/null &
+  env --default-signal=INT "$motlst" build blanks.txt MOTLST 2> fifo &
   pid=$!
-  exec 3> fifo
-  echo chat >&3
+  exec 3< fifo
   tries=0
   while [ -z "$(find . -name '.MOTLST.??????')" ] && [ $tries -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
-  [ -n "$(find . -name '.MOTLST.??????')" ] || fail "SIG$signal: no temporary while the list is read"
+  [ -n "$(find . -name '.MOTLST.??????')" ] || fail "SIG$signal: no temporary while the build waits"
   kill -s "$signal" $pid
   { wait $pid; } 2> /dev/null
-  exec 3>&-
+  exec 3<&-
   rm fifo
   no_temporary "SIG$signal"
   cmp -s MOTLST before || fail "SIG$signal changed MOTLST"
