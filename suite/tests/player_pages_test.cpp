@@ -82,6 +82,24 @@ TEST(PlayerPages, AnAccentedNameIsKeptInPlainCapitals) {
   EXPECT_EQ(book.known, std::vector<std::string>{"JEROME"});
 }
 
+// As many letters as --player takes; a blank or hyphen only where a letter
+// still fits after it.
+TEST(PlayerPages, ATypedNameTakesAsManyLettersAsThePlayerOption) {
+  const std::string longest(kNameMax, 'A');
+  const std::vector<std::tuple<std::string, std::string>> table{
+      {longest + "B", longest},
+      {std::string(kNameMax - 1, 'A') + "-B", std::string(kNameMax - 1, 'A') + "B"},
+      {"ANNE-MARIE", "ANNE-MARIE"},
+  };
+  for (const auto& [typed, name] : table) {
+    MemoryBook book;
+    const auto run = play(book, "until \"TAPE TON PRENOM\"\ntype \"" + typed + "\"\nwait 200\nexpect 9 5 \"" + name +
+                                    "_\"\nkey ENTER\n" + std::string(kMenuUp));
+    EXPECT_EQ(run.status, 0) << typed << ": " << run.errors;
+    EXPECT_EQ(book.chosen, name) << typed;
+  }
+}
+
 TEST(PlayerPages, EnterAloneIsTheGuestAndEscEndsTheSuite) {
   MemoryBook guest;
   const auto run = play(
