@@ -80,7 +80,8 @@ std::string find_lists(alir::Console& console) {
 int journal_main(int argc, char** argv) {
   const auto path = alir::journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!path) {
-    std::cerr << alir::tr("alir journal: neither XDG_DATA_HOME nor HOME is set") << "\n";
+    std::cerr << alir::format(alir::tr("alir journal: %1"), {alir::no_user_folder(std::getenv("XDG_DATA_HOME"))})
+              << "\n";
     return alir::kExitFailed;
   }
   const auto title = [](std::string_view game) {

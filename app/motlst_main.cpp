@@ -46,6 +46,10 @@ int fail(const std::string& message) {
   return alir::kExitFailed;
 }
 
+std::string no_home_folder() {
+  return alir::format(alir::tr("no home folder (%1)"), {alir::no_user_folder(std::getenv("XDG_DATA_HOME"))});
+}
+
 // The player's own folder, made when missing; empty when there is no home.
 std::optional<fs::path> own_folder() {
   const auto folder = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -80,7 +84,7 @@ int build(const std::string& list_path, const std::string& out_path, bool force)
 
 int install(const std::string& list_path, bool force) {
   const auto folder = own_folder();
-  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
+  if (!folder) return fail(no_home_folder());
   const std::string target = (*folder / "MOTLST").string();
   const int status = build(list_path, target, force);
   if (status == alir::kExitOk)
@@ -136,7 +140,7 @@ int phrases(const std::string& path, bool install) {
             << "\n";
   if (!install) return alir::kExitOk;
   const auto folder = own_folder();
-  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
+  if (!folder) return fail(no_home_folder());
   const std::string target = (*folder / "PHRASES").string();
   alir::motlst::Replacement out(target, path, false);
   if (!out.commit(text)) return fail(*out.error());

@@ -24,6 +24,7 @@
 #include "console/render.h"
 #include "console/screen_text.h"
 #include "journal/journal_book.h"
+#include "lists/word_folder.h"
 
 namespace alir {
 namespace {
@@ -235,7 +236,7 @@ struct Keeping {
   explicit Keeping(const std::string& name) {
     const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {
-      if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
+      if (!path) throw JournalError(no_user_folder(std::getenv("XDG_DATA_HOME")));
       journal = std::make_unique<Journal>(*path);
     } catch (const JournalError& e) {
       std::cerr << format(tr("%1: the journal cannot be opened, nothing is kept: %2"), {name, e.what()}) << "\n";

@@ -26,7 +26,8 @@ class JournalError : public std::runtime_error {
 };
 
 // journal.sqlite in the user's data folder ($XDG_DATA_HOME/alir, or
-// ~/.local/share/alir); none when neither variable is set.
+// ~/.local/share/alir); none when neither variable gives a folder
+// (lists/word_folder.h's no_user_folder says why).
 std::optional<std::filesystem::path> journal_path(const char* xdg_data_home, const char* home);
 
 struct PlayerSummary {
