@@ -82,7 +82,7 @@ int journal_main(int argc, char** argv) {
   if (!path) {
     std::cerr << alir::format(alir::tr("alir journal: %1"), {alir::no_user_folder(std::getenv("XDG_DATA_HOME"))})
               << "\n";
-    return alir::kExitFailed;
+    return alir::kExitFileError;
   }
   const auto title = [](std::string_view game) {
     for (const alir::SuiteGame& g : alir::suite_games()) {
@@ -104,12 +104,12 @@ int main(int argc, char** argv) {
       "with the programs. A list no game can use is passed over; alir says which one it took.\n");
   return alir::suite_main(
       argc, argv, "alir",
-      [](alir::Console& console, alir::PlayerBook* book) {
+      [](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
         const std::string list_line = find_lists(console);
         // What the game's own program would print on standard error.
         return alir::play_menu(
             console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book,
-            [&list_line] { return list_line; });
+            [&list_line] { return list_line; }, unkept);
       },
       places);
 }

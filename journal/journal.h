@@ -13,16 +13,22 @@
 #include <vector>
 
 #include "journal/journal_entry.h"
+#include "journal/journal_problem.h"
 
 struct sqlite3;
 
 namespace alir {
 
 // A journal that cannot be opened, read or written: the message says which
-// file and what SQLite said.
+// file and what SQLite said, the problem why in a word.
 class JournalError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit JournalError(const std::string& message, JournalProblem problem = JournalProblem::unusable)
+      : std::runtime_error(message), problem_(problem) {}
+  JournalProblem problem() const { return problem_; }
+
+ private:
+  JournalProblem problem_;
 };
 
 // journal.sqlite in the user's data folder ($XDG_DATA_HOME/alir, or

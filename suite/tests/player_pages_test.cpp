@@ -48,13 +48,13 @@ class MemoryBook final : public RecordingBook {
   void keep(const JournalEntry& entry) override { kept.push_back(entry); }
 };
 
-testing::Replay play(MemoryBook& book, const std::string& script) {
+testing::Replay play(MemoryBook& book, const std::string& script, std::optional<JournalProblem> unkept = {}) {
   testing::ReplaySetup setup;
   setup.motlst = testing::same_word_records("CHAT");
   return replay(
-      [&book](Console& console) {
+      [&book, unkept](Console& console) {
         console.session().on_event([&book](VirtualMs at, std::string_view e) { book.event(at, e); });
-        return play_menu(console, built_game, {}, &book);
+        return play_menu(console, built_game, {}, &book, {}, unkept);
       },
       script, setup);
 }
@@ -178,6 +178,19 @@ TEST(PlayerPages, AJournalThatCannotBeWrittenIsSaidOnTheMenu) {
   const auto run =
       play(book, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + std::string(kMenuUp) +
                      "expect 17 3 \"LE JOURNAL N'A PU ETRE ECRIT\"\n" + "expect 18 3 \"LA PARTIE N'EST PAS GARDEE\"\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// The page's storage emptied by the browser: said on the menu from the
+// start, and again after each game.
+TEST(PlayerPages, AJournalThatLostItsSessionsIsSaidOnTheMenu) {
+  MemoryBook book;
+  book.chosen = "LEA";
+  const std::string said = "expect 17 3 \"LE NAVIGATEUR A VIDE LE JOURNAL\"\nexpect 18 3 \"LES PARTIES D'AVANT\"\n";
+  const auto run = play(book,
+                        std::string(kMenuUp) + said + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
+                            std::string(kMenuUp) + said + "expect 19 3 \"JOUEUR : LEA\"\n",
+                        JournalProblem::emptied);
   EXPECT_EQ(run.status, 0) << run.errors;
 }
 
