@@ -82,8 +82,9 @@ std::string find_lists(alir::Session& session) {
 int journal_main(int argc, char** argv) {
   const auto path = alir::journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!path) {
-    std::cerr << alir::tr("alir journal: neither XDG_DATA_HOME nor HOME is set") << "\n";
-    return alir::kExitFailed;
+    std::cerr << alir::format(alir::tr("alir journal: %1"), {alir::no_user_folder(std::getenv("XDG_DATA_HOME"))})
+              << "\n";
+    return alir::kExitFileError;
   }
   const auto title = [](std::string_view game) {
     for (const alir::SuiteGame& g : alir::suite_games()) {
@@ -107,12 +108,12 @@ int main(int argc, char** argv) {
   return alir::with_checked_output("alir", [&] {
     return alir::suite_main(
         argc, argv, "alir",
-        [](alir::Console& console, alir::PlayerBook* book) {
+        [](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
           const std::string list_line = find_lists(alir::MainAccess::session(console));
           // What the game's own program would print on standard error.
           return alir::play_menu(
               console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book,
-              [&list_line] { return list_line; });
+              [&list_line] { return list_line; }, unkept);
         },
         places);
   });

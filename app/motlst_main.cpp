@@ -48,6 +48,10 @@ int fail(const std::string& message) {
   return alir::kExitFailed;
 }
 
+std::string no_home_folder() {
+  return alir::format(alir::tr("no home folder (%1)"), {alir::no_user_folder(std::getenv("XDG_DATA_HOME"))});
+}
+
 // The player's own folder, made when missing (for the player alone); empty
 // when there is no home.
 std::optional<fs::path> own_folder() {
@@ -83,7 +87,7 @@ int build(const std::string& list_path, const std::string& out_path, bool force,
 
 int install(const std::string& list_path, bool force) {
   const auto folder = own_folder();
-  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
+  if (!folder) return fail(no_home_folder());
   const std::string target = (*folder / "MOTLST").string();
   const int status = build(list_path, target, force, alir::Readers::owner);
   if (status == alir::kExitOk)
@@ -139,7 +143,7 @@ int phrases(const std::string& path, bool install) {
             << "\n";
   if (!install) return alir::kExitOk;
   const auto folder = own_folder();
-  if (!folder) return fail(alir::tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
+  if (!folder) return fail(no_home_folder());
   const std::string target = (*folder / "PHRASES").string();
   alir::motlst::Replacement out(target, path, false, alir::Readers::owner);
   if (!out.commit(text)) return fail(*out.error());

@@ -29,6 +29,7 @@
 #include "console/render.h"
 #include "console/screen_text.h"
 #include "journal/journal_book.h"
+#include "lists/word_folder.h"
 
 namespace alir {
 namespace {
@@ -236,20 +237,25 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
 struct Keeping {
   std::unique_ptr<Journal> journal;
   std::unique_ptr<JournalBook> book;
+  std::optional<JournalProblem> problem;  // why there is no book
 
   // Opens the journal of the user's data folder; on failure the message
   // goes to standard error and nothing is kept.
   explicit Keeping(const std::string& name) {
     const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {
-      if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
+      if (!path) throw JournalError(no_user_folder(std::getenv("XDG_DATA_HOME")), JournalProblem::no_folder);
       journal = std::make_unique<Journal>(*path);
     } catch (const JournalError& e) {
       std::cerr << format(tr("%1: the journal cannot be opened, nothing is kept: %2"), {name, e.what()}) << "\n";
+      problem = e.problem();
       return;
     }
     book = std::make_unique<JournalBook>(*journal, local_time_stamp(0), std::cerr);
   }
+  // A run that ended well without keeping what it was to keep ends with a
+  // file error.
+  int status(int run_status) const { return with_output(run_status, !problem); }
 };
 
 // The book listens to the session the program runs on, whose start of day
@@ -318,7 +324,7 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
   const Options& o = std::get<Options>(options);
   if (!o.player) return run(o, name, game);
   Keeping keeping(name);
-  if (!keeping.book) return run(o, name, game);
+  if (!keeping.book) return keeping.status(run(o, name, game));
   keeping.book->choose(*o.player);
   return run(o, name, kept_game(name, game, *keeping.book));
 }
@@ -332,16 +338,18 @@ int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry&
   if (o.player || !o.replay) keeping.emplace(name);
   JournalBook* book = keeping ? keeping->book.get() : nullptr;
   if (book && o.player) book->choose(*o.player);
-  return run(o, name, [&suite, book](Console& console) {
-    if (!book) return suite(console, nullptr);
+  const std::optional<JournalProblem> unkept = keeping ? keeping->problem : std::nullopt;
+  const int status = run(o, name, [&suite, book, unkept](Console& console) {
+    if (!book) return suite(console, nullptr, unkept);
     listen(console, *book);
     try {
-      return suite(console, book);
+      return suite(console, book, unkept);
     } catch (const SessionEnded&) {
       book->game_interrupted(console.now());
       throw;
     }
   });
+  return keeping ? keeping->status(status) : status;
 }
 
 }  // namespace alir

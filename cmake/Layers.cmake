@@ -51,7 +51,7 @@ alir_layer(fuzz "the fuzz targets: the readers of the files a user hands the pro
 
 set(alir_test_includes console/backend tests/support)
 
-alir_library(SDL "^SDL" console/backend/sdl_backend.cpp console/backend/unmanaged_x.cpp tests/backend/
+alir_library(SDL "^SDL" console/backend/sdl_backend.cpp console/backend/unmanaged_x.cpp console/backend/destroyed_x_window.cpp tests/backend/
              bench/key_latency.cpp)
 alir_library(emscripten "^emscripten" web/ console/backend/browser_backend.cpp)
 alir_library(libintl "^libintl[.]h$" console/messages.cpp)

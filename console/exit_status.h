@@ -4,14 +4,19 @@
 //   0         the run ended well: a game's own way out or ESC, a replay whose
 //             script ran out first, a command that did its job
 //   1         the program could not do what was asked: no display, a
-//             hand-over to another program that failed; for motlst and alir
-//             journal, also a file they cannot read or write
+//             hand-over to another program that failed; for motlst, also a
+//             file it cannot read or write; for alir journal, an export it
+//             cannot write
 //   2         a wrong command line or key script (kExitUsage); for a game's
 //             program, a file of the run that cannot be read or written: the
 //             key script, the log, the recording, --screen, --png, a
-//             script's screen or png (kExitFileError); for every program,
-//             standard output (and motlst's standard error) that could not be
-//             written whole, whatever the run gave (kExitFileError)
+//             script's screen or png; for every program, standard output
+//             (and motlst's standard error) that could not be written whole,
+//             whatever the run gave; the journal that alir journal cannot
+//             open, read or write, or that a run that was to keep its
+//             sessions (the suite in a window, --player) cannot open (the
+//             run then ends so where it would have ended with 0)
+//             (kExitFileError)
 //   2-5, 100  a game's own codes, passed on unchanged: the runtime error of a
 //             word list it cannot open (DataFile's 2 to 5) or play
 //             (kUnusableList); 2 is then "not found", which standard error

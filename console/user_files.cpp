@@ -30,6 +30,8 @@ std::error_code make_private_folders(const std::filesystem::path& folder) {
     // The umask may have taken the owner's bits too.
     if (::chmod(it->c_str(), 0700) != 0) return {errno, std::generic_category()};
   }
+  // A file standing where the folder goes is no folder.
+  if (!std::filesystem::is_directory(folder, ec)) return ec ? ec : std::make_error_code(std::errc::not_a_directory);
   return {};
 }
 

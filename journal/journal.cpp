@@ -36,6 +36,19 @@ constexpr std::array<std::string_view, Journal::kSchemaVersion> kMigrations{{
 constexpr std::string_view kSessionColumns =
     "player, game, started, ended, level, right_answers, asked, score, ending, error_code";
 
+// The problem of SQLite's error code.
+JournalProblem problem_of(int sqlite_code) {
+  switch (sqlite_code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return JournalProblem::damaged;
+    case SQLITE_READONLY:
+      return JournalProblem::read_only;
+    default:
+      return JournalProblem::unusable;
+  }
+}
+
 class Statement {
  public:
   Statement(sqlite3* db, std::string_view sql, const std::filesystem::path& path) : db_(db), path_(path) {
@@ -78,7 +91,9 @@ class Statement {
   void check(int rc) {
     if (rc != SQLITE_OK) fail();
   }
-  [[noreturn]] void fail() const { throw JournalError(path_.string() + ": " + sqlite3_errmsg(db_)); }
+  [[noreturn]] void fail() const {
+    throw JournalError(path_.string() + ": " + sqlite3_errmsg(db_), problem_of(sqlite3_errcode(db_)));
+  }
 
   sqlite3* db_;
   const std::filesystem::path& path_;
@@ -142,7 +157,8 @@ void Journal::migrate() {
     }();
     if (version > kSchemaVersion) {
       throw JournalError(path_.string() + ": made by a newer alir (schema " + std::to_string(version) +
-                         ", this one knows up to " + std::to_string(kSchemaVersion) + ")");
+                             ", this one knows up to " + std::to_string(kSchemaVersion) + ")",
+                         JournalProblem::newer);
     }
     for (int v = version; v < kSchemaVersion; ++v) {
       char* error = nullptr;

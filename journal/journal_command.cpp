@@ -113,7 +113,7 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
     return forget(journal, args[1], args.size() == 3, out, err);
   } catch (const JournalError& e) {
     err << format(tr("alir journal: %1"), {e.what()}) << "\n";
-    return kExitFailed;
+    return kExitFileError;
   }
 }
 

@@ -13,9 +13,10 @@
 
 namespace alir {
 
-// args: what follows "journal". Gives the exit status: kExitFailed when the
-// journal cannot be used (or forget lacks --yes), kExitUsage for a wrong
-// command line.
+// args: what follows "journal". Gives the exit status: kExitFileError when
+// the journal cannot be opened, read or written, kExitFailed when the export
+// cannot be written (or forget lacks --yes, or knows no such player),
+// kExitUsage for a wrong command line.
 int journal_command(const std::vector<std::string>& args, const std::filesystem::path& path, const GameTitle& title,
                     std::ostream& out, std::ostream& err);
 

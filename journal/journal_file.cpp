@@ -28,7 +28,8 @@ void keep_private(int fd, bool made) {
 void prepare_journal_file(const std::filesystem::path& path) {
   if (path.has_parent_path()) {
     if (const std::error_code ec = make_private_folders(path.parent_path())) {
-      throw JournalError(path.parent_path().string() + ": cannot make the folder: " + ec.message());
+      throw JournalError(path.parent_path().string() + ": cannot make the folder: " + ec.message(),
+                         JournalProblem::no_folder);
     }
   }
   PlainFile file = open_plain_file(path.string(), O_RDONLY | O_CREAT | O_EXCL, file_mode(Readers::owner, {}));

@@ -68,4 +68,9 @@ std::optional<std::filesystem::path> user_word_folder(const char* xdg_data_home,
   return std::nullopt;
 }
 
+std::string no_user_folder(const char* xdg_data_home) {
+  if (!xdg_data_home || !*xdg_data_home) return tr("neither XDG_DATA_HOME nor HOME is set");
+  return format(tr("XDG_DATA_HOME is not an absolute path (%1), and HOME is not set"), {xdg_data_home});
+}
+
 }  // namespace alir

@@ -42,5 +42,7 @@ std::optional<std::string> word_list_problem(std::string_view bytes);
 
 // The user's folder: $XDG_DATA_HOME/alir, or ~/.local/share/alir.
 std::optional<std::filesystem::path> user_word_folder(const char* xdg_data_home, const char* home);
+// Why user_word_folder gives none, for a message.
+std::string no_user_folder(const char* xdg_data_home);
 
 }  // namespace alir

@@ -47,11 +47,40 @@ std::string_view stop_hint(int code) {
   }
 }
 
+// What the menu says when the journal keeps nothing: why, and what it means.
+std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem) {
+  if (!problem) return {};
+  const std::string not_kept = "LES PARTIES NE SONT PAS GARDEES";
+  switch (*problem) {
+    case JournalProblem::unusable:
+      return {"LE JOURNAL NE PEUT ETRE OUVERT", not_kept};
+    case JournalProblem::damaged:
+      return {"LE JOURNAL EST ABIME", not_kept};
+    case JournalProblem::newer:
+      return {"JOURNAL D'UN ALIR PLUS RECENT", not_kept};
+    case JournalProblem::read_only:
+      return {"LE JOURNAL EST EN LECTURE SEULE", not_kept};
+    case JournalProblem::no_folder:
+      return {"PAS DE DOSSIER POUR LE JOURNAL", not_kept};
+    case JournalProblem::refused:
+      return {"LE NAVIGATEUR REFUSE LE JOURNAL", not_kept};
+    case JournalProblem::emptied:
+      return {"LE NAVIGATEUR A VIDE LE JOURNAL", "LES PARTIES D'AVANT SONT PERDUES"};
+  }
+  return {};
+}
+
 class SuiteMenu {
  public:
   SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line)
-      : console_(console), games_(games), report_(report), book_(book), list_line_(list_line) {}
+            const ListLine& list_line, std::optional<JournalProblem> unkept)
+      : console_(console),
+        games_(games),
+        report_(report),
+        book_(book),
+        list_line_(list_line),
+        idle_(unkept_message(unkept)),
+        message_(idle_) {}
 
   int play() {
     // The first start asks who plays; ESC there ends the suite, as on the menu.
@@ -161,7 +190,7 @@ class SuiteMenu {
     if (book_) book_->game_started(name, console_.now());
     const GameOutcome outcome = console_.run_program(games_(name));
     if (book_) book_->game_ended(outcome, console_.now());
-    message_ = {"", ""};
+    message_ = idle_;
     if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
     if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu
     if (!outcome.error.empty() && report_) report_(outcome.error);
@@ -175,6 +204,7 @@ class SuiteMenu {
   const ErrorReport& report_;
   PlayerBook* book_;
   const ListLine& list_line_;
+  const std::array<std::string, 2> idle_;  // the message when there is nothing else to say
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
@@ -182,8 +212,8 @@ class SuiteMenu {
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-              const ListLine& list_line) {
-  return SuiteMenu(console, games, report, book, list_line).play();
+              const ListLine& list_line, std::optional<JournalProblem> unkept) {
+  return SuiteMenu(console, games, report, book, list_line, unkept).play();
 }
 
 int play_suite(Console& console) {

@@ -66,8 +66,9 @@ bool ask_player_name(Console& console, PlayerBook& book) {
     }
     const std::string longer = typed + static_cast<char>(name_letter(code));
     // The name as it may stand so far: a blank or hyphen may end it only
-    // until the next letter.
-    if (player_name(longer + "A") && longer.size() <= kNameMax) typed = longer;
+    // until the next letter, which must still fit.
+    const bool unfinished = longer.back() == ' ' || longer.back() == '-';
+    if (player_name(unfinished ? longer + "A" : longer)) typed = longer;
   }
 }
 

@@ -602,16 +602,22 @@ var alirPage = (() => {
   // players ("name", "chosen": the order of the choices) and one of the
   // sessions, with the fields of the native journal. The program reads it
   // once at start and writes each session as it ends; a browser without
-  // IndexedDB (or one that refuses it) plays on keeping nothing.
+  // IndexedDB (or one that refuses it) plays on keeping nothing, and one
+  // that emptied it (storage evicted) has lost what it kept: the program is
+  // told which ("U", why), and the menu says it.
   const sessionFields = ["player", "game", "started", "ended", "level", "right_answers", "asked", "score",
     "ending", "error_code"];
   const numberFields = new Set(["level", "right_answers", "asked", "score", "error_code"]);
   let journal = null;
+  let journalMade = false; // made by this visit: one kept before was emptied
+  // Once something is kept; localStorage outlives an eviction of IndexedDB.
+  const keptSomething = () => stored.set("journalKept", "1");
   function openJournal() {
     if (!journal) {
       journal = new Promise((done, failed) => {
         const request = indexedDB.open("alir-journal", 1);
-        request.onupgradeneeded = () => {
+        request.onupgradeneeded = (event) => {
+          journalMade = event.oldVersion === 0;
           request.result.createObjectStore("players", { keyPath: "name" });
           request.result.createObjectStore("sessions", { autoIncrement: true });
         };
@@ -634,11 +640,12 @@ var alirPage = (() => {
       const players = await all(await journalStore("players", "readonly"));
       players.sort((a, b) => b.chosen - a.chosen);
       const sessions = await all(await journalStore("sessions", "readonly"));
-      return players.map((p) => "P\t" + p.name + "\n").join("") +
+      const emptied = journalMade && stored.get("journalKept") === "1";
+      return (emptied ? "U\temptied\n" : "") + players.map((p) => "P\t" + p.name + "\n").join("") +
         sessions.map((s) => "S\t" + sessionFields.map((f) => s[f] ?? "").join("\t") + "\n").join("");
     } catch (e) {
       console.warn("the journal cannot be read: " + e);
-      return "";
+      return "U\trefused\n";
     }
   };
   page.journalAdd = (line) => {
@@ -647,12 +654,13 @@ var alirPage = (() => {
     sessionFields.forEach((f, i) => {
       session[f] = values[i] === "" ? null : numberFields.has(f) ? Number(values[i]) : values[i];
     });
-    journalStore("sessions", "readwrite").then((store) => store.add(session))
+    journalStore("sessions", "readwrite").then((store) => { store.add(session).onsuccess = keptSomething; })
       .catch((e) => console.warn("the session cannot be kept: " + e));
   };
   page.journalChoose = (name) => {
-    journalStore("players", "readwrite").then((store) => store.put({ name, chosen: Date.now() }))
-      .catch((e) => console.warn("the player cannot be kept: " + e));
+    journalStore("players", "readwrite").then((store) => {
+      store.put({ name, chosen: Date.now() }).onsuccess = keptSomething;
+    }).catch((e) => console.warn("the player cannot be kept: " + e));
   };
   page.journalCsv = () => text(Module._alir_journal_csv());
   byId("journal-csv").addEventListener("click", () => {

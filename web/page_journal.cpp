@@ -82,7 +82,8 @@ std::optional<JournalEntry> session_of_line(std::string_view line) {
 PageBook::PageBook() : RecordingBook(local_time_stamp(0)) {}
 
 // The script gives one line a player ("P", name), the last chosen first,
-// then one line a session ("S", its fields), the oldest first.
+// then one line a session ("S", its fields), the oldest first; first, when
+// the browser refused its storage or emptied it, a line "U" and which.
 void PageBook::load() {
   const int size = page_journal_read();
   std::string all(static_cast<std::size_t>(size), '\0');
@@ -97,6 +98,10 @@ void PageBook::load() {
       if (const auto name = player_name(line.substr(2))) players_.push_back(*name);
     } else if (line.starts_with("S\t")) {
       if (auto e = session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
+    } else if (line == "U\trefused") {
+      unkept_ = JournalProblem::refused;
+    } else if (line == "U\temptied") {
+      unkept_ = JournalProblem::emptied;
     }
   }
   if (!players_.empty()) player_ = players_.front();
@@ -157,7 +162,7 @@ int play_page_suite(Console& console) {
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  return play_menu(console, built_game, {}, &book, page_list_line);
+  return play_menu(console, built_game, {}, &book, page_list_line, book.unkept());
 }
 
 }  // namespace alir

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "console/backend/destroyed_x_window.h"
 #include "console/backend/key_map.h"
 #include "console/backend/screenshot_file.h"
 #include "console/backend/unmanaged_x.h"
@@ -75,6 +76,8 @@ struct SdlBackend::Impl {
   SDL_AudioDeviceID audio = 0;
   Speaker speaker;
   std::optional<UnmanagedX> unmanaged;
+  // Made before SDL starts its video, ended after it has ended it.
+  DestroyedXWindow destroyed;
   SDL_Rect windowed{};  // the window's place and size out of full screen
   RgbImage message;     // shown over the bottom of the picture until message_until
   Clock::time_point message_until;
@@ -116,6 +119,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
   }
   impl_->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale};
   impl_->unmanaged.emplace(impl_->window);
+  impl_->destroyed.watch(impl_->window);
   if (options.fullscreen) impl_->unmanaged->fit(impl_->window);
   SDL_StartTextInput();
   // Under nohup a hang-up stays ignored.
@@ -163,7 +167,7 @@ void SdlBackend::sleep(int ms, bool key_ends) {
 }
 
 bool SdlBackend::handle_events(double timeout_ms) {
-  if (hung_up) throw SessionEnded{SessionEnded::Why::window_closed};
+  if (hung_up || impl_->destroyed.gone()) throw SessionEnded{SessionEnded::Why::window_closed};
   if (!impl_->message.pixels.empty() && Clock::now() >= impl_->message_until) {
     impl_->message = {};
     SDL_SetWindowTitle(impl_->window, impl_->options.title.c_str());
@@ -178,6 +182,9 @@ bool SdlBackend::handle_events(double timeout_ms) {
     switch (event.type) {
       case SDL_QUIT:
         throw SessionEnded{SessionEnded::Why::window_closed};
+      case SDL_SYSWMEVENT:
+        if (impl_->destroyed.gone(event)) throw SessionEnded{SessionEnded::Why::window_closed};
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           redraw();

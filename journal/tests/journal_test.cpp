@@ -148,6 +148,7 @@ TEST_F(JournalTest, ANewerSchemaIsRefusedAndLeftAlone) {
     FAIL() << "opened";
   } catch (const JournalError& e) {
     EXPECT_NE(std::string(e.what()).find("newer"), std::string::npos) << e.what();
+    EXPECT_EQ(e.problem(), JournalProblem::newer);
   }
   exec("INSERT INTO later VALUES (1);");  // still whole and usable by its own version
 }
@@ -158,8 +159,55 @@ TEST_F(JournalTest, AFileThatIsNotAJournalIsReported) {
   std::FILE* f = std::fopen(path_.c_str(), "w");
   std::fputs(notes.c_str(), f);
   std::fclose(f);
-  EXPECT_THROW(Journal journal(path_), JournalError);
+  try {
+    Journal journal(path_);
+    FAIL() << "opened";
+  } catch (const JournalError& e) {
+    EXPECT_EQ(e.problem(), JournalProblem::damaged) << e.what();
+  }
   EXPECT_EQ(fs::file_size(path_), notes.size());  // not overwritten
+}
+
+TEST_F(JournalTest, AFolderThatCannotBeMadeIsReported) {
+  std::FILE* f = std::fopen(path_.parent_path().c_str(), "w");  // a file where the folder goes
+  std::fclose(f);
+  try {
+    Journal journal(path_);
+    FAIL() << "opened";
+  } catch (const JournalError& e) {
+    EXPECT_EQ(e.problem(), JournalProblem::no_folder) << e.what();
+  }
+}
+
+// The journal and its folder that the user may read but not write (root
+// writes anywhere: the journal is then opened as nobody).
+TEST_F(JournalTest, AReadOnlyJournalIsReported) {
+  Journal(path_).add(session("LEA", "g", "2026-01-01 00:00:00", 0));
+  fs::permissions(path_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  fs::permissions(path_.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+  // The journal and its folder are the user's alone: nobody is let in to read.
+  fs::permissions(path_, fs::perms::others_read, fs::perm_options::add);
+  for (const fs::path& f : {folder_, path_.parent_path()}) {
+    fs::permissions(f, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  }
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    try {
+      Journal journal(path_);
+    } catch (const JournalError& e) {
+      _exit(e.problem() == JournalProblem::read_only ? 0 : 3);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: cannot become nobody, 3: another problem";
+  fs::permissions(path_.parent_path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
 // Two programs writing at the same time: every session of both is kept.

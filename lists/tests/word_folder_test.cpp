@@ -95,6 +95,10 @@ TEST(UserWordFolder, FromXdgDataHomeOrHome) {
   EXPECT_EQ(user_word_folder(nullptr, "/home/ana"), fs::path("/home/ana/.local/share/alir"));
   EXPECT_EQ(user_word_folder("relative", "/home/ana"), fs::path("/home/ana/.local/share/alir"));
   EXPECT_EQ(user_word_folder(nullptr, nullptr), std::nullopt);
+  EXPECT_EQ(user_word_folder("relative", nullptr), std::nullopt);
+  EXPECT_EQ(no_user_folder(nullptr), "neither XDG_DATA_HOME nor HOME is set");
+  EXPECT_EQ(no_user_folder(""), "neither XDG_DATA_HOME nor HOME is set");
+  EXPECT_EQ(no_user_folder("relative"), "XDG_DATA_HOME is not an absolute path (relative), and HOME is not set");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ phrase_rebuild's PHRASES|0||phrase_rebuild --replay phrases.keys
 the suite's MOTLST|0|alir: skipped cannot read $dir/MOTLST: $why|alir --replay menu.keys
 the suite's PHRASES|0|alir: skipped cannot read $dir/PHRASES: $why|alir --replay menu.keys
 a key script|2|word_recall: cannot read the key script SPECIAL: $why|word_recall --replay SPECIAL
-the journal|1|alir journal: $XDG_DATA_HOME/alir/journal.sqlite: $why|alir journal list
+the journal|2|alir journal: $XDG_DATA_HOME/alir/journal.sqlite: $why|alir journal list
 TABLE
   [ ! -e NEW ] || fail "$kind: motlst build wrote NEW"
 done
