@@ -96,10 +96,13 @@ int journal_main(int argc, char** argv) {
 int main(int argc, char** argv) {
   alir::init_messages();  // for the journal's messages and the text below, made before the options are read
   if (argc > 1 && std::string_view(argv[1]) == "journal") return journal_main(argc, argv);
-  const std::string places = alir::tr(
-      "The games read the word list MOTLST (and phrase_rebuild its sentences, PHRASES) from the first of:\n"
-      "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
-      "with the programs. A list no game can use is passed over; alir says which one it took.\n");
+  // --help: the options, where the lists are read, and the teacher's commands.
+  const std::string more_help =
+      std::string(alir::tr(
+          "The games read the word list MOTLST (and phrase_rebuild its sentences, PHRASES) from the first of:\n"
+          "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
+          "with the programs. A list no game can use is passed over; alir says which one it took.\n")) +
+      alir::journal_usage() + alir::tr("Word and sentence lists of your own: motlst --help\n");
   return alir::suite_main(
       argc, argv, "alir",
       [](alir::Console& console, alir::PlayerBook* book) {
@@ -109,5 +112,5 @@ int main(int argc, char** argv) {
             console, alir::built_game, [](const std::string& message) { std::cerr << message << "\n"; }, book,
             [&list_line] { return list_line; });
       },
-      places);
+      more_help);
 }

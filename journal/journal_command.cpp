@@ -7,14 +7,16 @@
 #include "lists/motlst_files.h"
 
 namespace alir {
-namespace {
 
-const char* usage() {
+const char* journal_usage() {
   return tr(
-      "usage: alir journal list\n"
-      "       alir journal export --csv FILE\n"
-      "       alir journal forget PLAYER --yes\n");
+      "usage: alir journal list                  the players, and the sessions of each\n"
+      "       alir journal export --csv FILE     every session as CSV (- for standard output)\n"
+      "       alir journal forget PLAYER --yes   removes a player and their sessions (without --yes, says what it "
+      "would remove)\n");
 }
+
+namespace {
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
@@ -96,11 +98,11 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
   const bool forgetting =
       command == "forget" && (args.size() == 2 || (args.size() == 3 && args[2] == "--yes")) && args[1] != "--yes";
   if (command == "--help" && args.size() == 1) {
-    out << usage();
+    out << journal_usage();
     return 0;
   }
   if (!listing && !exporting && !forgetting) {
-    err << usage();
+    err << journal_usage();
     return 2;
   }
   try {
