@@ -233,7 +233,7 @@ struct Keeping {
   explicit Keeping(const std::string& name) {
     const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {
-      if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
+      if (!path) throw JournalError(tr("no home folder (neither XDG_DATA_HOME nor HOME is set)"));
       journal = std::make_unique<Journal>(*path);
     } catch (const JournalError& e) {
       std::cerr << format(tr("%1: the journal cannot be opened, nothing is kept: %2"), {name, e.what()}) << "\n";
@@ -291,7 +291,8 @@ std::variant<Options, int> read_options(int argc, char** argv, const std::string
     }
     return options;
   } catch (const std::invalid_argument& e) {
-    std::cerr << name << ": " << e.what() << "\n" << format(tr("%1 --help lists the options"), {name}) << "\n";
+    std::cerr << format(tr("%1: %2"), {name, e.what()}) << "\n"
+              << format(tr("%1 --help lists the options"), {name}) << "\n";
     return 2;
   }
 }

@@ -20,7 +20,22 @@ namespace {
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
-int list(Journal& journal, std::ostream& out) {
+// How a session ended; in French the words of the CSV (session_end_french).
+const char* ending(SessionEnd end) {
+  switch (end) {
+    case SessionEnd::normal:
+      return tr("normal");
+    case SessionEnd::escape:
+      return tr("ESC");
+    case SessionEnd::error:
+      return tr("error");
+    case SessionEnd::interrupted:
+      return tr("interrupted");
+  }
+  return "";
+}
+
+int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
   out << format(tr("journal: %1"), {journal.path().string()}) << "\n";
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
@@ -32,9 +47,9 @@ int list(Journal& journal, std::ostream& out) {
     out << "\n";
     const std::vector<JournalEntry> sessions = journal.sessions(p.name, "", 0);
     for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
-      out << format(tr("  %1  %2  level %3  right %4/%5  score %6  %7"),
-                    {it->started, it->game, figure(it->level), std::to_string(it->right), std::to_string(it->asked),
-                     figure(it->score), session_end_name(it->end)});
+      out << format(tr("  %1  %2: level %3, right %4/%5, score %6, %7"),
+                    {it->started, listed(it->game), figure(it->level), std::to_string(it->right),
+                     std::to_string(it->asked), figure(it->score), ending(it->end)});
       if (it->error_code) out << " " << *it->error_code;
       out << "\n";
     }
@@ -91,7 +106,7 @@ int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& o
 }  // namespace
 
 int journal_command(const std::vector<std::string>& args, const std::filesystem::path& path, const GameTitle& title,
-                    std::ostream& out, std::ostream& err) {
+                    const GameTitle& listed, std::ostream& out, std::ostream& err) {
   const std::string command = args.empty() ? "" : args[0];
   const bool listing = command == "list" && args.size() == 1;
   const bool exporting = command == "export" && args.size() == 3 && args[1] == "--csv";
@@ -107,7 +122,7 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
   }
   try {
     Journal journal(path);
-    if (listing) return list(journal, out);
+    if (listing) return list(journal, listed, out);
     if (exporting) return export_csv(journal, args[2], title, out, err);
     return forget(journal, args[1], args.size() == 3, out, err);
   } catch (const JournalError& e) {

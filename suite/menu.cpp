@@ -21,6 +21,7 @@ constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
 constexpr int kListRow = 16;
+constexpr int kSentenceRow = 12;  // the free row between the games and the line under them
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
@@ -50,8 +51,13 @@ std::string_view stop_hint(int code) {
 class SuiteMenu {
  public:
   SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line)
-      : console_(console), games_(games), report_(report), book_(book), list_line_(list_line) {}
+            const ListLine& list_line, const ListLine& sentence_line)
+      : console_(console),
+        games_(games),
+        report_(report),
+        book_(book),
+        list_line_(list_line),
+        sentence_line_(sentence_line) {}
 
   int play() {
     // The first start asks who plays; ESC there ends the suite, as on the menu.
@@ -77,6 +83,9 @@ class SuiteMenu {
     draw_skill();
     draw_message();
     if (list_line_) write_at(kListRow, 3, kBright, padded(list_line_()));
+    if (const std::string line = sentence_line_ ? sentence_line_() : ""; !line.empty()) {
+      write_at(kSentenceRow, 3, kBright, line);
+    }
     if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
@@ -175,6 +184,7 @@ class SuiteMenu {
   const ErrorReport& report_;
   PlayerBook* book_;
   const ListLine& list_line_;
+  const ListLine& sentence_line_;
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
@@ -182,8 +192,8 @@ class SuiteMenu {
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-              const ListLine& list_line) {
-  return SuiteMenu(console, games, report, book, list_line).play();
+              const ListLine& list_line, const ListLine& sentence_line) {
+  return SuiteMenu(console, games, report, book, list_line, sentence_line).play();
 }
 
 int play_suite(Console& console) {
