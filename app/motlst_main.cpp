@@ -28,11 +28,11 @@ using alir::motlst::kRecordSize;
 const char* usage_text() {
   return alir::tr(
       "usage: motlst build [--force] LIST.txt MOTLST   make MOTLST from a text list, one word a line\n"
-      "       motlst install [--force] LIST.txt        the same, into the player's own folder, where alir looks first\n"
+      "       motlst install [--force] LIST.txt        the same, into your own folder, where alir looks first\n"
       "       motlst list MOTLST                       the words, each record the games cannot use flagged\n"
       "       motlst check MOTLST                      exit 0 when every game can use the file\n"
-      "       motlst phrases check PHRASES.txt         exit 0 when phrase_rebuild can play the sentences\n"
-      "       motlst phrases install PHRASES.txt       checks them, then installs them into the player's own folder\n"
+      "       motlst phrases check PHRASES.txt         exit 0 when game 5 (A L I R 6) can play them\n"
+      "       motlst phrases install PHRASES.txt       checks them, then installs them into your own folder\n"
       "A sentence list holds 1 to 33 sentences, one a line, its four groups separated by \" / \".\n"
       "A list of 1 to 299 words is repeated in order to fill the 300 records the games draw from.\n"
       "--force replaces a read-only MOTLST (it stays read-only). Lists larger than 1024 kB are refused.\n");
@@ -44,7 +44,7 @@ int usage() {
 }
 
 int fail(const std::string& message) {
-  std::cerr << "motlst: " << message << "\n";
+  std::cerr << alir::format(alir::tr("%1: %2"), {"motlst", message}) << "\n";
   return alir::kExitFailed;
 }
 
@@ -136,7 +136,7 @@ int phrases(const std::string& path, bool install) {
     std::cerr << path << (e.line > 0 ? ":" + std::to_string(e.line) : std::string()) << ": " << e.message << "\n";
   }
   if (!parsed.errors.empty())
-    return fail(alir::format(alir::tr("%1 problem(s); phrase_rebuild keeps its own sentences"),
+    return fail(alir::format(alir::tr("%1 problem(s); game 5 keeps its own sentences"),
                              {std::to_string(parsed.errors.size())}));
   std::cout << alir::format(alir::tr("%1: %2 sentences, played in this order and then again"),
                             {path, std::to_string(parsed.sentences.size())})
@@ -147,7 +147,7 @@ int phrases(const std::string& path, bool install) {
   const std::string target = (*folder / "PHRASES").string();
   alir::motlst::Replacement out(target, path, false, alir::Readers::owner);
   if (!out.commit(text)) return fail(*out.error());
-  std::cout << alir::format(alir::tr("phrase_rebuild now plays %1 (delete it to go back to its own sentences)"),
+  std::cout << alir::format(alir::tr("game 5 (A L I R 6) now plays %1 (delete it to go back to its own sentences)"),
                             {target})
             << "\n";
   return alir::kExitOk;

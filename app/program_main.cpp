@@ -306,7 +306,8 @@ std::variant<Options, int> read_options(int argc, char** argv, const std::string
     }
     return options;
   } catch (const std::invalid_argument& e) {
-    std::cerr << name << ": " << e.what() << "\n" << format(tr("%1 --help lists the options"), {name}) << "\n";
+    std::cerr << format(tr("%1: %2"), {name, e.what()}) << "\n"
+              << format(tr("%1 --help lists the options"), {name}) << "\n";
     return kExitUsage;
   }
 }

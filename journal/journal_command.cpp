@@ -9,18 +9,35 @@
 #include "lists/motlst_files.h"
 
 namespace alir {
-namespace {
 
-const char* usage() {
+const char* journal_usage() {
   return tr(
-      "usage: alir journal list\n"
-      "       alir journal export --csv FILE\n"
-      "       alir journal forget PLAYER --yes\n");
+      "usage: alir journal list                  the players, and the sessions of each\n"
+      "       alir journal export --csv FILE     every session as CSV (- for standard output)\n"
+      "       alir journal forget PLAYER --yes   removes a player and their sessions (without --yes, says what it "
+      "would remove)\n");
 }
+
+namespace {
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
-int list(Journal& journal, std::ostream& out) {
+// How a session ended; in French the words of the CSV (session_end_french).
+const char* ending(SessionEnd end) {
+  switch (end) {
+    case SessionEnd::normal:
+      return tr("normal");
+    case SessionEnd::escape:
+      return tr("ESC");
+    case SessionEnd::error:
+      return tr("error");
+    case SessionEnd::interrupted:
+      return tr("interrupted");
+  }
+  return "";
+}
+
+int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
   out << format(tr("journal: %1"), {journal.path().string()}) << "\n";
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
@@ -32,9 +49,9 @@ int list(Journal& journal, std::ostream& out) {
     out << "\n";
     const std::vector<JournalEntry> sessions = journal.sessions(p.name, "", 0);
     for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
-      out << format(tr("  %1  %2  level %3  right %4/%5  score %6  %7"),
-                    {it->started, it->game, figure(it->level), std::to_string(it->right), std::to_string(it->asked),
-                     figure(it->score), session_end_name(it->end)});
+      out << format(tr("  %1  %2: level %3, right %4/%5, score %6, %7"),
+                    {it->started, listed(it->game), figure(it->level), std::to_string(it->right),
+                     std::to_string(it->asked), figure(it->score), ending(it->end)});
       if (it->error_code) out << " " << *it->error_code;
       out << "\n";
     }
@@ -92,23 +109,23 @@ int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& o
 }  // namespace
 
 int journal_command(const std::vector<std::string>& args, const std::filesystem::path& path, const GameTitle& title,
-                    std::ostream& out, std::ostream& err) {
+                    const GameTitle& listed, std::ostream& out, std::ostream& err) {
   const std::string command = args.empty() ? "" : args[0];
   const bool listing = command == "list" && args.size() == 1;
   const bool exporting = command == "export" && args.size() == 3 && args[1] == "--csv";
   const bool forgetting =
       command == "forget" && (args.size() == 2 || (args.size() == 3 && args[2] == "--yes")) && args[1] != "--yes";
   if (command == "--help" && args.size() == 1) {
-    out << usage();
+    out << journal_usage();
     return kExitOk;
   }
   if (!listing && !exporting && !forgetting) {
-    err << usage();
+    err << journal_usage();
     return kExitUsage;
   }
   try {
     Journal journal(path);
-    if (listing) return list(journal, out);
+    if (listing) return list(journal, listed, out);
     if (exporting) return export_csv(journal, args[2], title, out, err);
     return forget(journal, args[1], args.size() == 3, out, err);
   } catch (const JournalError& e) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "console/messages.h"
 #include "console/plain_file.h"
 #include "console/user_files.h"
 #include "journal/journal.h"
@@ -28,7 +29,7 @@ void keep_private(int fd, bool made) {
 void prepare_journal_file(const std::filesystem::path& path) {
   if (path.has_parent_path()) {
     if (const std::error_code ec = make_private_folders(path.parent_path())) {
-      throw JournalError(path.parent_path().string() + ": cannot make the folder: " + ec.message(),
+      throw JournalError(format(tr("%1: cannot make the folder: %2"), {path.parent_path().string(), ec.message()}),
                          JournalProblem::no_folder);
     }
   }
@@ -36,7 +37,8 @@ void prepare_journal_file(const std::filesystem::path& path) {
   const bool made = file.fd >= 0;
   if (file.error == EEXIST) file = open_plain_file(path.string(), O_RDONLY);
   // Any other failure to open is SQLite's to report.
-  if (file.refused != PlainFile::Refused::no) throw JournalError(path.string() + ": " + plain_file_failure(file));
+  if (file.refused != PlainFile::Refused::no)
+    throw JournalError(format(tr("%1: %2"), {path.string(), plain_file_failure(file)}));
   if (file.fd < 0) return;
   keep_private(file.fd, made);
   ::close(file.fd);

@@ -35,6 +35,7 @@ FoundList find_list(const WordPlaces& places, std::string_view name, const ListC
   for (const Place& place : order) {
     const fs::path file = place.folder / fs::path(name);
     std::error_code ec;
+    if (!place.shipped || fs::is_directory(place.folder, ec)) found.searched.push_back(place.folder);
     if (!fs::exists(file, ec)) continue;
     std::string bytes;
     if (auto error = motlst::read_bounded(file.string(), bytes)) {

@@ -26,6 +26,8 @@ struct FoundList {
   bool shipped = false;              // one of the shipped folders: the list that comes with alir
   std::string bytes;                 // the file's bytes
   std::vector<std::string> skipped;  // the files passed over, each with the reason
+  // The folders looked in, in order (the shipped ones that exist).
+  std::vector<std::filesystem::path> searched;
 };
 
 // Why a list's bytes are of no use to the games; nothing when they are.

@@ -21,6 +21,7 @@ constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
 constexpr int kListRow = 16;
+constexpr int kSentenceRow = 12;  // the free row between the games and the line under them
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
@@ -73,12 +74,13 @@ std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem)
 class SuiteMenu {
  public:
   SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line, std::optional<JournalProblem> unkept)
+            const ListLine& list_line, const ListLine& sentence_line, std::optional<JournalProblem> unkept)
       : console_(console),
         games_(games),
         report_(report),
         book_(book),
         list_line_(list_line),
+        sentence_line_(sentence_line),
         idle_(unkept_message(unkept)),
         message_(idle_) {}
 
@@ -106,6 +108,9 @@ class SuiteMenu {
     draw_skill();
     draw_message();
     if (list_line_) write_at(kListRow, 3, kBright, padded(list_line_()));
+    if (const std::string line = sentence_line_ ? sentence_line_() : ""; !line.empty()) {
+      write_at(kSentenceRow, 3, kBright, line);
+    }
     if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
@@ -204,6 +209,7 @@ class SuiteMenu {
   const ErrorReport& report_;
   PlayerBook* book_;
   const ListLine& list_line_;
+  const ListLine& sentence_line_;
   const std::array<std::string, 2> idle_;  // the message when there is nothing else to say
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
@@ -212,8 +218,8 @@ class SuiteMenu {
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-              const ListLine& list_line, std::optional<JournalProblem> unkept) {
-  return SuiteMenu(console, games, report, book, list_line, unkept).play();
+              const ListLine& list_line, const ListLine& sentence_line, std::optional<JournalProblem> unkept) {
+  return SuiteMenu(console, games, report, book, list_line, sentence_line, unkept).play();
 }
 
 int play_suite(Console& console) {

@@ -28,10 +28,12 @@ using ListLine = std::function<std::string()>;
 // The menu over the nine games, each started through games. With a book,
 // the menu has a player and keeps the sessions of the games played.
 // list_line, when given, says on a line of its own which word list the games
-// read. unkept, when given, is why the journal keeps nothing (or lost what
-// it kept): the menu says so wherever it has nothing else to say.
+// read; sentence_line, when it gives a text, which sentences game 5 plays.
+// unkept, when given, is why the journal keeps nothing (or lost what it
+// kept): the menu says so wherever it has nothing else to say.
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr,
-              const ListLine& list_line = {}, std::optional<JournalProblem> unkept = {});
+              const ListLine& list_line = {}, const ListLine& sentence_line = {},
+              std::optional<JournalProblem> unkept = {});
 
 // The menu over the games of this build, with the line of the word list in
 // its data folder.

@@ -11,6 +11,8 @@ std::string word_list_line(bool found, bool shipped, std::size_t words) {
   return shipped ? "LISTE DU JEU, " + count : "LISTE : MES MOTS, " + count;
 }
 
+std::string sentence_list_line(bool own) { return own ? "PHRASES : LES MIENNES" : ""; }
+
 std::string data_folder_list_line(Console& console) {
   auto opened = DataFile::open(console, "MOTLST", DataFile::Mode::read);
   if (!opened.file) return word_list_line(false, true, 0);

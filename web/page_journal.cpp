@@ -162,7 +162,7 @@ int play_page_suite(Console& console) {
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  return play_menu(console, built_game, {}, &book, page_list_line, book.unkept());
+  return play_menu(console, built_game, {}, &book, page_list_line, {}, book.unkept());
 }
 
 }  // namespace alir

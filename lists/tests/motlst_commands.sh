@@ -146,7 +146,7 @@ while IFS='|' read -r environment said; do
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment "$motlst" check NOTHERE 2> err.txt
   grep -q "$said" err.txt || fail "$environment: $(cat err.txt)"
 done <<'TABLE'
-LANG=fr_FR.UTF-8|^motlst: impossible de lire NOTHERE :
+LANG=fr_FR.UTF-8|^motlst : impossible de lire NOTHERE :
 LC_ALL=fr_FR.UTF-8 LANG=C|impossible de lire NOTHERE
 LC_MESSAGES=fr_FR.UTF-8|impossible de lire NOTHERE
 LANGUAGE=fr LANG=en_GB.UTF-8|impossible de lire NOTHERE

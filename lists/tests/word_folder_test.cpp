@@ -90,6 +90,14 @@ TEST_F(WordFolder, TheCurrentFolderCountsAsShippedWhenItIsOne) {
   EXPECT_FALSE(found.shipped);
 }
 
+// What the suite says when no list is found: every folder it looked in, a
+// shipped one that does not exist left out.
+TEST_F(WordFolder, NoneFoundNamesTheFoldersLookedIn) {
+  const FoundList found = find();
+  EXPECT_FALSE(found.found);
+  EXPECT_EQ(found.searched, (std::vector<fs::path>{root_ / "current", root_ / "user", root_ / "shipped"}));
+}
+
 TEST(UserWordFolder, FromXdgDataHomeOrHome) {
   EXPECT_EQ(user_word_folder("/data", "/home/ana"), fs::path("/data/alir"));
   EXPECT_EQ(user_word_folder(nullptr, "/home/ana"), fs::path("/home/ana/.local/share/alir"));

@@ -57,7 +57,7 @@ unopened() {
   run "$alir" --replay "$work/menu.keys" > /dev/null 2>&1 || fail "$setup: a replay without --player failed"
 }
 
-unopened damaged "LE JOURNAL EST ABIME" "file is not a database"
+unopened damaged "LE JOURNAL EST ABIME" "it is not a journal (not an SQLite database)"
 unopened newer "JOURNAL D'UN ALIR PLUS RECENT" "made by a newer alir (schema 99"
 unopened folder_is_a_file "PAS DE DOSSIER POUR LE JOURNAL" "cannot make the folder"
 unopened true "PAS DE DOSSIER POUR LE JOURNAL" "XDG_DATA_HOME is not an absolute path (data), and HOME is not set" \

@@ -55,7 +55,7 @@ testing::Replay play(MemoryBook& book, const std::string& script, std::optional<
   return replay(
       [&book, unkept](Console& console) {
         MainAccess::session(console).set_report_listener(&book);
-        return play_menu(console, built_game, {}, &book, {}, unkept);
+        return play_menu(console, built_game, {}, &book, {}, {}, unkept);
       },
       script, setup);
 }

@@ -45,7 +45,7 @@ destroyed_in_game() {
   pid=""
   [ $status -eq 0 ] || fail "$program ended with $status: $(cat "$work/stderr")"
   grep "X Error" "$work/stderr" && fail "$program met an X error"
-  "$alir" journal list | grep -q "word_grid  level 1  right 0/0  score -  interrupted" ||
+  "$alir" journal list | grep -q "level 1, right 0/0, score -, interrupted" ||
     fail "$program did not keep the game as interrupted: $("$alir" journal list)"
   "$alir" journal forget lea --yes > /dev/null
 }
