@@ -58,20 +58,29 @@ bool KeyRecordingFile::close() {
   return reason_.empty();
 }
 
-KeyRecording::KeyRecording(KeyRecordingFile& file, int start_time, std::function<void(const std::string&)> on_failure)
-    : file_(file), on_failure_(std::move(on_failure)), writer_(start_time) {}
+KeyRecording::KeyRecording(KeyRecordingFile& file, const Session& session, ProgramBuild program,
+                           std::function<void(const std::string&)> on_failure)
+    : file_(file),
+      session_(session),
+      program_(std::move(program)),
+      on_failure_(std::move(on_failure)),
+      writer_(session.start_time_of_day()) {}
+
+void KeyRecording::start() {
+  if (!file_.started() && !failed_) put(writer_.header(run_origin(session_, program_)));
+}
 
 void KeyRecording::reached(VirtualMs t) {
   if (file_.started() && t - writer_.written_to() >= kWriteEveryMs) put(writer_.time_to(t));
 }
 
 void KeyRecording::record(VirtualMs at, KeyStroke key) {
-  if (!file_.started()) put(writer_.header());
+  start();
   put(writer_.key(at, key));
 }
 
 bool KeyRecording::finish(VirtualMs t) {
-  if (!file_.started()) put(writer_.header());
+  start();
   put(writer_.end(t));
   if (!file_.close() && !failed_) {
     failed_ = true;

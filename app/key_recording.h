@@ -9,6 +9,7 @@
 
 #include "console/backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/script_origin.h"
 #include "console/session.h"
 
 namespace alir {
@@ -42,11 +43,13 @@ class KeyRecordingFile {
 // The session's key recorder for a window: every key that comes in is
 // written at once, with the time the session gave it, and the time that
 // passes at least every second of virtual time (which a window keeps in step
-// with real time), once the session has a key to record.
+// with real time), once the session has a key to record. The header, written
+// with the first key, names the program and the lists the session opens then.
 class KeyRecording final : public KeyRecorder {
  public:
   // on_failure is called once, with the reason, when the file cannot be written.
-  KeyRecording(KeyRecordingFile& file, int start_time, std::function<void(const std::string&)> on_failure);
+  KeyRecording(KeyRecordingFile& file, const Session& session, ProgramBuild program,
+               std::function<void(const std::string&)> on_failure);
 
   void record(VirtualMs at, KeyStroke key) override;
   void reached(VirtualMs t) override;
@@ -58,8 +61,11 @@ class KeyRecording final : public KeyRecorder {
 
  private:
   void put(const std::string& text);
+  void start();
 
   KeyRecordingFile& file_;
+  const Session& session_;
+  ProgramBuild program_;
   std::function<void(const std::string&)> on_failure_;
   KeyScriptWriter writer_;
   bool failed_ = false;

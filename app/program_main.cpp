@@ -1,10 +1,12 @@
 #include "app/program_main.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -13,33 +15,45 @@
 #include "app/chain.h"
 #include "app/key_recording.h"
 #include "app/options.h"
+#include "app/standard_output.h"
 #include "console/backend/key_script.h"
+#include "console/backend/main_access.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
+#include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/output_file.h"
+#include "console/plain_file.h"
 #include "console/png_file.h"
 #include "console/program_folder.h"
 #include "console/render.h"
 #include "console/screen_text.h"
 #include "journal/journal_book.h"
+#include "lists/word_folder.h"
 
 namespace alir {
 namespace {
 
-bool read_all(const std::string& path, std::string& out) {
-  // A read that fails midway (a folder opens, then cannot be read) throws.
-  try {
-    if (path == "-") {
-      out.assign(std::istreambuf_iterator<char>(std::cin), {});
-      return true;
+// Reads the key script at path ("-": standard input) into out; gives why it
+// could not.
+std::optional<std::string> read_key_script(const std::string& path, std::string& out) {
+  if (path == "-") {
+    out.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return std::nullopt;
+  }
+  const PlainFile file = open_plain_file(path, O_RDONLY);
+  if (file.fd < 0) return plain_file_failure(file);
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : 0;
+      ::close(file.fd);
+      if (error != 0) return std::strerror(error);
+      return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-  } catch (const std::ios_base::failure&) {
-    return false;
+    out.append(chunk, static_cast<std::size_t>(n));
   }
 }
 
@@ -47,13 +61,6 @@ bool read_all(const std::string& path, std::string& out) {
 bool cannot_write(const std::string& name, const std::string& path, const std::string& reason) {
   std::cerr << format(tr("%1: cannot write %2: %3"), {name, path, reason}) << "\n";
   return false;
-}
-
-// Standard output, written and flushed; false, once said, when it refused.
-bool stdout_written(const std::string& name) {
-  errno = 0;
-  if (std::cout.flush()) return true;
-  return cannot_write(name, tr("standard output"), errno != 0 ? std::strerror(errno) : tr("write error"));
 }
 
 // The event log goes to a file or, for "-", to standard output.
@@ -74,9 +81,11 @@ struct LogSink {
   // A log was asked for and its file could not be made.
   bool failed() const { return !log && !reason.empty(); }
   // At the end of the run: false, once said, when some of the log was lost.
+  // A log on standard output is written out before a hand-over can replace
+  // the program.
   bool close(const Options& options, const std::string& name) {
     if (!log) return true;
-    if (!file) return stdout_written(name);
+    if (!file) return standard_output_written(name);
     return file->close(reason) || cannot_write(name, *options.log, reason);
   }
 };
@@ -105,34 +114,34 @@ bool write_final_screen(const Options& options, const Screen& screen, const std:
   return written;
 }
 
-// A run whose own status is 0 but some of whose output was lost ends with 2.
-int with_output(int status, bool written) { return status == 0 && !written ? 2 : status; }
+// A run that ended well but lost some of its output ends with a file error.
+int with_output(int status, bool written) { return status == kExitOk && !written ? kExitFileError : status; }
 
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
   std::string text;
-  if (!read_all(*options.replay, text)) {
-    std::cerr << format(tr("%1: cannot read the key script %2"), {name, *options.replay}) << "\n";
-    return 2;
+  if (const auto why = read_key_script(*options.replay, text)) {
+    std::cerr << format(tr("%1: cannot read the key script %2: %3"), {name, *options.replay, *why}) << "\n";
+    return kExitFileError;
   }
   KeyScript script;
   try {
     script = parse_key_script(text);
   } catch (const ScriptError& e) {
     std::cerr << name << ": " << *options.replay << ": " << e.what() << "\n";
-    return 2;
+    return kExitUsage;
   }
   LogSink sink(options.log);
-  if (!writable(sink, options, name)) return 2;
+  if (!writable(sink, options, name)) return kExitFileError;
   ReplayOptions replay;
   replay.start_time = options.start_time;
   replay.random_keys = options.random_keys;
   replay.log = sink.log.get();
   replay.png = write_png;
+  replay.program = ProgramBuild{name, ALIR_VERSION};
   const ReplayResult result = run_replay(game, std::move(script), replay);
   const int status = result.status;
   bool written = write_final_screen(options, result.screen, name);
   written = sink.close(options, name) && written;
-  written = stdout_written(name) && written;
   return with_output(status, written);
 }
 
@@ -147,15 +156,16 @@ void hold_chain_failure(Session& session, SdlBackend& backend, const std::string
 }
 
 // On failure the message goes to standard error and on the screen, which
-// stays up until a key; the exit code is then 1. The window closes before
-// the other program opens its own, so a failed start opens a new one.
+// stays up until a key; the program then ends with kExitFailed. The window
+// closes before the other program opens its own, so a failed start opens a
+// new one.
 int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBackend>& backend,
              const WindowOptions& window, const std::string& name) {
   ChainTarget target = find_beside(program_folder(), program);
   if (!target.problem.empty()) {
     std::cerr << chain_failure_text(name, target) << "\n";
     hold_chain_failure(session, *backend, program, target);
-    return 1;
+    return kExitFailed;
   }
   backend.reset();
   target.problem = exec_program(target.path);
@@ -163,21 +173,21 @@ int chain_to(const std::string& program, Session& session, std::unique_ptr<SdlBa
   try {
     backend = std::make_unique<SdlBackend>(window);
   } catch (const NoDisplay&) {
-    return 1;
+    return kExitFailed;
   }
   Session fresh(*backend);
   hold_chain_failure(fresh, *backend, program, target);
-  return 1;
+  return kExitFailed;
 }
 
 int in_window(const Options& options, const std::string& name, const GameEntry& game) {
   LogSink sink(options.log);
-  if (!writable(sink, options, name)) return 2;
+  if (!writable(sink, options, name)) return kExitFileError;
   std::unique_ptr<KeyRecordingFile> record_file;
   if (options.record) {
     std::string reason;
     record_file = KeyRecordingFile::open(*options.record, reason);
-    if (!record_file) return cannot_write(name, *options.record, reason), 2;
+    if (!record_file) return cannot_write(name, *options.record, reason), kExitFileError;
   }
   std::unique_ptr<SdlBackend> backend;
   WindowOptions window = options.window;
@@ -189,13 +199,13 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
                            "%1 --replay FILE"),
                         {name, e.what()})
               << "\n";
-    return 1;
+    return kExitFailed;
   }
   Session session(*backend, sink.log.get());
   std::optional<KeyRecording> recording;
   if (record_file) {
     // Said at once, in the window too; the game goes on.
-    recording.emplace(*record_file, backend->start_time_of_day(), [&](const std::string& reason) {
+    recording.emplace(*record_file, session, ProgramBuild{name, ALIR_VERSION}, [&](const std::string& reason) {
       cannot_write(name, *options.record, reason);
       backend->show_message(format(tr("cannot write %1: %2"), {*options.record, reason}));
     });
@@ -210,7 +220,7 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
   session.set_key_recorder(nullptr);
   bool written = !recording || recording->finish(session.now());
   written = sink.close(options, name) && written;
-  if (!outcome) return with_output(0, written);
+  if (!outcome) return with_output(kExitOk, written);
   if (outcome->kind == GameOutcome::Kind::chained) return chain_to(outcome->program, session, backend, window, name);
   if (!outcome->error.empty()) {
     std::cerr << outcome->error << "\n";
@@ -227,27 +237,33 @@ int in_window(const Options& options, const std::string& name, const GameEntry& 
 struct Keeping {
   std::unique_ptr<Journal> journal;
   std::unique_ptr<JournalBook> book;
+  std::optional<JournalProblem> problem;  // why there is no book
 
   // Opens the journal of the user's data folder; on failure the message
   // goes to standard error and nothing is kept.
   explicit Keeping(const std::string& name) {
     const auto path = journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {
-      if (!path) throw JournalError("neither XDG_DATA_HOME nor HOME is set");
+      if (!path) throw JournalError(no_user_folder(std::getenv("XDG_DATA_HOME")), JournalProblem::no_folder);
       journal = std::make_unique<Journal>(*path);
     } catch (const JournalError& e) {
       std::cerr << format(tr("%1: the journal cannot be opened, nothing is kept: %2"), {name, e.what()}) << "\n";
+      problem = e.problem();
       return;
     }
     book = std::make_unique<JournalBook>(*journal, local_time_stamp(0), std::cerr);
   }
+  // A run that ended well without keeping what it was to keep ends with a
+  // file error.
+  int status(int run_status) const { return with_output(run_status, !problem); }
 };
 
 // The book listens to the session the program runs on, whose start of day
 // gives the sessions' times.
 void listen(Console& console, JournalBook& book) {
-  book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
-  console.session().on_event([&book](VirtualMs at, std::string_view event) { book.event(at, event); });
+  Session& session = MainAccess::session(console);
+  book.set_stamp(local_time_stamp(session.start_time_of_day()));
+  session.set_report_listener(&book);
 }
 
 // A game's program keeping its sessions: the game's end goes to the book as
@@ -255,20 +271,19 @@ void listen(Console& console, JournalBook& book) {
 GameEntry kept_game(const std::string& name, const GameEntry& game, JournalBook& book) {
   return [name, game, &book](Console& console) {
     listen(console, book);
-    Session& session = console.session();
-    book.game_started(name, session.now());
+    book.game_started(name, console.now());
     try {
       const int code = game(console);
-      book.game_ended({GameOutcome::Kind::exited, code, {}, {}}, session.now());
+      book.game_ended({GameOutcome::Kind::exited, code, {}, {}}, console.now());
       return code;
     } catch (const ProgramEnded& end) {
-      book.game_ended({GameOutcome::Kind::exited, end.code, end.error, {}}, session.now());
+      book.game_ended({GameOutcome::Kind::exited, end.code, end.error, {}}, console.now());
       throw;
     } catch (const ProgramChained& chain) {
-      book.game_ended({GameOutcome::Kind::chained, 0, {}, chain.name}, session.now());
+      book.game_ended({GameOutcome::Kind::chained, 0, {}, chain.name}, console.now());
       throw;
     } catch (const SessionEnded&) {
-      book.game_interrupted(session.now());
+      book.game_interrupted(console.now());
       throw;
     }
   };
@@ -283,16 +298,17 @@ std::variant<Options, int> read_options(int argc, char** argv, const std::string
     Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
       std::cout << usage_text(name, word_list_places);
-      return 0;
+      return kExitOk;
     }
     if (options.version) {
       std::cout << name << " (alir) " << ALIR_VERSION << "\n";
-      return 0;
+      return kExitOk;
     }
     return options;
   } catch (const std::invalid_argument& e) {
-    std::cerr << name << ": " << e.what() << "\n" << format(tr("%1 --help lists the options"), {name}) << "\n";
-    return 2;
+    std::cerr << format(tr("%1: %2"), {name, e.what()}) << "\n"
+              << format(tr("%1 --help lists the options"), {name}) << "\n";
+    return kExitUsage;
   }
 }
 
@@ -309,7 +325,7 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
   const Options& o = std::get<Options>(options);
   if (!o.player) return run(o, name, game);
   Keeping keeping(name);
-  if (!keeping.book) return run(o, name, game);
+  if (!keeping.book) return keeping.status(run(o, name, game));
   keeping.book->choose(*o.player);
   return run(o, name, kept_game(name, game, *keeping.book));
 }
@@ -323,10 +339,18 @@ int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry&
   if (o.player || !o.replay) keeping.emplace(name);
   JournalBook* book = keeping ? keeping->book.get() : nullptr;
   if (book && o.player) book->choose(*o.player);
-  return run(o, name, [&suite, book](Console& console) {
-    if (book) listen(console, *book);
-    return suite(console, book);
+  const std::optional<JournalProblem> unkept = keeping ? keeping->problem : std::nullopt;
+  const int status = run(o, name, [&suite, book, unkept](Console& console) {
+    if (!book) return suite(console, nullptr, unkept);
+    listen(console, *book);
+    try {
+      return suite(console, book, unkept);
+    } catch (const SessionEnded&) {
+      book->game_interrupted(console.now());
+      throw;
+    }
   });
+  return keeping ? keeping->status(status) : status;
 }
 
 }  // namespace alir

@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     ++pattern;
     console.pause_ms(100);  // the covered screen is up before the word comes
     const auto places = word_guess::passage_places(plan);
-    counting.watch(console.session().screen(), image, places);
+    counting.watch(session.screen(), image, places);
     word_guess::pass_word(console, image, plan);
     console.pause_ms(100);  // the screen without the word ends the last place
     const Result r = report(plan, places, counting.stop_watching(), window, each);

@@ -4,23 +4,11 @@
 # compile errors.
 # Found from this file, so that the web page's own project can include it too.
 set(alir_seam_guard ${CMAKE_CURRENT_LIST_DIR}/../console/seam_guard.h)
-# Its sources are listed for the test seam.includes (cmake/SeamIncludes.cmake),
-# which fails when one of them, or a header beside one, includes SDL, a
-# backend or a program's main.
+# What its code may include is the table of cmake/Layers.cmake.
 function(alir_game_library name)
   add_library(${name} STATIC ${ARGN})
   target_link_libraries(${name} PUBLIC alir_console)
   target_compile_options(${name} PRIVATE -include ${alir_seam_guard})
-  foreach(source ${ARGN})
-    get_filename_component(path ${source} ABSOLUTE)
-    set_property(GLOBAL APPEND PROPERTY ALIR_SEAM_SOURCES ${path})
-  endforeach()
-endfunction()
-
-# A game program: the game library, and a main that only hands it to the runner.
-function(alir_game_program name library)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE ${library} alir_app)
 endfunction()
 
 # The tests of a game: GoogleTest cases, replays through the test support.

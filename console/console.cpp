@@ -5,46 +5,19 @@
 #include <cstdio>
 #include <limits>
 
+#include "console/run_game.h"
+
 namespace alir {
 namespace {
 
-constexpr VirtualMs kBlinkMs = 267;  // the PC's cursor blinks about twice a second
-constexpr int kStartColumns = 80;    // the programs start from the 80-column text screen
+constexpr int kStartColumns = 80;  // the programs start from the 80-column text screen
 
 }  // namespace
 
-Console::Console(Session& session) : session_(session), outer_(session.console_), started_at_(session.now()) {
-  session_.enter(*this);
-}
+Console::Console(Session& session) : ProgramTerminal(session.now()), session_(session) { session_.enter(*this); }
 
-Console::~Console() {
-  // What the program left on the screen stays up.
-  if (outer_) {
-    outer_->screen_ = std::move(screen_);
-  } else {
-    session_.left_screen_ = std::move(screen_);
-  }
-  session_.leave(*this);
-}
-
-// --- what the session shows -------------------------------------------------
-
-bool Console::blink_on(VirtualMs t) const { return ((t - started_at_) / kBlinkMs) % 2 == 0; }
-
-VirtualMs Console::next_blink(VirtualMs t) const { return started_at_ + ((t - started_at_) / kBlinkMs + 1) * kBlinkMs; }
-
-bool Console::blinks() const { return !screen_.is_graphics() && (!cursor_hidden_ || screen_.has_blinking_cells()); }
-
-int Console::shown_cursor_row() const {
-  const bool cursor = !screen_.is_graphics() && !cursor_hidden_ && col_ <= screen_.columns();
-  return cursor ? row_ : 0;
-}
-
-bool Console::take_key(KeyStroke key) {
-  if (buffer_.size() >= kKeyBufferSize) return false;
-  buffer_.push_back(key);
-  return true;
-}
+// What the program left on the screen stays up.
+Console::~Console() { session_.leave(std::move(screen_)); }
 
 // --- time ---------------------------------------------------------------------
 
@@ -73,8 +46,6 @@ void Console::seed_random() {
 
 // --- keyboard -----------------------------------------------------------------
 
-bool Console::key_waiting() const { return pending_scan_.has_value() || !buffer_.empty(); }
-
 std::uint8_t Console::wait_key() {
   session_.wait_for_key(kPollPassMs, std::numeric_limits<VirtualMs>::max());
   if (pending_scan_) {
@@ -84,7 +55,7 @@ std::uint8_t Console::wait_key() {
   }
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
-  ++session_.keys_read_;
+  session_.key_read();
   if (key.extended()) pending_scan_ = key.scan;
   return key.code;
 }
@@ -124,7 +95,7 @@ std::optional<KeyStroke> Console::take_whole_key() {
   if (buffer_.empty()) return std::nullopt;
   const KeyStroke key = buffer_.front();
   buffer_.pop_front();
-  ++session_.keys_read_;
+  session_.key_read();
   return key;
 }
 
@@ -309,16 +280,6 @@ void Console::beep() {
   session_.speaker({SpeakerCommand::Kind::beep, 800});
 }
 
-void Console::report_level(int level) { log_event(report_text(LevelReport{level})); }
-
-void Console::report_verdict(AnswerVerdict verdict, std::optional<int> shown) {
-  log_event(report_text(VerdictReport{verdict, shown}));
-}
-
-void Console::report_result(const ResultReport& result) { log_event(report_text(result)); }
-
-void Console::report_end(GameEnd end) { log_event(report_text(EndReport{end, 0})); }
-
 void Console::register_file(DataFile* file) { open_files_.push_back(file); }
 
 void Console::unregister_file(DataFile* file) { std::erase(open_files_, file); }
@@ -337,7 +298,7 @@ void Console::end_program() {
 }
 
 void Console::end_program(GameEnd how) {
-  report_end(how);
+  reporter_.end(how);
   end_program();
 }
 
@@ -351,8 +312,10 @@ void Console::chain_program(std::string_view name) {
 void Console::stop_on_error(int code, std::string message) {
   release_resources();
   flush_frame();
-  log_event(report_text(EndReport{GameEnd::error, code}));
+  session_.report(EndReport{GameEnd::error, code});
   throw ProgramEnded{code, std::move(message)};
 }
+
+GameOutcome Console::run_program(const GameEntry& program) { return run_game(session_, program); }
 
 }  // namespace alir

@@ -1,8 +1,8 @@
 // The PC console as a program uses it: text and graphics screens, keyboard,
 // time, random numbers, speaker, files and the end of the program. Every
-// operation the games call is a member of Console; a game is handed one,
-// made for its run on the session (console/session.h), so that each program
-// starts as at start-up.
+// operation the games call is a member of Console or of its reporter; a game
+// is handed one, made for its run on the session (console/session.h), so
+// that each program starts as at start-up, and never sees the session.
 //
 // Time is virtual: pause_ms(n) and count_pause(n) advance the clock by n ms,
 // a poll_key() is one pass of a polling loop and advances it by 10 ms, and
@@ -12,14 +12,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/data_file.h"
-#include "console/game_report.h"
+#include "console/game_reporter.h"
 #include "console/image.h"
 #include "console/key.h"
 #include "console/program_end.h"
@@ -45,9 +44,8 @@ struct TextAt {
 };
 
 inline constexpr int kPollPassMs = 10;
-inline constexpr std::size_t kKeyBufferSize = 15;
 
-class Console final {
+class Console final : private ProgramTerminal {
  public:
   // The console of a program that starts now on the session; while it lives
   // the session's keys and frames are its own. When it goes away, what its
@@ -58,14 +56,14 @@ class Console final {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  Session& session() { return session_; }
-  const Session& session() const { return session_; }
-
   // --- screen modes and text ------------------------------------------
   void text_mode(int width);  // 40 or 80 columns, cleared, cursor (1, 1)
   void graphics_mode();       // 320x200, pixels 0, background black, palette 1
   void clear_screen();
   ScreenMode screen_mode() const { return screen_.mode(); }
+  // Changes with every change of the screen, so that a loop can tell when
+  // what it wrote is still what is shown.
+  std::uint64_t screen_version() const { return screen_.version(); }
   int columns() const { return screen_.columns(); }
   void move_cursor(int row, int col);
   int cursor_row() const { return row_; }
@@ -111,7 +109,7 @@ class Console final {
   void xor_image(int x, int y, const Image& image);
 
   // --- keyboard -----------------------------------------------------------
-  bool key_waiting() const;
+  using ProgramTerminal::key_waiting;
   // The next code; a key without a character gives 0, then its scan code.
   std::uint8_t wait_key();
   // One pass of a polling loop: nothing, or a whole key.
@@ -146,6 +144,8 @@ class Console final {
   int read_number();
 
   // --- time, random numbers, speaker ------------------------------------------
+  // The virtual clock: ms since the session started.
+  VirtualMs now() const { return session_.now(); }
   void pause_ms(int n);
   void count_pause(int n);
   // Ticks of 1 ms, at most n, until a key is waiting (none when one already
@@ -169,40 +169,27 @@ class Console final {
   [[noreturn]] void chain_program(std::string_view name);
   // Stops on an error: the message goes to standard error as well.
   [[noreturn]] void stop_on_error(int code, std::string message);
-  void log_event(std::string_view event) { session_.log_event(event); }
-  // The folder data files are opened in, the session's: the games the suite
-  // starts open theirs there too. Empty: the current folder.
-  void set_data_folder(std::string folder) { session_.set_data_folder(std::move(folder)); }
-  void set_file_folder(const std::string& name, std::string folder) {
-    session_.set_file_folder(name, std::move(folder));
-  }
-  const std::string& data_folder() const { return session_.data_folder(); }
-  std::string data_path(const std::string& name) const { return session_.data_path(name); }
+  // Runs another program on a console of its own on this one's session, as
+  // the suite's menu starts a game, and says how it ended; this console's
+  // screen then shows what that program left.
+  GameOutcome run_program(const GameEntry& program);
 
-  // --- what the game tells of its play: events of the log ----------------------
-  void report_level(int level);
-  // shown: the value the game shows on its clock at the verdict, if it has one.
-  void report_verdict(AnswerVerdict verdict, std::optional<int> shown = std::nullopt);
-  void report_result(const ResultReport& result);
-  // normal or escape; stop_on_error reports its own end, with its code.
-  void report_end(GameEnd end);
-
-  // The data files open now; end_program closes them.
-  void register_file(DataFile* file);
-  void unregister_file(DataFile* file);
+  // What the game tells of its play: the level, verdicts, results, its end.
+  GameReporter& reporter() { return reporter_; }
 
   // Presents the screen if it changed since the last frame.
   void flush_frame() { session_.flush_frame(); }
 
  private:
-  friend class Session;
-  // What the session needs to show this program's screen and take its keys.
-  bool blinks() const;
-  bool blink_on(VirtualMs t) const;
-  VirtualMs next_blink(VirtualMs t) const;
-  int shown_cursor_row() const;
-  // Gives false when the buffer is full.
-  bool take_key(KeyStroke key);
+  friend class MainAccess;
+  // A data file is opened through its program's console: the console finds
+  // it, logs its opening and closing, and end_program closes it.
+  friend class DataFile;
+  std::string data_path(const std::string& name) const { return session_.data_path(name); }
+  void log_event(std::string_view event) { session_.log_event(event); }
+  void register_file(DataFile* file);
+  void unregister_file(DataFile* file);
+
   // The next whole key from the buffer, if any.
   std::optional<KeyStroke> take_whole_key();
   KeyStroke poll_until_key(bool draw_each_pass);
@@ -213,23 +200,12 @@ class Console final {
   std::uint8_t text_colour() const;
 
   Session& session_;
-  Console* outer_;  // the console of the program that started this one
-  Screen screen_;
-  int row_ = 1;
-  int col_ = 1;
+  GameReporter reporter_{session_};
   std::uint8_t attr_ = 0x07;  // text modes
   std::uint8_t graphics_fg_ = 3;
   WrapRule wrap_rule_ = WrapRule::teletype;
-  bool cursor_hidden_ = false;
   int pen_x_ = 0;
   int pen_y_ = 0;
-
-  std::deque<KeyStroke> buffer_;
-  std::optional<std::uint8_t> pending_scan_;
-
-  // The blinking keeps time from the program's start, so that a program run
-  // after another one wakes up at the same moments as when it runs alone.
-  VirtualMs started_at_;
   bool tone_on_ = false;
   Random random_;
   std::vector<DataFile*> open_files_;

@@ -22,7 +22,7 @@ int pc_error_number(int err) {
     case ENFILE:
       return DataFile::kTooManyFiles;
     default:
-      return DataFile::kDenied;  // permissions, a folder, a read-only disk
+      return DataFile::kDenied;  // permissions, a read-only disk
   }
 }
 
@@ -30,34 +30,30 @@ int pc_error_number(int err) {
 
 DataFile::Opened DataFile::open(Console& console, std::string name, Mode mode) {
   const std::string path = console.data_path(name);
-  int fd = -1;
+  PlainFile opened;
   if (mode == Mode::read) {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    opened = open_plain_file(path, O_RDONLY);
   } else {
-    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-      fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-      if (fd >= 0) console.log_event("file create " + name);
+    opened = open_plain_file(path, O_RDWR);
+    if (opened.error == ENOENT) {
+      opened = open_plain_file(path, O_RDWR | O_CREAT | O_EXCL, 0644);
+      if (opened.fd >= 0) console.log_event("file create " + name);
     }
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    }
-  }
-  if (fd >= 0) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-      ::close(fd);
-      fd = -1;
-      errno = EISDIR;
+    if (opened.error == EACCES || opened.error == EROFS || opened.error == EPERM) {
+      opened = open_plain_file(path, O_RDONLY);
     }
   }
-  if (fd < 0) return Opened{nullptr, pc_error_number(errno), errno == EISDIR};
+  if (opened.fd < 0) {
+    const int error = opened.refused == PlainFile::Refused::no ? pc_error_number(opened.error) : kDenied;
+    return Opened{nullptr, error, opened.refused};
+  }
   console.log_event("file open " + name);
-  return Opened{std::unique_ptr<DataFile>(new DataFile(console, std::move(name), fd)), 0};
+  return Opened{std::unique_ptr<DataFile>(new DataFile(console, std::move(name), opened.fd)), 0};
 }
 
-std::string_view DataFile::error_meaning(int error, Mode mode, bool folder) {
-  if (folder) return tr("it is a folder, not a file");
+std::string_view DataFile::error_meaning(int error, Mode mode, PlainFile::Refused refused) {
+  if (refused == PlainFile::Refused::folder) return tr("it is a folder, not a file");
+  if (refused == PlainFile::Refused::special) return tr("it is not a plain file (a FIFO or a device)");
   switch (error) {
     case kNotFound:
       return mode == Mode::update ? tr("it can neither be found nor made") : tr("it is not in the current folder");

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/plain_file.h"
+
 namespace alir {
 
 class Console;
@@ -33,9 +35,9 @@ class DataFile {
   // numbers above.
   static Opened open(Console& console, std::string name, Mode mode);
   // What an error number of open means, in a few words for a message; in
-  // update mode a missing file could not be made either; folder: the name
-  // is a folder's (Opened::folder).
-  static std::string_view error_meaning(int error, Mode mode, bool folder = false);
+  // update mode a missing file could not be made either; refused: the name
+  // is not a plain file's (Opened::refused).
+  static std::string_view error_meaning(int error, Mode mode, PlainFile::Refused refused = PlainFile::Refused::no);
 
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
@@ -57,7 +59,9 @@ class DataFile {
 struct DataFile::Opened {
   std::unique_ptr<DataFile> file;  // null on failure
   int error = 0;
-  bool folder = false;  // the name is a folder's (error 5), so that messages can say so
+  // The name is a folder's, a FIFO's or a device's (error 5), so that
+  // messages can say so.
+  PlainFile::Refused refused = PlainFile::Refused::no;
 };
 
 }  // namespace alir

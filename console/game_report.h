@@ -1,12 +1,10 @@
-// What a game says about its play through the console, as events of the
-// event log: the level chosen, each verdict, the figures of its results or
-// end screen, and how it ended. Each report is one line of the log, so a
-// listener on the log (the journal) and a replay see the same facts.
+// What a game says about its play (console/game_reporter.h): the level
+// chosen, each verdict, the figures of its results or end screen, and how it
+// ended, and the text of each as a line of the event log.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace alir {
@@ -55,7 +53,5 @@ using GameReport = std::variant<LevelReport, VerdictReport, ResultReport, EndRep
 // The event text, as the log holds it after the time: "level 3",
 // "verdict right 12", "result gain=50 perte=31 score=19", "end error 100".
 std::string report_text(const GameReport& report);
-// The report an event text holds; nothing for the other events.
-std::optional<GameReport> parse_report(std::string_view event);
 
 }  // namespace alir

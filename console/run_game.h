@@ -3,25 +3,9 @@
 // a program's main catches it.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "console/console.h"
 
 namespace alir {
-
-using GameEntry = std::function<int(Console&)>;
-
-struct GameOutcome {
-  enum class Kind {
-    exited,   // the game ended with code (error holds the message of a stop on an error)
-    chained,  // chain_program(program)
-  };
-  Kind kind = Kind::exited;
-  int code = 0;
-  std::string error;
-  std::string program;
-};
 
 GameOutcome run_game(Session& session, const GameEntry& game);
 

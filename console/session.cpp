@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/console.h"
+#include "console/game_reporter.h"
 
 namespace alir {
 namespace {
@@ -22,22 +22,34 @@ std::string Session::data_path(const std::string& name) const {
   return folder.empty() ? name : folder + "/" + name;
 }
 
-const Screen& Session::screen() const { return console_ ? console_->screen_ : left_screen_; }
+const Screen& Session::screen() const { return console_ ? console_->screen() : left_screen_; }
 
 void Session::log_event(std::string_view event) {
   if (log_) log_->write(now_, event);
-  if (event_listener_) event_listener_(now_, event);
 }
 
-void Session::enter(Console& console) {
-  console_ = &console;
+void Session::report(const GameReport& report) {
+  log_event(report_text(report));
+  if (report_listener_) report_listener_->reported(now_, report);
+}
+
+void Session::enter(ProgramTerminal& program) {
+  if (console_) outer_.push_back(console_);
+  console_ = &program;
   shown_version_ = 0;  // a program's first screen is always shown
 }
 
-void Session::leave(Console& console) {
-  console_ = console.outer_;
+void Session::leave(Screen left) {
+  if (outer_.empty()) {
+    console_ = nullptr;
+    left_screen_ = std::move(left);
+    return;
+  }
+  console_ = outer_.back();
+  outer_.pop_back();
   // The screen the program left is the one shown now; it stays up as it is.
-  if (console_) shown_version_ = console_->screen_.version();
+  console_->keep_screen(std::move(left));
+  shown_version_ = console_->screen().version();
 }
 
 // --- keys -------------------------------------------------------------------------
@@ -59,19 +71,19 @@ void Session::Host::deliver_key(VirtualMs at, KeyStroke key) {
 // --- time and frames -----------------------------------------------------------
 
 bool Session::frame_pending() const {
-  const Screen& screen = console_->screen_;
+  const Screen& screen = console_->screen();
   return screen.version() != shown_version_ || (console_->blinks() && console_->blink_on(now_) != shown_blink_);
 }
 
 void Session::present_now() {
-  const Console& c = *console_;
+  const ProgramTerminal& c = *console_;
   shown_blink_ = c.blink_on(now_);
-  backend_.present(c.screen_, now_, shown_blink_, c.shown_cursor_row(), c.col_);
+  backend_.present(c.screen(), now_, shown_blink_, c.shown_cursor_row(), c.shown_cursor_col());
   // Only a changed screen is held for its frame. Blinking is the
   // presenter's: a frame that only turns the blink phase holds nothing, so
   // the echo of a key typed just after it is not kept waiting.
-  if (c.screen_.version() != shown_version_) last_frame_ = now_;
-  shown_version_ = c.screen_.version();
+  if (c.screen().version() != shown_version_) last_frame_ = now_;
+  shown_version_ = c.screen().version();
 }
 
 VirtualMs Session::step_to(VirtualMs t) const {

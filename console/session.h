@@ -10,20 +10,22 @@
 // program's wait and the next moment the backend says it must act at.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/event_log.h"
+#include "console/game_report.h"
 #include "console/key.h"
+#include "console/program_terminal.h"
 #include "console/screen.h"
 
 namespace alir {
 
-class Console;
+class ReportListener;
 
 inline constexpr int kFrameMs = 17;  // frames at most 60 times a second
 
@@ -57,21 +59,33 @@ class Session {
   // where it stands.
   void set_data_folder(std::string folder) { data_folder_ = std::move(folder); }
   void set_file_folder(const std::string& name, std::string folder) { file_folders_[name] = std::move(folder); }
-  const std::string& data_folder() const { return data_folder_; }
   // Where the data file of that name is opened.
   std::string data_path(const std::string& name) const;
   void set_key_recorder(KeyRecorder* recorder) { recorder_ = recorder; }
   // The keys the programs have taken from the keyboard buffer so far (a key
   // typed into a full buffer is dropped, never read).
   long keys_read() const { return keys_read_; }
-  // Called with every event of the log, written to a file or not (the
-  // journal of the players listens so); empty: none.
-  using EventListener = std::function<void(VirtualMs, std::string_view)>;
-  void on_event(EventListener listener) { event_listener_ = std::move(listener); }
+  // A game's report (console/game_reporter.h): its line of the log, and the
+  // report itself to the listener, if any (the journal of the players).
+  void report(const GameReport& report);
+  void set_report_listener(ReportListener* listener) { report_listener_ = listener; }
+
+  // --- what a program's console does on its session ----------------------
+  // A program starts on its console, or the one running ends; the screen it
+  // left stays up, with the program that started it or with the session.
+  void enter(ProgramTerminal& program);
+  void leave(Screen left);
+  void advance(VirtualMs ms);
+  // Passes of pass ms, at most max_passes, until a key is in the buffer, as
+  // advance(pass) in a loop; gives how many passes ran.
+  VirtualMs wait_for_key(VirtualMs pass, VirtualMs max_passes);
+  // Presents the screen if it changed since the last frame.
+  void flush_frame();
+  void speaker(SpeakerCommand command);
+  // The program took a key from its buffer.
+  void key_read() { ++keys_read_; }
 
  private:
-  friend class Console;
-
   class Host final : public BackendHost {
    public:
     explicit Host(Session& session) : session_(session) {}
@@ -83,16 +97,6 @@ class Session {
    private:
     Session& session_;
   };
-
-  // A program starts on console, or its console goes away.
-  void enter(Console& console);
-  void leave(Console& console);
-  void advance(VirtualMs ms);
-  // Passes of pass ms, at most max_passes, until a key is in the buffer, as
-  // advance(pass) in a loop; gives how many passes ran.
-  VirtualMs wait_for_key(VirtualMs pass, VirtualMs max_passes);
-  void flush_frame();
-  void speaker(SpeakerCommand command);
 
   // The end of the backend's next step towards t: t, or the moment the
   // backend must act at before it.
@@ -106,10 +110,11 @@ class Session {
   Backend& backend_;
   EventLog* log_;
   Host host_{*this};
-  Console* console_ = nullptr;  // the program running
-  Screen left_screen_;          // shown when no program runs
+  ProgramTerminal* console_ = nullptr;   // the program running
+  std::vector<ProgramTerminal*> outer_;  // those that started it, the first one first
+  Screen left_screen_;                   // shown when no program runs
   KeyRecorder* recorder_ = nullptr;
-  EventListener event_listener_;
+  ReportListener* report_listener_ = nullptr;
   std::string data_folder_;
   std::map<std::string, std::string> file_folders_;
 

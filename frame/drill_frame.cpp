@@ -142,7 +142,7 @@ int level_prompt(Console& console, DrillState& state, const LevelQuestion& quest
   console.write_at(kAnswerRow, kLevelPromptCol, std::string(question.prompt) + "\b");
   const int n = console.read_number();
   state.level = (n < 1 || n > question.highest) ? question.outside : question.offset - n;
-  console.report_level(question.offset - state.level);
+  console.reporter().level(question.offset - state.level);
   reset_screen(console, state);
   return state.level;
 }
@@ -276,7 +276,7 @@ static void message(Console& console, int col, std::string_view text, int blanks
 void feedback_right(Console& console, DrillState& state, const std::function<void()>& before_pause) {
   console.set_colour(3);
   console.write_line_at(kMessageRow, kRightCol, "Tres Bien ...");
-  console.report_verdict(AnswerVerdict::right, state.clock_shown);
+  console.reporter().verdict(AnswerVerdict::right, state.clock_shown);
   if (before_pause) before_pause();
   pause_or_key(console, kMessageMs);
   console.set_colour(1);
@@ -286,17 +286,17 @@ void feedback_right(Console& console, DrillState& state, const std::function<voi
 }
 
 void feedback_wrong(Console& console, const DrillState& state) {
-  console.report_verdict(AnswerVerdict::wrong, state.clock_shown);
+  console.reporter().verdict(AnswerVerdict::wrong, state.clock_shown);
   message(console, kWrongCol, "Non, recommencez ...", 20);
 }
 
 void feedback_timeout(Console& console, const DrillState& state) {
-  console.report_verdict(AnswerVerdict::timeout, state.clock_shown);
+  console.reporter().verdict(AnswerVerdict::timeout, state.clock_shown);
   message(console, kWrongCol, "Tu n'as plus le temps", 22);
 }
 
 void drill_end(Console& console, const DrillState& state) {
-  console.report_result({.gain = state.gained, .asked = state.asked});
+  console.reporter().result({.gain = state.gained, .asked = state.asked});
   console.text_mode(80);
   console.end_program(GameEnd::escape);
 }

@@ -55,11 +55,11 @@ void AnswerClock::write(Console& console) {
   console.move_cursor(kAnswerBarRow, 2);
   console.write_field(steps, 3);
   written_steps_ = steps;
-  written_screen_ = console.session().screen().version();
+  written_screen_ = console.screen_version();
 }
 
 std::optional<KeyStroke> AnswerClock::poll(Console& console, int limit) {
-  const bool as_shown = written_steps_ == steps && written_screen_ == console.session().screen().version();
+  const bool as_shown = written_steps_ == steps && written_screen_ == console.screen_version();
   if (!as_shown || steps >= limit) return console.poll_key();
   return console.poll_key_counting(kPassesPerStep - passes, [this] { advance(); });
 }
@@ -120,7 +120,7 @@ void results_screen(Console& console, const ResultsLayout& layout, const Exercis
   write_total(console, layout.perte, totals.perte);
   write_total(console, layout.gain, totals.gain);
   write_total(console, layout.score, totals.score());
-  console.report_result({.gain = totals.gain, .perte = totals.perte, .score = totals.score()});
+  console.reporter().result({.gain = totals.gain, .perte = totals.perte, .score = totals.score()});
   if (layout.extra) {
     write_total(console, {layout.extra->row, layout.extra->col, layout.extra->label}, extra_number);
     console.write_text(layout.extra->suffix);

@@ -13,22 +13,22 @@ namespace {
 constexpr const char* kAtOpen = "0001:0046";
 constexpr const char* kAtRead = "0001:00B4";
 
-std::string_view error_meaning(int error, bool folder) {
+std::string_view error_meaning(int error, PlainFile::Refused refused) {
   if (error == kUnusableList) return tr("it holds fewer than 300 words (make it with: motlst build LIST.txt MOTLST)");
-  return DataFile::error_meaning(error, DataFile::Mode::read, folder);
+  return DataFile::error_meaning(error, DataFile::Mode::read, refused);
 }
 
 std::unique_ptr<DataFile> open_word_list(Console& console) {
   // The games only read the list, so it is opened for reading only: a
   // read-only word list works.
   auto opened = DataFile::open(console, kWordListFile, DataFile::Mode::read);
-  if (!opened.file) word_list_stop(console, opened.error, kAtOpen, opened.folder);
+  if (!opened.file) word_list_stop(console, opened.error, kAtOpen, opened.refused);
   return std::move(opened.file);
 }
 
 }  // namespace
 
-void word_list_stop(Console& console, int error, const char* location, bool folder) {
+void word_list_stop(Console& console, int error, const char* location, PlainFile::Refused refused) {
   char line[64];
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", error, location);
   // At the cursor, but whole: a line that would not fit on the rest of its
@@ -39,7 +39,7 @@ void word_list_stop(Console& console, int error, const char* location, bool fold
   }
   console.write_line(line);
   console.stop_on_error(
-      error, std::string(line) + " (" + kWordListFile + ": " + std::string(error_meaning(error, folder)) + ")");
+      error, std::string(line) + " (" + kWordListFile + ": " + std::string(error_meaning(error, refused)) + ")");
 }
 
 std::vector<std::string> draw_words(Console& console, int count) {

@@ -50,8 +50,9 @@ std::vector<int> draw_record_numbers(Console& console);
 inline constexpr int kUnusableList = 100;
 
 // The stop on a word-list error: "Runtime error NNN at XXXX:XXXX." at the
-// cursor, exit code NNN. Standard error says what the number means (folder:
-// the list's name is a folder's).
-[[noreturn]] void word_list_stop(Console& console, int error, const char* location, bool folder = false);
+// cursor, exit code NNN. Standard error says what the number means (refused:
+// the list's name is a folder's, a FIFO's or a device's).
+[[noreturn]] void word_list_stop(Console& console, int error, const char* location,
+                                 PlainFile::Refused refused = PlainFile::Refused::no);
 
 }  // namespace alir

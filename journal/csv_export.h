@@ -21,7 +21,8 @@ std::string journal_csv(const std::vector<JournalEntry>& sessions, const GameTit
 // break (quotes doubled).
 std::string csv_field(std::string_view text);
 // A text field (a name, a title): one that a spreadsheet would take for a
-// formula (=, +, -, @ first) gets a quote in front, so it stays text.
+// formula (=, +, -, @, a tab or a carriage return first) gets a quote in
+// front, so it stays text.
 std::string csv_text(std::string_view text);
 
 // How a session ended, in French.

@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstring>
 
+#include "console/messages.h"
+#include "journal/journal_file.h"
 #include "journal/session_fields.h"
 
 namespace alir {
@@ -32,6 +35,53 @@ constexpr std::array<std::string_view, Journal::kSchemaVersion> kMigrations{{
     "INSERT INTO players (name) SELECT DISTINCT player FROM sessions;"
     "CREATE INDEX sessions_by_player ON sessions (player, game, started);",
 }};
+
+// The problem of SQLite's error code.
+JournalProblem problem_of(int sqlite_code) {
+  switch (sqlite_code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return JournalProblem::damaged;
+    case SQLITE_READONLY:
+      return JournalProblem::read_only;
+    default:
+      return JournalProblem::unusable;
+  }
+}
+
+// Why SQLite failed, for the teacher: the usual causes in their words, else
+// SQLite's own message.
+std::string failure(sqlite3* db, const std::filesystem::path& path) {
+  std::string why;
+  switch (db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM) {
+    case SQLITE_NOTADB:
+      why = tr("it is not a journal (not an SQLite database)");
+      break;
+    case SQLITE_CORRUPT:
+      why = tr("the file is damaged");
+      break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      why = tr("another program keeps it busy");
+      break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      why = tr("it cannot be written");
+      break;
+    case SQLITE_CANTOPEN:
+      why = format(tr("it cannot be opened (%1)"), {std::strerror(sqlite3_system_errno(db))});
+      break;
+    case SQLITE_FULL:
+      why = tr("the disk is full");
+      break;
+    case SQLITE_IOERR:
+      why = tr("the disk cannot be read or written");
+      break;
+    default:
+      why = db ? sqlite3_errmsg(db) : tr("out of memory");
+  }
+  return format(tr("%1: %2"), {path.string(), why});
+}
 
 class Statement {
  public:
@@ -76,7 +126,7 @@ class Statement {
   void check(int rc) {
     if (rc != SQLITE_OK) fail();
   }
-  [[noreturn]] void fail() const { throw JournalError(path_.string() + ": " + sqlite3_errmsg(db_)); }
+  [[noreturn]] void fail() const { throw JournalError(failure(db_, path_), problem_of(sqlite3_errcode(db_))); }
 
   sqlite3* db_;
   const std::filesystem::path& path_;
@@ -105,11 +155,9 @@ std::optional<std::filesystem::path> journal_path(const char* xdg_data_home, con
 }
 
 Journal::Journal(const std::filesystem::path& path) : path_(path) {
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (ec) throw JournalError(path.parent_path().string() + ": cannot make the folder: " + ec.message());
+  prepare_journal_file(path);
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    const std::string message = path.string() + ": " + (db_ ? sqlite3_errmsg(db_) : "cannot open");
+    const std::string message = failure(db_, path);
     sqlite3_close(db_);
     throw JournalError(message);
   }
@@ -139,14 +187,15 @@ void Journal::migrate() {
       return read.integer(0);
     }();
     if (version > kSchemaVersion) {
-      throw JournalError(path_.string() + ": made by a newer alir (schema " + std::to_string(version) +
-                         ", this one knows up to " + std::to_string(kSchemaVersion) + ")");
+      throw JournalError(format(tr("%1: made by a newer alir (schema %2, this one knows up to %3)"),
+                                {path_.string(), std::to_string(version), std::to_string(kSchemaVersion)}),
+                         JournalProblem::newer);
     }
     for (int v = version; v < kSchemaVersion; ++v) {
       char* error = nullptr;
       if (sqlite3_exec(db_, kMigrations[static_cast<std::size_t>(v)].data(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = path_.string() + ": cannot bring the journal to schema " + std::to_string(v + 1) +
-                                    ": " + (error ? error : "");
+        const std::string message = format(tr("%1: cannot bring the journal to schema %2: %3"),
+                                           {path_.string(), std::to_string(v + 1), error ? error : ""});
         sqlite3_free(error);
         throw JournalError(message);
       }

@@ -13,20 +13,27 @@
 #include <vector>
 
 #include "journal/journal_entry.h"
+#include "journal/journal_problem.h"
 
 struct sqlite3;
 
 namespace alir {
 
 // A journal that cannot be opened, read or written: the message says which
-// file and what SQLite said.
+// file and what SQLite said, the problem why in a word.
 class JournalError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit JournalError(const std::string& message, JournalProblem problem = JournalProblem::unusable)
+      : std::runtime_error(message), problem_(problem) {}
+  JournalProblem problem() const { return problem_; }
+
+ private:
+  JournalProblem problem_;
 };
 
 // journal.sqlite in the user's data folder ($XDG_DATA_HOME/alir, or
-// ~/.local/share/alir); none when neither variable is set.
+// ~/.local/share/alir); none when neither variable gives a folder
+// (lists/word_folder.h's no_user_folder says why).
 std::optional<std::filesystem::path> journal_path(const char* xdg_data_home, const char* home);
 
 struct PlayerSummary {

@@ -1,5 +1,7 @@
 #include "journal/journal_book.h"
 
+#include "console/messages.h"
+
 namespace alir {
 
 JournalBook::JournalBook(Journal& journal, TimeStamp stamp, std::ostream& errors)
@@ -7,7 +9,7 @@ JournalBook::JournalBook(Journal& journal, TimeStamp stamp, std::ostream& errors
 
 void JournalBook::failed(const JournalError& e) {
   problem_ = e.what();
-  errors_ << "alir: the journal: " << e.what() << "\n";
+  errors_ << format(tr("alir: the journal: %1"), {e.what()}) << "\n";
 }
 
 void JournalBook::keep(const JournalEntry& entry) {

@@ -2,23 +2,42 @@
 
 #include <iostream>
 
+#include "console/exit_status.h"
 #include "console/messages.h"
+#include "console/user_files.h"
 #include "journal/journal.h"
-#include "tools/motlst_files.h"
+#include "lists/motlst_files.h"
 
 namespace alir {
-namespace {
 
-const char* usage() {
+const char* journal_usage() {
   return tr(
-      "usage: alir journal list\n"
-      "       alir journal export --csv FILE\n"
-      "       alir journal forget PLAYER --yes\n");
+      "usage: alir journal list                  the players, and the sessions of each\n"
+      "       alir journal export --csv FILE     every session as CSV (- for standard output)\n"
+      "       alir journal forget PLAYER --yes   removes a player and their sessions (without --yes, says what it "
+      "would remove)\n");
 }
+
+namespace {
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
-int list(Journal& journal, std::ostream& out) {
+// How a session ended; in French the words of the CSV (session_end_french).
+const char* ending(SessionEnd end) {
+  switch (end) {
+    case SessionEnd::normal:
+      return tr("normal");
+    case SessionEnd::escape:
+      return tr("ESC");
+    case SessionEnd::error:
+      return tr("error");
+    case SessionEnd::interrupted:
+      return tr("interrupted");
+  }
+  return "";
+}
+
+int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
   out << format(tr("journal: %1"), {journal.path().string()}) << "\n";
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
@@ -30,15 +49,15 @@ int list(Journal& journal, std::ostream& out) {
     out << "\n";
     const std::vector<JournalEntry> sessions = journal.sessions(p.name, "", 0);
     for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
-      out << format(tr("  %1  %2  level %3  right %4/%5  score %6  %7"),
-                    {it->started, it->game, figure(it->level), std::to_string(it->right), std::to_string(it->asked),
-                     figure(it->score), session_end_name(it->end)});
+      out << format(tr("  %1  %2: level %3, right %4/%5, score %6, %7"),
+                    {it->started, listed(it->game), figure(it->level), std::to_string(it->right),
+                     std::to_string(it->asked), figure(it->score), ending(it->end)});
       if (it->error_code) out << " " << *it->error_code;
       out << "\n";
     }
   }
   if (!any) out << tr("no player yet") << "\n";
-  return 0;
+  return kExitOk;
 }
 
 // Written into a fresh temporary beside FILE, then put in its place, so
@@ -50,17 +69,18 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
   const std::string csv = journal_csv(sessions, title);
   if (file == "-") {
     out << csv;
-    return 0;
+    return kExitOk;
   }
   // The teacher named the file to replace: a read-only one is replaced too,
-  // and stays read-only.
-  motlst::Replacement replacement(file, "", true);
+  // and stays read-only. The sessions are the players' own: for the user
+  // alone.
+  motlst::Replacement replacement(file, "", true, Readers::owner);
   if (!replacement.commit(csv)) {
     err << format(tr("alir journal: %1"), {*replacement.error()}) << "\n";
-    return 1;
+    return kExitFailed;
   }
   out << format(tr("%1: %2 sessions"), {file, std::to_string(sessions.size())}) << "\n";
-  return 0;
+  return kExitOk;
 }
 
 int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& out, std::ostream& err) {
@@ -73,44 +93,44 @@ int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& o
   }
   if (!found) {
     err << format(tr("alir journal: no player named %1 (alir journal list shows them)"), {typed}) << "\n";
-    return 1;
+    return kExitFailed;
   }
   if (!yes) {
     err << format(tr("alir journal: this removes %1 and their %2 sessions for good; to do it, add --yes"),
                   {found->name, std::to_string(found->sessions)})
         << "\n";
-    return 1;
+    return kExitFailed;
   }
   const int removed = journal.forget(found->name);
   out << format(tr("%1 forgotten: %2 sessions removed"), {found->name, std::to_string(removed)}) << "\n";
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace
 
 int journal_command(const std::vector<std::string>& args, const std::filesystem::path& path, const GameTitle& title,
-                    std::ostream& out, std::ostream& err) {
+                    const GameTitle& listed, std::ostream& out, std::ostream& err) {
   const std::string command = args.empty() ? "" : args[0];
   const bool listing = command == "list" && args.size() == 1;
   const bool exporting = command == "export" && args.size() == 3 && args[1] == "--csv";
   const bool forgetting =
       command == "forget" && (args.size() == 2 || (args.size() == 3 && args[2] == "--yes")) && args[1] != "--yes";
   if (command == "--help" && args.size() == 1) {
-    out << usage();
-    return 0;
+    out << journal_usage();
+    return kExitOk;
   }
   if (!listing && !exporting && !forgetting) {
-    err << usage();
-    return 2;
+    err << journal_usage();
+    return kExitUsage;
   }
   try {
     Journal journal(path);
-    if (listing) return list(journal, out);
+    if (listing) return list(journal, listed, out);
     if (exporting) return export_csv(journal, args[2], title, out, err);
     return forget(journal, args[1], args.size() == 3, out, err);
   } catch (const JournalError& e) {
     err << format(tr("alir journal: %1"), {e.what()}) << "\n";
-    return 1;
+    return kExitFileError;
   }
 }
 

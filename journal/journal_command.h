@@ -13,9 +13,15 @@
 
 namespace alir {
 
-// args: what follows "journal". Gives the exit status: 0, 1 when the
-// journal cannot be used (or forget lacks --yes), 2 for a wrong command line.
+// The usage of alir journal, in the language of the messages.
+const char* journal_usage();
+
+// args: what follows "journal"; title: a game's name in the CSV, listed: in
+// the list. Gives the exit status: kExitFileError when the journal cannot be
+// opened, read or written, kExitFailed when the export cannot be written (or
+// forget lacks --yes, or knows no such player), kExitUsage for a wrong
+// command line.
 int journal_command(const std::vector<std::string>& args, const std::filesystem::path& path, const GameTitle& title,
-                    std::ostream& out, std::ostream& err);
+                    const GameTitle& listed, std::ostream& out, std::ostream& err);
 
 }  // namespace alir

@@ -31,7 +31,8 @@ class PlayerBook {
   // between make the journal's entries.
   virtual void game_started(std::string_view game, VirtualMs at) = 0;
   virtual void game_ended(const GameOutcome& outcome, VirtualMs at) = 0;
-  // The window closed, or the replay stopped, while the game was going on.
+  // The window closed, or the replay stopped: the game going on, if one is,
+  // was interrupted. Said by the program's main, which catches that end.
   virtual void game_interrupted(VirtualMs at) = 0;
   // What went wrong when the journal was last written ("" when it was).
   virtual std::string problem() = 0;

@@ -1,5 +1,5 @@
-// A player book that makes its sessions from the games' reports: the
-// events of the session's log go to a session recorder while the player
+// A player book that makes its sessions from the games' reports: it listens
+// to the session's reports, which go to a session recorder while the player
 // (not the guest) plays, and each finished or abandoned session is handed
 // to keep(), where the book stores it.
 #pragma once
@@ -7,19 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "console/game_reporter.h"
 #include "journal/player_book.h"
 #include "journal/session_record.h"
 
 namespace alir {
 
-class RecordingBook : public PlayerBook {
+class RecordingBook : public PlayerBook, public ReportListener {
  public:
   explicit RecordingBook(TimeStamp stamp)
       : stamp_(std::move(stamp)),
         recorder_([this](VirtualMs at) { return stamp_(at); }, [this](const JournalEntry& e) { keep(e); }) {}
 
-  // Every event of the session's log.
-  void event(VirtualMs at, std::string_view text) { recorder_.event(at, text); }
+  void reported(VirtualMs at, const GameReport& report) override { recorder_.report(at, report); }
   // How the sessions' times are written (the run's start of day).
   void set_stamp(TimeStamp stamp) { stamp_ = std::move(stamp); }
 

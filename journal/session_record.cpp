@@ -69,28 +69,26 @@ void SessionRecorder::open(VirtualMs at) {
   end_.reset();
 }
 
-void SessionRecorder::event(VirtualMs at, std::string_view text) {
+void SessionRecorder::report(VirtualMs at, const GameReport& report) {
   if (!playing_) return;
-  const std::optional<GameReport> report = parse_report(text);
-  if (!report) return;
-  const bool new_round = std::holds_alternative<LevelReport>(*report) || std::holds_alternative<VerdictReport>(*report);
+  const bool new_round = std::holds_alternative<LevelReport>(report) || std::holds_alternative<VerdictReport>(report);
   if (new_round && results_shown_) {
     close(at);
     open(at);
   }
-  if (const auto* level = std::get_if<LevelReport>(&*report)) {
+  if (const auto* level = std::get_if<LevelReport>(&report)) {
     entry_.level = level->level;
     played_ = true;
-  } else if (const auto* verdict = std::get_if<VerdictReport>(&*report)) {
+  } else if (const auto* verdict = std::get_if<VerdictReport>(&report)) {
     ++entry_.asked;
     if (verdict->verdict == AnswerVerdict::right) ++entry_.right;
     played_ = true;
-  } else if (const auto* result = std::get_if<ResultReport>(&*report)) {
+  } else if (const auto* result = std::get_if<ResultReport>(&report)) {
     // SCORE where the screen has one, else the drills' GAIN.
     entry_.score = result->score ? result->score : result->gain;
     result_asked_ = result->asked;
     results_shown_ = true;
-  } else if (const auto* end = std::get_if<EndReport>(&*report)) {
+  } else if (const auto* end = std::get_if<EndReport>(&report)) {
     end_ = *end;
   }
 }

@@ -1,5 +1,5 @@
-// Makes journal entries of the reports a game logs while it runs (see
-// console/game_report.h): a session begins with the game, or with the first
+// Makes journal entries of the reports a game makes while it runs (see
+// console/game_reporter.h): a session begins with the game, or with the first
 // level or verdict after a results screen (a new round), and ends with the
 // next round or the game. A session in which no level was chosen and no
 // answer judged is not kept: nothing was played.
@@ -31,8 +31,8 @@ class SessionRecorder {
   SessionRecorder(TimeStamp stamp, EntrySink sink) : stamp_(std::move(stamp)), sink_(std::move(sink)) {}
 
   void begin(std::string player, std::string game, VirtualMs at);
-  // An event of the log; those that are not reports are ignored.
-  void event(VirtualMs at, std::string_view text);
+  // A report of the game; none counts outside a game.
+  void report(VirtualMs at, const GameReport& report);
   // The game has ended so.
   void finish(const GameOutcome& outcome, VirtualMs at);
   // The window closed, or the replay stopped, in the middle of the game.

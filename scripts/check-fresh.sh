@@ -2,10 +2,13 @@
 # Checks that the README's two commands set up a new machine, each in a
 # clean Debian 12 root of its own (debootstrap --variant=minbase, nothing
 # else installed) holding a clone of this checkout's committed HEAD:
-#   play  scripts/play.sh installs what is missing and builds, and the
-#         suite's menu comes up in a window on a virtual display: an F12
-#         screenshot of the window must be the PNG a replay of the menu
-#         writes, and ESC must end the suite with 0;
+#   play  scripts/play.sh installs what is missing, builds and installs the
+#         suite, and its menu comes up in a window on a virtual display: an
+#         F12 screenshot of the window must be the PNG a replay of the menu
+#         writes, and ESC must end the suite with 0; then alir and motlst
+#         are found by a new login shell, of root (installed under
+#         /usr/local) and of a user who runs play.sh in turn (under
+#         ~/.local), whose alir plays with the word list shipped with it;
 #   test  .ci/run (scripts/test.sh) installs what is missing, builds and
 #         passes every test.
 #   scripts/check-fresh.sh [play|test]   (default: both; needs root and debootstrap)
@@ -34,13 +37,14 @@ open_root "fresh-$mode"
 mount_dev
 head=$(git -C "$repo" rev-parse HEAD)
 git -C "$repo" diff --quiet HEAD || echo "note: the changes not committed in $repo are not checked"
-git clone -q --no-hardlinks --no-checkout "$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir)" "$root/root/alir"
-git -C "$root/root/alir" checkout -q --detach "$head"
+# Outside root's home, so that a user can run play.sh there in turn.
+git clone -q --no-hardlinks --no-checkout "$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir)" "$root/srv/alir"
+git -C "$root/srv/alir" checkout -q --detach "$head"
 log=$cache/$mode.log
 echo "$mode: $(git -C "$repo" log -1 --format='%h %s' "$head") in a clean Debian 12 (log: $log)"
 
 if [ "$mode" = test ]; then
-  in_root sh -c 'cd /root/alir && CI=true bash .ci/run' > "$log" 2>&1 || {
+  in_root sh -c 'cd /srv/alir && CI=true bash .ci/run' > "$log" 2>&1 || {
     tail -n 30 "$log"
     fail ".ci/run in a clean Debian 12, after $(elapsed)"
   }
@@ -66,7 +70,7 @@ until [ -s $number ] && DISPLAY=:$(cat $number) xdpyinfo > /dev/null 2>&1; do
 done
 export DISPLAY=:$(cat $number)
 
-cd /root/alir
+cd /srv/alir
 SDL_AUDIODRIVER=dummy scripts/play.sh > /tmp/play.log 2>&1 &
 pid=$!
 # play.sh installs and builds first (minutes), then becomes alir.
@@ -106,6 +110,30 @@ wait $pid
 status=$?
 [ $status -eq 0 ] || fail "the suite ended with $status on ESC"
 echo "ESC ended the suite with 0"
+
+# The teacher's tools, as the README names them, found where play.sh put
+# them by a new login shell of the user who ran it: USER FOLDER.
+tools_found() {
+  for tool in alir motlst; do
+    found=$(su -l "$1" -c "command -v $tool") || fail "a new login shell of $1 finds no $tool"
+    [ "$found" = "$2/$tool" ] || fail "a new login shell of $1 finds $found, not $2/$tool"
+    su -l "$1" -c "$tool --help" > /tmp/help.txt 2>&1 || fail "$tool --help as $1: $(cat /tmp/help.txt)"
+  done
+  grep -q "^ *motlst install " /tmp/help.txt || fail "motlst --help as $1: $(cat /tmp/help.txt)"
+  su -l "$1" -c "alir --help" | grep -q "^usage: alir journal list" || fail "alir --help as $1 names no alir journal"
+}
+tools_found root /usr/local/bin
+echo "root's new login shell finds alir and motlst in /usr/local/bin"
+# A user's own install, from the same build.
+useradd -m -s /bin/bash teacher
+chown -R teacher: /srv/alir
+su -l teacher -c "cd /srv/alir && scripts/play.sh --help" > /tmp/play-teacher.log 2>&1 ||
+  fail "play.sh as a user: $(tail -n 20 /tmp/play-teacher.log)"
+tools_found teacher /home/teacher/.local/bin
+printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "LISTE DU JEU"\n' > /tmp/shipped.keys
+su -l teacher -c "alir --replay /tmp/shipped.keys" > /tmp/shipped.txt 2>&1 ||
+  fail "the user's alir does not play with its shipped list: $(cat /tmp/shipped.txt)"
+echo "a user's new login shell finds alir and motlst in ~/.local/bin, and alir its shipped list"
 EOF
 status=0
 in_root sh /tmp/play-check.sh || status=$?

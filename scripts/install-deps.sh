@@ -3,7 +3,8 @@
 # or with sudo). Installs nothing that is already there. With "web", also
 # what the web page needs: emscripten to build it, Chromium and the node
 # packages of web/tests (from its lock file) to test it. With "tidy",
-# clang-tidy for scripts/tidy.sh.
+# clang-tidy for scripts/tidy.sh. With "fuzz", clang and its libFuzzer and
+# sanitizer runtimes for scripts/fuzz.sh.
 set -e
 cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
@@ -13,6 +14,7 @@ if [ "$1" = web ]; then
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
 [ "$1" = tidy ] && packages="$packages clang-tidy"
+[ "$1" = fuzz ] && packages="$packages clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

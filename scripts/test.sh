@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds twice (warnings as errors; then with the
 # address and undefined-behaviour sanitizers) and runs every test in both;
-# then builds the web page and tests it in headless Chromium.
+# builds the fuzz targets and runs each over its seeds; then builds the web
+# page and tests it in headless Chromium.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,5 +15,8 @@ cmake --build build-sanitize -j"$jobs"
 # The leaks of the system libraries a window loads are left out, and only those.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The fuzz targets, built with clang in a folder of their own, so that they
+# cannot rot unseen: each runs once over its seed corpus (seconds).
+JOBS=$jobs scripts/fuzz.sh 0
 # The web page, built with emscripten and tested in headless Chromium.
 scripts/test-web.sh

@@ -21,6 +21,7 @@ constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
 constexpr int kListRow = 16;
+constexpr int kSentenceRow = 12;  // the free row between the games and the line under them
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
@@ -47,11 +48,41 @@ std::string_view stop_hint(int code) {
   }
 }
 
+// What the menu says when the journal keeps nothing: why, and what it means.
+std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem) {
+  if (!problem) return {};
+  const std::string not_kept = "LES PARTIES NE SONT PAS GARDEES";
+  switch (*problem) {
+    case JournalProblem::unusable:
+      return {"LE JOURNAL NE PEUT ETRE OUVERT", not_kept};
+    case JournalProblem::damaged:
+      return {"LE JOURNAL EST ABIME", not_kept};
+    case JournalProblem::newer:
+      return {"JOURNAL D'UN ALIR PLUS RECENT", not_kept};
+    case JournalProblem::read_only:
+      return {"LE JOURNAL EST EN LECTURE SEULE", not_kept};
+    case JournalProblem::no_folder:
+      return {"PAS DE DOSSIER POUR LE JOURNAL", not_kept};
+    case JournalProblem::refused:
+      return {"LE NAVIGATEUR REFUSE LE JOURNAL", not_kept};
+    case JournalProblem::emptied:
+      return {"LE NAVIGATEUR A VIDE LE JOURNAL", "LES PARTIES D'AVANT SONT PERDUES"};
+  }
+  return {};
+}
+
 class SuiteMenu {
  public:
   SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line)
-      : console_(console), games_(games), report_(report), book_(book), list_line_(list_line) {}
+            const ListLine& list_line, const ListLine& sentence_line, std::optional<JournalProblem> unkept)
+      : console_(console),
+        games_(games),
+        report_(report),
+        book_(book),
+        list_line_(list_line),
+        sentence_line_(sentence_line),
+        idle_(unkept_message(unkept)),
+        message_(idle_) {}
 
   int play() {
     // The first start asks who plays; ESC there ends the suite, as on the menu.
@@ -77,6 +108,9 @@ class SuiteMenu {
     draw_skill();
     draw_message();
     if (list_line_) write_at(kListRow, 3, kBright, padded(list_line_()));
+    if (const std::string line = sentence_line_ ? sentence_line_() : ""; !line.empty()) {
+      write_at(kSentenceRow, 3, kBright, line);
+    }
     if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
@@ -158,17 +192,10 @@ class SuiteMenu {
   // program would; the menu comes back when the game ends.
   void start(std::size_t k) {
     const std::string_view name = suite_games()[k].name;
-    if (book_) book_->game_started(name, console_.session().now());
-    GameOutcome outcome;
-    try {
-      outcome = run_game(console_.session(), games_(name));
-    } catch (const SessionEnded&) {
-      // The window closed, or the replay stopped, in the middle of the game.
-      if (book_) book_->game_interrupted(console_.session().now());
-      throw;
-    }
-    if (book_) book_->game_ended(outcome, console_.session().now());
-    message_ = {"", ""};
+    if (book_) book_->game_started(name, console_.now());
+    const GameOutcome outcome = console_.run_program(games_(name));
+    if (book_) book_->game_ended(outcome, console_.now());
+    message_ = idle_;
     if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
     if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu
     if (!outcome.error.empty() && report_) report_(outcome.error);
@@ -182,6 +209,8 @@ class SuiteMenu {
   const ErrorReport& report_;
   PlayerBook* book_;
   const ListLine& list_line_;
+  const ListLine& sentence_line_;
+  const std::array<std::string, 2> idle_;  // the message when there is nothing else to say
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
 };
@@ -189,8 +218,8 @@ class SuiteMenu {
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-              const ListLine& list_line) {
-  return SuiteMenu(console, games, report, book, list_line).play();
+              const ListLine& list_line, const ListLine& sentence_line, std::optional<JournalProblem> unkept) {
+  return SuiteMenu(console, games, report, book, list_line, sentence_line, unkept).play();
 }
 
 int play_suite(Console& console) {

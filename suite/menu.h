@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/run_game.h"
+#include "journal/journal_problem.h"
 #include "journal/player_book.h"
 
 namespace alir {
@@ -28,9 +28,12 @@ using ListLine = std::function<std::string()>;
 // The menu over the nine games, each started through games. With a book,
 // the menu has a player and keeps the sessions of the games played.
 // list_line, when given, says on a line of its own which word list the games
-// read.
+// read; sentence_line, when it gives a text, which sentences game 5 plays.
+// unkept, when given, is why the journal keeps nothing (or lost what it
+// kept): the menu says so wherever it has nothing else to say.
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr,
-              const ListLine& list_line = {});
+              const ListLine& list_line = {}, const ListLine& sentence_line = {},
+              std::optional<JournalProblem> unkept = {});
 
 // The menu over the games of this build, with the line of the word list in
 // its data folder.

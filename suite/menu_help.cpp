@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "lists/motlst_records.h"
 #include "suite/game_help.h"
 #include "suite/menu_screen.h"
 #include "suite/suite_games.h"
-#include "tools/motlst_records.h"
 
 namespace alir {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "lists/motlst_records.h"
 #include "suite/menu_screen.h"
-#include "tools/motlst_records.h"
 
 namespace alir {
 namespace {
@@ -66,8 +66,9 @@ bool ask_player_name(Console& console, PlayerBook& book) {
     }
     const std::string longer = typed + static_cast<char>(name_letter(code));
     // The name as it may stand so far: a blank or hyphen may end it only
-    // until the next letter.
-    if (player_name(longer + "A") && longer.size() <= kNameMax) typed = longer;
+    // until the next letter, which must still fit.
+    const bool unfinished = longer.back() == ' ' || longer.back() == '-';
+    if (player_name(unfinished ? longer + "A" : longer)) typed = longer;
   }
 }
 

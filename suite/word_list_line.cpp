@@ -1,7 +1,7 @@
 #include "suite/word_list_line.h"
 
 #include "console/data_file.h"
-#include "tools/motlst_records.h"
+#include "lists/motlst_records.h"
 
 namespace alir {
 
@@ -10,6 +10,8 @@ std::string word_list_line(bool found, bool shipped, std::size_t words) {
   const std::string count = std::to_string(words) + (words == 1 ? " MOT" : " MOTS");
   return shipped ? "LISTE DU JEU, " + count : "LISTE : MES MOTS, " + count;
 }
+
+std::string sentence_list_line(bool own) { return own ? "PHRASES : LES MIENNES" : ""; }
 
 std::string data_folder_list_line(Console& console) {
   auto opened = DataFile::open(console, "MOTLST", DataFile::Mode::read);

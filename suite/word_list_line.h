@@ -13,6 +13,10 @@ namespace alir {
 // of the file, a short list repeated to fill its 300 records counting once.
 std::string word_list_line(bool found, bool shipped, std::size_t words);
 
+// "PHRASES : LES MIENNES" when the teacher's sentences are in use, else
+// nothing.
+std::string sentence_list_line(bool own);
+
 // The line for the MOTLST of the console's data folder, taken as the list
 // that comes with the program (as in the web page, which holds no other).
 std::string data_folder_list_line(Console& console);

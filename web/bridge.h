@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace alir::page {
 
@@ -21,10 +22,14 @@ inline constexpr char kTypedText = 't';   // text typed
 inline constexpr char kCtrlLetter = 'c';  // a letter typed with Ctrl
 inline constexpr char kNamedKey = 'd';    // the browser's name of a key without text
 
-// The journal as the page gives it: one line a player ("P", name), the last
-// chosen first, then one line a session ("S", its fields), the oldest
-// first; a session is passed to the page as its fields alone. The parts of
-// a line are separated by tabs.
+// The journal as the page gives it: first, when the browser refused its
+// storage or emptied it, a line that says which ("U", why); then one line a
+// player ("P", name), the last chosen first, then one line a session ("S",
+// its fields), the oldest first. A session is passed to the page as its
+// fields alone. The parts of a line are separated by tabs.
+inline constexpr char kUnkeptLine = 'U';
+inline constexpr std::string_view kRefused = "refused";
+inline constexpr std::string_view kEmptied = "emptied";
 inline constexpr char kPlayerLine = 'P';
 inline constexpr char kSessionLine = 'S';
 inline constexpr char kSeparator = '\t';

@@ -17,11 +17,20 @@ export const kKey = {
   named: "d", // the browser's name of a key without text
 };
 
-// The journal as journalRead gives it: one line a player (player, name),
-// the last chosen first, then one line a session (session, its fields), the
-// oldest first; journalAdd is given a session's fields alone. The parts of
-// a line are separated by tabs.
-export const kJournal = { player: "P", session: "S", separator: "\t" };
+// The journal as journalRead gives it: first, when the browser refused its
+// storage or emptied it, a line that says which (unkept, refused or
+// emptied); then one line a player (player, name), the last chosen first,
+// then one line a session (session, its fields), the oldest first.
+// journalAdd is given a session's fields alone. The parts of a line are
+// separated by tabs.
+export const kJournal = {
+  unkept: "U",
+  refused: "refused",
+  emptied: "emptied",
+  player: "P",
+  session: "S",
+  separator: "\t",
+};
 
 // The page's functions the program calls, as Module.alirPage (the calls of
 // web/bridge.cpp).

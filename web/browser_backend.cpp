@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -12,7 +11,9 @@
 
 namespace alir {
 
-BrowserBackend::BrowserBackend() : clock_(emscripten_get_now(), PaceClock::page()), start_time_(page::time_of_day()) {}
+BrowserBackend::BrowserBackend() : PacedBackend(PaceClock::page()), start_time_(page::time_of_day()) { start_clock(); }
+
+double BrowserBackend::real_ms() const { return emscripten_get_now(); }
 
 // The page queues keys as typed text, a letter typed with Ctrl, or the
 // browser's name of a key without text, each with the time of its event on
@@ -36,42 +37,20 @@ void BrowserBackend::take_keys() {
     } else if (item[0] == page::kNamedKey) {
       if (auto special = key_from_dom_name(rest)) keys.push_back(*special);
     }
-    for (KeyStroke key : keys) {
-      key_seen_ = true;
-      keys_.add(clock_.virtual_at(queued->at), key);
-    }
+    for (KeyStroke key : keys) key_arrived(queued->at, key);
   }
 }
 
-void BrowserBackend::sleep_ms(double ms, bool key_ends) {
+// A key ends the sleep of a key wait: the page's promise resolves at its
+// time or with the next key.
+void BrowserBackend::sleep(int ms, bool key_ends) {
   if (key_ends) {
-    page::sleep_until_key(std::max(0.0, ms));
+    page::sleep_until_key(ms);
   } else {
-    emscripten_sleep(static_cast<unsigned>(std::max(0.0, ms)));
+    emscripten_sleep(static_cast<unsigned>(ms));
   }
   slept_ = true;
-  clock_.woke(emscripten_get_now());
-}
-
-// Time that passes with nothing shown is never ahead of the page's clock
-// (a few ms behind in a polling loop), so a key typed meanwhile is stamped
-// with its own ms. In a key wait the program sleeps to t's deadline, and
-// the first key typed meanwhile ends the sleep and the step.
-VirtualMs BrowserBackend::run(VirtualMs t, bool stop_at_key) {
-  keys_.begin_step(t);
   take_keys();
-  for (;;) {
-    if (const auto at = keys_.deliver(*host_, stop_at_key); at && stop_at_key) return *at;
-    const double now = emscripten_get_now();
-    const auto ms = stop_at_key ? clock_.sleep_before_key(t, now) : clock_.sleep_before_idle(t, now);
-    if (!ms) return t;
-    sleep_ms(*ms, stop_at_key);
-    take_keys();
-  }
-}
-
-void BrowserBackend::keep_deadline(VirtualMs t) {
-  if (const auto ms = clock_.sleep_before_frame(t, emscripten_get_now())) sleep_ms(*ms);
 }
 
 void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
@@ -84,7 +63,7 @@ void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, i
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
     rgba_[4 * i + 3] = 255;
   }
-  keep_deadline(t);
+  wait_for_frame(t);
   page::present(rgba_.data(), image.width, image.height);
 }
 
@@ -101,18 +80,6 @@ void BrowserBackend::speaker(const SpeakerCommand& command) {
       page::speaker(page::Speaker::beep, command.hz);
       break;
   }
-}
-
-VirtualMs BrowserBackend::clock_now() const { return clock_.virtual_at(emscripten_get_now()); }
-
-void BrowserBackend::hold_until_key() {
-  key_seen_ = false;
-  take_keys();
-  while (!key_seen_) {
-    sleep_ms(1000, true);
-    take_keys();
-  }
-  keys_.clear();
 }
 
 }  // namespace alir

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "console/backend/main_access.h"
 #include "journal/csv_export.h"
 #include "journal/session_fields.h"
 #include "suite/menu.h"
@@ -49,6 +50,10 @@ void PageBook::load() {
       if (const auto name = player_name(line.substr(2))) players_.push_back(*name);
     } else if (line[0] == page::kSessionLine) {
       if (auto e = session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
+    } else if (line[0] == page::kUnkeptLine) {
+      const std::string_view why = line.substr(2);
+      if (why == page::kRefused) unkept_ = JournalProblem::refused;
+      if (why == page::kEmptied) unkept_ = JournalProblem::emptied;
     }
   }
   if (!players_.empty()) player_ = players_.front();
@@ -106,9 +111,10 @@ int play_page_suite(Console& console) {
     book.load();
     loaded = &book;
   }
-  book.set_stamp(local_time_stamp(console.session().start_time_of_day()));
-  console.session().on_event([](VirtualMs at, std::string_view event) { loaded->event(at, event); });
-  return play_menu(console, built_game, {}, &book, page_list_line);
+  Session& session = MainAccess::session(console);
+  book.set_stamp(local_time_stamp(session.start_time_of_day()));
+  session.set_report_listener(loaded);
+  return play_menu(console, built_game, {}, &book, page_list_line, {}, book.unkept());
 }
 
 }  // namespace alir

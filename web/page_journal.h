@@ -2,12 +2,15 @@
 // IndexedDB (stores "players" and "sessions", the fields of the native
 // journal), read once at start and written as each session ends. The page
 // asks no name at start: it plays as the last player chosen, or the guest,
-// and J on the menu chooses or adds one.
+// and J on the menu chooses or adds one. Storage that the browser refuses
+// (the book then keeps this visit's sessions only), or emptied, is said on
+// the menu.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "journal/journal_problem.h"
 #include "journal/recording_book.h"
 
 namespace alir {
@@ -19,6 +22,8 @@ class PageBook final : public RecordingBook {
   void load();
   // Every session, as the CSV export of the native journal writes them.
   std::string csv() const;
+  // Why the browser keeps nothing, or lost what it kept.
+  std::optional<JournalProblem> unkept() const { return unkept_; }
 
   std::optional<std::string> player() override;
   std::vector<std::string> players() override;
@@ -32,6 +37,7 @@ class PageBook final : public RecordingBook {
   std::vector<std::string> players_;  // the last chosen first
   std::vector<JournalEntry> sessions_;
   std::optional<std::string> player_;
+  std::optional<JournalProblem> unkept_;
 };
 
 // The suite in the canvas, with the page's journal (read at the first

@@ -11,7 +11,9 @@
 
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
+#include "console/backend/script_origin.h"
 #include "console/event_log.h"
+#include "console/exit_status.h"
 #include "console/font.h"
 #include "console/screen_text.h"
 #include "web/bridge.h"
@@ -33,19 +35,28 @@ alir::BrowserBackend* live_backend = nullptr;
 alir::VirtualMs live_now() { return std::min(live->now(), live_backend->clock_now()); }
 bool ended = false;  // the program has ended; a key starts it again
 
+const alir::ProgramBuild kProgram{ALIR_PAGE_PROGRAM, ALIR_VERSION};
+
 // A run of the program in the canvas, kept as --record and --log keep a
-// window's: its keys as a key script that replays the run, and its event
-// log. What comes after the program's end (the end screen, the key that
-// starts it again) belongs to no run.
+// window's: its keys as a key script that replays the run, with the header
+// --record writes, and its event log. What comes after the program's end
+// (the end screen, the key that starts it again) belongs to no run.
 class RunRecord final : public alir::KeyRecorder {
  public:
-  explicit RunRecord(int start_time) : writer_(start_time), script_(writer_.header()) {}
+  explicit RunRecord(int start_time) : writer_(start_time) {}
   alir::EventLog* log() { return &log_; }
+  void record_keys_of(alir::Session& session) {
+    session_ = &session;
+    session.set_key_recorder(this);
+  }
   void record(alir::VirtualMs at, alir::KeyStroke key) override {
-    if (!ended_) script_ += writer_.key(at, key);
+    if (ended_) return;
+    if (header_.empty()) header_ = header();
+    script_ += writer_.key(at, key);
   }
   // The run ended at t, leaving screen.
   void end(alir::VirtualMs t, const alir::Screen& screen) {
+    if (header_.empty()) header_ = header();
     script_ += writer_.end(t);
     log_text_ = log_out_.str();
     screen_ = alir::screen_as_text(screen);
@@ -53,16 +64,22 @@ class RunRecord final : public alir::KeyRecorder {
   }
   // The key script of the run up to now, or to its end.
   std::string script(alir::VirtualMs now) const {
-    if (ended_) return script_;
+    const std::string head = header_.empty() ? header() : header_;
+    if (ended_) return head + script_;
     alir::KeyScriptWriter writer = writer_;
-    return script_ + writer.end(now);
+    return head + script_ + writer.end(now);
   }
   std::string log_text() const { return ended_ ? log_text_ : log_out_.str(); }
   // The screen the run left; empty while it runs.
   const std::string& end_screen() const { return screen_; }
 
  private:
+  // As a recording's: written at the first key, with the lists in use then.
+  std::string header() const { return writer_.header(alir::run_origin(*session_, kProgram)); }
+
+  const alir::Session* session_ = nullptr;
   alir::KeyScriptWriter writer_;
+  std::string header_;
   std::string script_;
   std::ostringstream log_out_;
   alir::EventLog log_{log_out_};
@@ -115,10 +132,11 @@ int alir_run_script(const char* text) {
     script = alir::parse_key_script(text);
   } catch (const alir::ScriptError& e) {
     last_run.errors = std::string("script: ") + e.what() + "\n";
-    return 2;
+    return alir::kExitUsage;
   }
   alir::ReplayOptions options;
   options.errors = &errors;
+  options.program = kProgram;
   const alir::ReplayResult result = alir::run_replay(ALIR_PAGE_ENTRY, std::move(script), options);
   last_run.screen = alir::screen_as_text(result.screen);
   last_run.errors = errors.str();
@@ -162,12 +180,12 @@ const std::uint8_t* alir_font() { return alir::font8x8()[0].data(); }
 
 int main() {
   ::mkdir(kFolder, 0755);
-  if (::chdir(kFolder) != 0 || alir_use_shipped_word_list() == 0) return 1;
+  if (::chdir(kFolder) != 0 || alir_use_shipped_word_list() == 0) return alir::kExitFailed;
   for (;;) {
     alir::BrowserBackend backend;
     RunRecord run(backend.start_time_of_day());
     alir::Session session(backend, run.log());
-    session.set_key_recorder(&run);
+    run.record_keys_of(session);
     live = &session;
     live_backend = &backend;
     record = &run;

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "lists/motlst_records.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "suite/word_list_line.h"
-#include "tools/motlst_records.h"
 #include "web/bridge.h"
 
 namespace {

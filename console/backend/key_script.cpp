@@ -1,8 +1,10 @@
 #include "console/backend/key_script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <sstream>
 
 #include "console/backend/key_map.h"
 #include "console/cp437.h"
@@ -11,6 +13,9 @@ namespace alir {
 namespace {
 
 constexpr VirtualMs kDefaultUntilMs = 600000;
+// A line of a recording's header, before the time: a comment to readers that
+// do not know it.
+constexpr std::string_view kOriginPrefix = "#@ ";
 // \xNN in a string stands for the code NN itself; it is carried through
 // UTF-8 as a private-use character.
 constexpr char32_t kRawCode = 0xF000;
@@ -157,6 +162,25 @@ KeyStroke key_token(const Token& token, int line) {
   return char_key(static_cast<std::uint8_t>(parse_int(token, line, 0, 255, "a key name or a code 0-255")));
 }
 
+// The header's fields, by the names the header gives them.
+constexpr std::array<std::pair<std::string_view, std::string ScriptOrigin::*>, 4> kOriginFields{{
+    {"program", &ScriptOrigin::program},
+    {"version", &ScriptOrigin::version},
+    {"MOTLST", &ScriptOrigin::word_list},
+    {"PHRASES", &ScriptOrigin::sentences},
+}};
+
+// A header line, "#@ NAME VALUE", gives its field to origin; any other is a
+// comment.
+void read_origin_line(std::string_view line, ScriptOrigin& origin) {
+  std::istringstream words{std::string(line.substr(kOriginPrefix.size()))};
+  std::string name, value, more;
+  if (!(words >> name >> value) || words >> more) return;
+  for (const auto& [field, member] : kOriginFields) {
+    if (name == field) origin.*member = value;
+  }
+}
+
 }  // namespace
 
 std::optional<int> parse_time_of_day(std::string_view text) {
@@ -187,6 +211,10 @@ KeyScript parse_key_script(std::string_view text) {
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[*at]));
       fail(number, std::string("the file is not UTF-8 text (byte ") + byte + ", column " + std::to_string(*at + 1) +
                        "): save it as UTF-8");
+    }
+    if (line.starts_with(kOriginPrefix) && script.commands.empty() && !script.start_time) {
+      read_origin_line(line, script.origin);
+      continue;
     }
     const auto tokens = tokenize(line, number);
     if (tokens.empty()) continue;
@@ -282,7 +310,13 @@ KeyScript parse_key_script(std::string_view text) {
   return script;
 }
 
-std::string KeyScriptWriter::header() const { return "time " + format_time_of_day(start_time_) + "\n"; }
+std::string KeyScriptWriter::header(const ScriptOrigin& origin) const {
+  std::string text;
+  for (const auto& [name, member] : kOriginFields) {
+    if (!(origin.*member).empty()) text += std::string(kOriginPrefix) + std::string(name) + " " + origin.*member + "\n";
+  }
+  return text + "time " + format_time_of_day(start_time_) + "\n";
+}
 
 std::string KeyScriptWriter::key(VirtualMs at, KeyStroke key) {
   std::string name = key_name(key);

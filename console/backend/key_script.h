@@ -37,8 +37,21 @@ struct ScriptCommand {
   std::string file;
 };
 
+// Where a recording was made, as its header says: the program and its
+// build, and the lists it read, each "sha256:" and the file's digest, or
+// "none" when there was no file to read. A field the script does not give is
+// empty.
+struct ScriptOrigin {
+  std::string program;
+  std::string version;
+  std::string word_list;  // MOTLST
+  std::string sentences;  // PHRASES
+  bool operator==(const ScriptOrigin&) const = default;
+};
+
 struct KeyScript {
   std::optional<int> start_time;  // seconds since midnight
+  ScriptOrigin origin;
   std::vector<ScriptCommand> commands;
 };
 
@@ -59,8 +72,9 @@ std::string format_time_of_day(int seconds);
 class KeyScriptWriter {
  public:
   explicit KeyScriptWriter(int start_time) : start_time_(start_time) {}
-  // The first line: the time of day at the start.
-  std::string header() const;
+  // The first lines: where the recording is made, as comments that begin
+  // with "#@ " (other readers skip them), then the time of day at the start.
+  std::string header(const ScriptOrigin& origin) const;
   // A key at virtual time at (never before the last one).
   std::string key(VirtualMs at, KeyStroke key);
   // The time that passed up to t, as a wait; empty when none did.

@@ -3,12 +3,45 @@
 #include <iostream>
 
 namespace alir {
+namespace {
+
+// Compares the origin a script was recorded in with the replay's, once: at
+// the first key, when the recording wrote its header, or at the end of a run
+// that had none.
+class OriginCheck final : public KeyRecorder {
+ public:
+  OriginCheck(const Session& session, ScriptOrigin recorded, ProgramBuild program, std::ostream& errors)
+      : session_(session), recorded_(std::move(recorded)), program_(std::move(program)), errors_(errors) {}
+  void record(VirtualMs, KeyStroke) override { check(); }
+  void check() {
+    if (done_) return;
+    done_ = true;
+    for (const std::string& line : origin_differences(recorded_, run_origin(session_, program_))) {
+      errors_ << "replay: warning: " << line << "\n";
+    }
+  }
+
+ private:
+  const Session& session_;
+  ScriptOrigin recorded_;
+  ProgramBuild program_;
+  std::ostream& errors_;
+  bool done_ = false;
+};
+
+}  // namespace
 
 ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOptions& options) {
   std::ostream& errors = options.errors ? *options.errors : std::cerr;
   const int start = options.start_time.value_or(script.start_time.value_or(kReplayStartTime));
+  ScriptOrigin recorded = std::move(script.origin);
   HeadlessBackend backend(std::move(script), start, options.random_keys, errors, options.png);
   Session session(backend, options.log);
+  std::optional<OriginCheck> origin;
+  if (options.program && recorded != ScriptOrigin{}) {
+    origin.emplace(session, std::move(recorded), *options.program, errors);
+    session.set_key_recorder(&*origin);
+  }
   ReplayResult result;
   try {
     result.outcome = run_game(session, game);
@@ -18,10 +51,11 @@ ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOpt
   } catch (const SessionEnded& end) {
     if (end.why == SessionEnded::Why::script_done) session.log_event("stop");
   }
+  if (origin) origin->check();
   if (backend.check_failed()) {
-    result.status = kCheckFailedStatus;
-  } else if (result.status == 0 && backend.output_failed()) {
-    result.status = kOutputFailedStatus;
+    result.status = kExitCheckFailed;
+  } else if (result.status == kExitOk && backend.output_failed()) {
+    result.status = kExitFileError;
   }
   result.screen = session.screen();
   result.end = session.now();

@@ -7,19 +7,15 @@
 
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
+#include "console/backend/script_origin.h"
 #include "console/event_log.h"
+#include "console/exit_status.h"
 #include "console/run_game.h"
 #include "console/screen.h"
 
 namespace alir {
 
 inline constexpr int kReplayStartTime = 12 * 3600;  // the time of day of a script that names none
-
-// The exit status of a replay in which a check of the script failed, and of
-// one that went well but for a screen or picture of the script that could not
-// be written.
-inline constexpr int kCheckFailedStatus = 90;
-inline constexpr int kOutputFailedStatus = 2;
 
 struct ReplayOptions {
   std::optional<int> start_time;  // seconds since midnight; takes the place of the script's
@@ -31,13 +27,15 @@ struct ReplayOptions {
   // How the script's png commands are written; none: they cannot be (the web
   // page has no PNG library).
   PngWriter png;
+  // The program replaying: a script recorded by another program or build,
+  // or with other lists, is said on errors, and replays all the same.
+  std::optional<ProgramBuild> program;
 };
 
 struct ReplayResult {
   // As the program's exit status: the game's own code; 0 when the script ran
-  // out first or the game handed over to another program;
-  // kCheckFailedStatus when a check failed; kOutputFailedStatus for a lost
-  // screen or picture.
+  // out first or the game handed over to another program; kExitCheckFailed
+  // when a check failed; kExitFileError for a lost screen or picture.
   int status = 0;
   std::optional<GameOutcome> outcome;  // none: the script ended the run first
   Screen screen;                       // the screen at the end

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "console/backend/destroyed_x_window.h"
 #include "console/backend/key_map.h"
 #include "console/backend/screenshot_file.h"
 #include "console/backend/unmanaged_x.h"
@@ -75,13 +76,15 @@ struct SdlBackend::Impl {
   SDL_AudioDeviceID audio = 0;
   Speaker speaker;
   std::optional<UnmanagedX> unmanaged;
+  // Made before SDL starts its video, ended after it has ended it.
+  DestroyedXWindow destroyed;
   SDL_Rect windowed{};  // the window's place and size out of full screen
   RgbImage message;     // shown over the bottom of the picture until message_until
   Clock::time_point message_until;
 };
 
 SdlBackend::SdlBackend(const WindowOptions& options)
-    : impl_(std::make_unique<Impl>()), start_(Clock::now()), clock_(0, PaceClock::window()) {
+    : PacedBackend(PaceClock::window()), impl_(std::make_unique<Impl>()), start_(Clock::now()) {
   impl_->options = options;
   // With neither an X nor a Wayland display only the Linux console's own
   // graphics can show a window; asking the others only prints their errors.
@@ -116,6 +119,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
   }
   impl_->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale};
   impl_->unmanaged.emplace(impl_->window);
+  impl_->destroyed.watch(impl_->window);
   if (options.fullscreen) impl_->unmanaged->fit(impl_->window);
   SDL_StartTextInput();
   // Under nohup a hang-up stays ignored.
@@ -136,7 +140,7 @@ SdlBackend::SdlBackend(const WindowOptions& options)
   std::tm local{};
   localtime_r(&wall, &local);
   start_time_ = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  clock_ = PaceClock(real_ms(), PaceClock::window());
+  start_clock();
 }
 
 SdlBackend::~SdlBackend() {
@@ -149,26 +153,21 @@ bool SdlBackend::audio_open() const { return impl_->audio != 0; }
 
 double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
-VirtualMs SdlBackend::run(VirtualMs t, bool stop_at_key) {
-  keys_.begin_step(t);
-  for (;;) {
-    if (real_ms() - last_pump_ >= kPumpEveryMs) handle_events(0);
-    if (const auto at = keys_.deliver(*host_, stop_at_key); at && stop_at_key) return *at;
-    const auto sleep = stop_at_key ? clock_.sleep_before_key(t, real_ms()) : clock_.sleep_before_idle(t, real_ms());
-    if (!sleep) return t;
-    // Sleeps in the event queue: a key ends the sleep at once.
-    if (!handle_events(*sleep)) clock_.woke(real_ms());
+void SdlBackend::take_keys() {
+  if (real_ms() - last_pump_ >= kPumpEveryMs) handle_events(0);
+}
+
+// Sleeps in the event queue: a key ends the sleep at once; the window's
+// other events are handled and the sleep goes on.
+void SdlBackend::sleep(int ms, bool key_ends) {
+  const double end = real_ms() + ms;
+  while (real_ms() < end) {
+    if (handle_events(end - real_ms()) && key_ends) return;
   }
 }
 
-void SdlBackend::take_key(KeyStroke key) {
-  key_seen_ = true;
-  ++keys_arrived_;
-  keys_.add(clock_.virtual_at(real_ms()), key);
-}
-
 bool SdlBackend::handle_events(double timeout_ms) {
-  if (hung_up) throw SessionEnded{SessionEnded::Why::window_closed};
+  if (hung_up || impl_->destroyed.gone()) throw SessionEnded{SessionEnded::Why::window_closed};
   if (!impl_->message.pixels.empty() && Clock::now() >= impl_->message_until) {
     impl_->message = {};
     SDL_SetWindowTitle(impl_->window, impl_->options.title.c_str());
@@ -178,18 +177,21 @@ bool SdlBackend::handle_events(double timeout_ms) {
   bool got = timeout_ms > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeout_ms))) != 0
                             : SDL_PollEvent(&event) != 0;
   last_pump_ = real_ms();
-  const long arrived_before = keys_arrived_;
+  const long arrived_before = keys_arrived();
   while (got) {
     switch (event.type) {
       case SDL_QUIT:
         throw SessionEnded{SessionEnded::Why::window_closed};
+      case SDL_SYSWMEVENT:
+        if (impl_->destroyed.gone(event)) throw SessionEnded{SessionEnded::Why::window_closed};
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           redraw();
         }
         break;
       case SDL_TEXTINPUT:
-        for (KeyStroke key : typed_text_keys(event.text.text)) take_key(key);
+        for (KeyStroke key : typed_text_keys(event.text.text)) key_arrived(real_ms(), key);
         break;
       case SDL_KEYDOWN: {
         const SDL_Keycode code = event.key.keysym.sym;
@@ -207,7 +209,7 @@ bool SdlBackend::handle_events(double timeout_ms) {
         if (!key) {
           key = special_key(code);
         }
-        if (key) take_key(*key);
+        if (key) key_arrived(real_ms(), *key);
         break;
       }
       default:
@@ -215,12 +217,11 @@ bool SdlBackend::handle_events(double timeout_ms) {
     }
     got = SDL_PollEvent(&event) != 0;
   }
-  return keys_arrived_ > arrived_before;
+  return keys_arrived() > arrived_before;
 }
 
 void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
-  while (const auto sleep = clock_.sleep_before_frame(t, real_ms())) handle_events(*sleep);
-  clock_.woke(real_ms());
+  wait_for_frame(t);
   RgbImage frame = render_screen(screen, blink_on, cursor_row, cursor_col);
   const RowBand band = changed_rows(impl_->frame, frame);
   impl_->frame = std::move(frame);
@@ -306,7 +307,7 @@ void SdlBackend::take_screenshot() {
   localtime_r(&wall, &local);
   const SavedScreenshot saved =
       save_screenshot(pictures_folder(SDL_getenv("XDG_CONFIG_HOME"), SDL_getenv("HOME")), local,
-                      impl_->frame.pixels.empty() ? render_screen(host_->screen()) : impl_->frame);
+                      impl_->frame.pixels.empty() ? render_screen(host().screen()) : impl_->frame);
   show_message(saved.reason.empty() ? format(tr("screenshot %1"), {saved.path})
                                     : format(tr("no screenshot: cannot write %1: %2"), {saved.path, saved.reason}));
 }
@@ -315,12 +316,6 @@ void SdlBackend::speaker(const SpeakerCommand& command) {
   if (!impl_->audio) return;
   std::lock_guard guard(impl_->speaker.lock);
   impl_->speaker.track.add(command, kSoundDelayMs);
-}
-
-void SdlBackend::hold_until_key() {
-  key_seen_ = false;
-  while (!key_seen_) handle_events(100);
-  keys_.clear();
 }
 
 }  // namespace alir

@@ -1,10 +1,10 @@
 // The window backend: the screen in a resizable SDL window at 4:3,
-// letterboxed; virtual time follows the real clock by deadlines (PaceClock's
-// window pace: the program sleeps in the window's event queue, so a key
-// wakes it at once, and keys are stamped with the virtual time of their
-// arrival); the speaker as a square wave. Alt+Enter toggles full screen, F12
-// saves a screenshot. A hang-up (SIGHUP) ends the session as closing the
-// window does, as SDL already makes of SIGINT and SIGTERM.
+// letterboxed; virtual time follows the real clock by deadlines (the paced
+// run loop at PaceClock's window pace: the program sleeps in the window's
+// event queue, so a key wakes it at once); the speaker as a square wave.
+// Alt+Enter toggles full screen, F12 saves a screenshot. A hang-up (SIGHUP)
+// ends the session as closing the window does, as SDL already makes of
+// SIGINT and SIGTERM.
 #pragma once
 
 #include <chrono>
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/backend.h"
-#include "console/backend/pace_clock.h"
+#include "console/backend/paced_backend.h"
 #include "console/backend/window_picture.h"
 #include "console/render.h"
 
@@ -32,23 +32,17 @@ struct NoDisplay : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public PacedBackend {
  public:
   explicit SdlBackend(const WindowOptions& options);  // throws NoDisplay
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  void attach(BackendHost& host) override { host_ = &host; }
-  void run_until(VirtualMs t) override { run(t, false); }
-  bool runs_key_waits() const override { return true; }
-  VirtualMs run_until_key(VirtualMs t) override { return run(t, true); }
   void present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) override;
   void speaker(const SpeakerCommand& command) override;
   int start_time_of_day() const override { return start_time_; }
 
-  // Keeps the last screen up until a key is pressed or the window closed.
-  void hold_until_key();
   bool audio_open() const;
   // What the window shows now.
   RgbImage read_window();
@@ -59,14 +53,12 @@ class SdlBackend final : public Backend {
 
  private:
   struct Impl;
-  double real_ms() const;
-  // Runs to t, or to the first key delivered when stop_at_key; gives the
-  // time reached.
-  VirtualMs run(VirtualMs t, bool stop_at_key);
+  double real_ms() const override;
+  void take_keys() override;
+  void sleep(int ms, bool key_ends) override;
   // Takes the window's events: waits up to timeout_ms for the first one (0:
   // none waited for). Gives true when a key came.
   bool handle_events(double timeout_ms);
-  void take_key(KeyStroke key);
   void redraw();
   void show(RowBand band);
   RowBand draw_message(RowBand rows);
@@ -74,14 +66,9 @@ class SdlBackend final : public Backend {
   void take_screenshot();
 
   std::unique_ptr<Impl> impl_;
-  BackendHost* host_ = nullptr;
   std::chrono::steady_clock::time_point start_;
-  PaceClock clock_;
   double last_pump_ = 0;
-  ArrivedKeys keys_;
-  long keys_arrived_ = 0;
   int start_time_ = 0;
-  bool key_seen_ = false;
 };
 
 }  // namespace alir

@@ -18,9 +18,9 @@ TEST(DrillFrame, PauseOrKeyWaitsOneMillisecondEvenWithAKeyWaiting) {
   const auto game = [&](Console& console) {
     console.graphics_mode();
     while (!console.key_waiting()) console.pause_ms(1);
-    const VirtualMs before = console.session().now();
+    const VirtualMs before = console.now();
     pause_or_key(console, 1500);
-    paused = console.session().now() - before;
+    paused = console.now() - before;
     key_left = console.key_waiting();
     return 0;
   };

@@ -178,7 +178,7 @@ TEST(ExerciseFrame, AnswerClockPollSeesEachKeyAtItsPass) {
         if (clock.steps == 3) break;
         clock.advance();
         if (!key) continue;
-        seen.push_back({clock.steps, clock.passes, console.session().now()});
+        seen.push_back({clock.steps, clock.passes, console.now()});
         console.move_cursor(10, 10 + static_cast<int>(seen.size()));
         console.write_text("*");
         if (key->code == keys::kEnter) break;

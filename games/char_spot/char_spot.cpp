@@ -86,7 +86,7 @@ class CharSpot {
       const int value = key_digit_value(key);
       if (value == 1 || value == 3 || value == 6 || value == 8) {
         level_ = value;
-        console_.report_level(level_);
+        console_.reporter().level(level_);
         break;
       }
     }
@@ -188,7 +188,7 @@ class CharSpot {
       }
     }
     clear_question();
-    console_.report_verdict(letter == target_ ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
+    console_.reporter().verdict(letter == target_ ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
     if (letter && *letter == target_) {
       right();
     } else {
@@ -222,7 +222,8 @@ class CharSpot {
       }
     }
     clear_question();
-    console_.report_verdict(match.right(expected) ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock.steps);
+    console_.reporter().verdict(match.right(expected) ? AnswerVerdict::right : AnswerVerdict::wrong,
+                                answer_clock.steps);
     if (match.right(expected)) {
       right();
     } else {

@@ -138,7 +138,7 @@ class LetterPair {
       state_.quit = true;
       return;
     }
-    console_.report_verdict(window == pair_ ? AnswerVerdict::right : AnswerVerdict::wrong, shown_seconds());
+    console_.reporter().verdict(window == pair_ ? AnswerVerdict::right : AnswerVerdict::wrong, shown_seconds());
     if (window == pair_) {
       ++state_.gained;
       ++hits_;
@@ -154,7 +154,7 @@ class LetterPair {
   }
 
   void too_late() {
-    console_.report_verdict(AnswerVerdict::late, shown_seconds());
+    console_.reporter().verdict(AnswerVerdict::late, shown_seconds());
     ++state_.asked;
     write_score(console_, state_);
     console_.write_at(kAnswerRow, 10, "Trop tard !!! ");

@@ -21,14 +21,14 @@ class TimeShown {
     console.write_number(shown_time(time_count));
     console.write_line("");
     value_ = shown_time(time_count);
-    screen_ = console.session().screen().version();
+    screen_ = console.screen_version();
   }
   // The poll_key() of a checked pass. A pass without a key only counts and
   // shows the time: while that shows nothing new, such passes run as one
   // key wait, each counted here as the loop would count it.
   std::optional<KeyStroke> poll(Console& console, int& time_count) const {
     const int same = 20 * (value_ + 1) - 1 - time_count;  // passes that show the same time
-    const bool as_shown = value_ == shown_time(time_count) && screen_ == console.session().screen().version();
+    const bool as_shown = value_ == shown_time(time_count) && screen_ == console.screen_version();
     if (!as_shown) return console.poll_key();
     return console.poll_key_counting(same, [&time_count] { ++time_count; });
   }

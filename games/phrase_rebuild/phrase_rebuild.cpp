@@ -126,7 +126,7 @@ class PhraseRebuild {
   }
 
   // The clock of the sentence, as written under "Temps".
-  void report(AnswerVerdict verdict) { console_.report_verdict(verdict, phrase::shown_time(time_count_)); }
+  void report(AnswerVerdict verdict) { console_.reporter().verdict(verdict, phrase::shown_time(time_count_)); }
 
   void perfect() {
     console_.write_line_at(kEntryRow, kEntryBase, "P A R F A I T");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "tools/phrase_list.h"
+#include "lists/phrase_list.h"
 
 namespace alir::phrase {
 

@@ -181,12 +181,12 @@ class SeriesSpot {
   }
 
   [[noreturn]] void back_to_menu() {
-    console_.report_end(GameEnd::escape);
+    console_.reporter().end(GameEnd::escape);
     console_.chain_program(kMenuProgram);
   }
 
   void report(bool right) {
-    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock_.steps);
+    console_.reporter().verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, answer_clock_.steps);
   }
 
   void right() {

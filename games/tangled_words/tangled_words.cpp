@@ -96,7 +96,7 @@ class TangledWords {
           break;
         }
         if (level_ < 1 || level_ > 3) continue;
-        console_.report_level(level_);
+        console_.reporter().level(level_);
         level_run();
         return;
       }
@@ -184,7 +184,7 @@ class TangledWords {
     totals_.perte += clock_.steps;
     console_.write_line_at(kAnswerRow, 8, std::string(24, ' '));
     const bool right = clock_.steps <= kAnswerLimit && !answer.empty() && is_accepted(puzzle_, answer);
-    console_.report_verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, clock_.steps);
+    console_.reporter().verdict(right ? AnswerVerdict::right : AnswerVerdict::wrong, clock_.steps);
     if (right) {
       console_.write_line_at(kAnswerRow, 15, "BRAVO");
       totals_.gain += kRightPoints;

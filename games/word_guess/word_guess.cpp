@@ -61,7 +61,7 @@ class WordGuess {
       console_.write_text("Le fichier MOTLST ne s'ouvre pas.");
       console_.stop_on_error(
           opened.error, format(tr("word_guess: cannot open the word list MOTLST in the current folder: %1 (error %2)"),
-                               {DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.folder),
+                               {DataFile::error_meaning(opened.error, DataFile::Mode::update, opened.refused),
                                 std::to_string(opened.error)}));
     }
     file_ = std::move(opened.file);
@@ -123,12 +123,12 @@ class WordGuess {
       case Verdict::stop:
         end_screen();
       case Verdict::right:
-        console_.report_verdict(AnswerVerdict::right);
+        console_.reporter().verdict(AnswerVerdict::right);
         ++right_;
         console_.write_line_at(22, 4, "BIEN . Bravo                       ");
         break;
       case Verdict::wrong:
-        console_.report_verdict(AnswerVerdict::wrong);
+        console_.reporter().verdict(AnswerVerdict::wrong);
         ++wrong_;
         console_.move_cursor(22, 4);
         console_.write_text("Erreur. Il s'agissait de ");
@@ -150,7 +150,7 @@ class WordGuess {
     console_.write_text("Nombre de fausses reponses  :");
     console_.write_number(wrong_);
     console_.write_line("");
-    console_.report_result({.right = right_, .wrong = wrong_});
+    console_.reporter().result({.right = right_, .wrong = wrong_});
     console_.write_line_at(23, 2, "appuie sur une touche ");
     wait_key_polling(false);
     file_->close();

@@ -49,7 +49,9 @@ TEST(CsvExport, FieldsAreQuotedWhereNeeded) {
   };
   for (const auto& [text, field] : table) EXPECT_EQ(csv_field(text), field) << text;
   const std::vector<std::pair<std::string_view, std::string_view>> texts{
-      {"LEA", "LEA"}, {"=1+1", "'=1+1"}, {"-A", "'-A"}, {"+A", "'+A"}, {"@SUM(A1)", "'@SUM(A1)"}, {"=A,B", "\"'=A,B\""},
+      {"LEA", "LEA"},        {"=1+1", "'=1+1"},         {"-A", "'-A"},
+      {"+A", "'+A"},         {"@SUM(A1)", "'@SUM(A1)"}, {"=A,B", "\"'=A,B\""},
+      {"\t=1+1", "'\t=1+1"}, {"\r=1+1", "\"'\r=1+1\""}, {"A\t=1", "A\t=1"},
   };
   for (const auto& [text, field] : texts) EXPECT_EQ(csv_text(text), field) << text;
 }

@@ -1,9 +1,11 @@
 // The journal in SQLite: sessions written and read back, the players, the
-// schema brought forward, two writers at once, a newer schema refused.
+// schema brought forward, two writers at once, a newer schema refused, the
+// files for the user alone.
 #include "journal/journal.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +148,7 @@ TEST_F(JournalTest, ANewerSchemaIsRefusedAndLeftAlone) {
     FAIL() << "opened";
   } catch (const JournalError& e) {
     EXPECT_NE(std::string(e.what()).find("newer"), std::string::npos) << e.what();
+    EXPECT_EQ(e.problem(), JournalProblem::newer);
   }
   exec("INSERT INTO later VALUES (1);");  // still whole and usable by its own version
 }
@@ -156,8 +159,55 @@ TEST_F(JournalTest, AFileThatIsNotAJournalIsReported) {
   std::FILE* f = std::fopen(path_.c_str(), "w");
   std::fputs(notes.c_str(), f);
   std::fclose(f);
-  EXPECT_THROW(Journal journal(path_), JournalError);
+  try {
+    Journal journal(path_);
+    FAIL() << "opened";
+  } catch (const JournalError& e) {
+    EXPECT_EQ(e.problem(), JournalProblem::damaged) << e.what();
+  }
   EXPECT_EQ(fs::file_size(path_), notes.size());  // not overwritten
+}
+
+TEST_F(JournalTest, AFolderThatCannotBeMadeIsReported) {
+  std::FILE* f = std::fopen(path_.parent_path().c_str(), "w");  // a file where the folder goes
+  std::fclose(f);
+  try {
+    Journal journal(path_);
+    FAIL() << "opened";
+  } catch (const JournalError& e) {
+    EXPECT_EQ(e.problem(), JournalProblem::no_folder) << e.what();
+  }
+}
+
+// The journal and its folder that the user may read but not write (root
+// writes anywhere: the journal is then opened as nobody).
+TEST_F(JournalTest, AReadOnlyJournalIsReported) {
+  Journal(path_).add(session("LEA", "g", "2026-01-01 00:00:00", 0));
+  fs::permissions(path_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  fs::permissions(path_.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+  // The journal and its folder are the user's alone: nobody is let in to read.
+  fs::permissions(path_, fs::perms::others_read, fs::perm_options::add);
+  for (const fs::path& f : {folder_, path_.parent_path()}) {
+    fs::permissions(f, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  }
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    try {
+      Journal journal(path_);
+    } catch (const JournalError& e) {
+      _exit(e.problem() == JournalProblem::read_only ? 0 : 3);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: cannot become nobody, 3: another problem";
+  fs::permissions(path_.parent_path(), fs::perms::owner_write, fs::perm_options::add);
 }
 
 // Two programs writing at the same time: every session of both is kept.
@@ -189,6 +239,54 @@ TEST_F(JournalTest, TwoWritersAtOnce) {
   EXPECT_EQ(journal.sessions("LEA", "", 0).size(), static_cast<std::size_t>(kEach));
   EXPECT_EQ(journal.sessions("TOM", "", 0).size(), static_cast<std::size_t>(kEach));
   EXPECT_EQ(journal.all_sessions().size(), static_cast<std::size_t>(2 * kEach + 1));
+}
+
+unsigned mode_of(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+constexpr const char* kJournalFiles[] = {"", "-wal", "-shm"};  // the journal and the files SQLite makes beside it
+
+// A child's results are for the user alone, whatever the umask: the folder
+// and the folders made above it, the journal and its companions.
+TEST_F(JournalTest, IsTheUsersAloneWhateverTheUmask) {
+  const fs::path path = folder_ / "data" / "alir" / "journal.sqlite";
+  for (const mode_t mask : {022u, 000u}) {
+    fs::remove_all(folder_ / "data");
+    const mode_t before = ::umask(mask);
+    {
+      Journal journal(path);
+      journal.add(session("LEA", "g", "2026-01-01 00:00:00", 0));
+      EXPECT_EQ(mode_of(folder_ / "data"), 0700u) << "umask " << mask;
+      EXPECT_EQ(mode_of(folder_ / "data" / "alir"), 0700u) << "umask " << mask;
+      for (const char* suffix : kJournalFiles) {
+        EXPECT_EQ(mode_of(path.string() + suffix), 0600u) << "journal.sqlite" << suffix << ", umask " << mask;
+      }
+    }
+    ::umask(before);
+  }
+}
+
+// A journal, and the companions a program ended without closing it left,
+// that others could read (made under an older alir) are narrowed on open.
+TEST_F(JournalTest, AWiderJournalIsNarrowedOnOpen) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    Journal journal(path_);
+    journal.add(session("LEA", "g", "2026-01-01 00:00:00", 0));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  for (const char* suffix : kJournalFiles) {
+    ASSERT_TRUE(fs::exists(path_.string() + suffix)) << suffix;
+    fs::permissions(path_.string() + suffix, fs::perms(0644));
+  }
+  Journal journal(path_);
+  for (const char* suffix : kJournalFiles) EXPECT_EQ(mode_of(path_.string() + suffix), 0600u) << suffix;
+  EXPECT_EQ(journal.sessions("LEA", "", 0).size(), 1u);
 }
 
 TEST(JournalPath, FromTheDataFolder) {

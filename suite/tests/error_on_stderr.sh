@@ -1,6 +1,7 @@
 #!/bin/sh
 # A game of the suite that stops on an error says why on standard error, as
-# its own program does, and the menu comes back with its code.
+# its own program does (a missing list: every folder the suite looked in),
+# and the menu comes back with its code.
 # Arguments: the alir program.
 set -u
 export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
@@ -37,6 +38,13 @@ env -u LC_ALL HOME=$dir/home XDG_DATA_HOME="" LANG=fr_FR.UTF-8 bin/alir --replay
   fail "the replay in French ended with $?: $(cat err.txt)"
 grep -q "^Runtime error 100 at .*(MOTLST: il contient moins de 300 mots" err.txt || fail "in French: $(cat err.txt)"
 grep -q "^alir : liste ignorée, $dir/MOTLST : aucun jeu ne peut l'utiliser" err.txt || fail "in French: $(cat err.txt)"
+# No list anywhere: the stop names every folder the suite looked in.
+rm MOTLST
+sed 's/CODE 100/CODE 2/' keys.txt > missing.txt
+HOME=$dir/home XDG_DATA_HOME="" bin/alir --replay missing.txt > /dev/null 2> err.txt ||
+  fail "the replay without a list ended with $?: $(cat err.txt)"
+grep -q "^Runtime error 002 at .*(MOTLST: it is in none of the folders alir looks in: $dir, $dir/home/.local/share/alir, $dir/bin)\$" err.txt ||
+  fail "the missing list: $(cat err.txt)"
 env -u LC_ALL LANG=fr_FR.UTF-8 "$alir" --help | grep -q "^usage : alir \[options\]" || fail "--help is not in French"
 LANG=C "$alir" --help | grep -q "^usage: alir \[options\]" || fail "--help is not in English"
 echo "error on stderr: reported"

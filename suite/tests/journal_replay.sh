@@ -4,9 +4,13 @@
 # two games played as a player are two sessions, read back as CSV; a replay
 # without --player keeps nothing, a game's own program with it keeps its
 # session; a suite killed in the middle of a game
-# leaves a journal that opens, with the earlier sessions whole; forget
-# removes a player only with --yes.
+# leaves a journal that opens, with the earlier sessions whole; one whose
+# replay stops in the middle of a game keeps it as interrupted; forget
+# removes a player only with --yes; the list in French names the games and
+# their endings as the menu and the CSV do.
 set -u
+export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
+french() { env -u LC_ALL LANG=fr_FR.UTF-8 "$@"; }
 alir=$1
 scripts=$2
 fail() { echo "FAIL: $*"; exit 1; }
@@ -27,6 +31,11 @@ LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,Échap,
 LEA,A  L  I  R  5,word_recall,$today 09:30:10,$today 09:30:25,5,0,6,0,Échap,"
 [ "$(tr -d '\r' < "$data/out.csv")" = "$expected" ] || fail "the CSV is not the two sessions: $(cat "$data/out.csv")"
 [ "$(grep -c "$(printf '\r')\$" "$data/out.csv")" -eq 3 ] || fail "the CSV lines do not end with CRLF"
+expected="journal : $journal
+LEA : 2 parties, la dernière le $today 09:30:25
+  $today 09:30:00  A  L  I  R  1  0 (MOT CACHE) : niveau 3, justes 0/2, score 0, Échap
+  $today 09:30:10  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/6, score 0, Échap"
+[ "$(french "$alir" journal list)" = "$expected" ] || fail "the list in French: $(french "$alir" journal list)"
 # A link planted where an export used to write its part is never followed,
 # and an export that cannot be written leaves the old file whole.
 echo victim > "$data/victim"
@@ -43,11 +52,13 @@ if [ -x "$bin/word_grid" ]; then
   (cd "$bin" && ./word_grid --replay "$scripts/word_grid.keys") || fail "word_grid alone failed"
   (cd "$bin" && ./word_grid --replay "$scripts/word_grid.keys" --player anne) || fail "word_grid as ANNE failed"
   "$alir" journal list | grep -q "^ANNE: 1 session, " || fail "word_grid did not keep ANNE's session"
-  [ "$("$alir" journal list | grep -c word_grid)" -eq 2 ] || fail "word_grid alone kept a session"
+  [ "$("$alir" journal list | grep -c "(MOT CACHE)")" -eq 2 ] || fail "word_grid alone kept a session"
 fi
 
-# Killed in the middle of its second game, once the first is written.
-"$alir" --replay "$scripts/killed.keys" --player tom > /dev/null 2>&1 &
+# Killed in the middle of its second game, once the first is written (the
+# script holds there, writing into the FIFO "held").
+mkfifo "$data/held"
+(cd "$data" && exec "$alir" --replay "$scripts/killed.keys" --player tom) > /dev/null 2>&1 &
 pid=$!
 i=0
 until "$alir" journal list | grep -q "^TOM: 1 session"; do
@@ -61,6 +72,13 @@ list=$("$alir" journal list) || fail "the journal does not open after the kill"
 echo "$list" | grep -q "^TOM: 1 session, " || fail "TOM's first game is not whole: $list"
 echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whole: $list"
 
+# A replay that stops in the middle of a game keeps it as interrupted.
+"$alir" --replay "$scripts/stopped.keys" --player zoe > /dev/null 2>&1 || fail "the replay as ZOE failed"
+"$alir" journal export --csv - 2> /dev/null | grep -q "^ZOE,.*,word_recall,.*,5,0,0,,interrompue," ||
+  fail "ZOE's stopped game is not kept as interrupted: $("$alir" journal export --csv - 2> /dev/null)"
+french "$alir" journal list | grep -q "^  $today 12:00:00  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/0, score -, interrompue\$" ||
+  fail "ZOE's stopped game in the French list: $(french "$alir" journal list)"
+
 "$alir" journal forget lea > /dev/null 2>&1 && fail "forget without --yes removed LEA"
 "$alir" journal list | grep -q "^LEA: 2 sessions" || fail "forget without --yes changed the journal"
 "$alir" journal forget lea --yes > /dev/null || fail "forget --yes failed"
@@ -70,4 +88,4 @@ echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whol
 [ $? -eq 2 ] && grep -q -- "--player takes a first name" "$data/err.txt" || fail "a bad --player name was taken"
 "$alir" journal export > /dev/null 2>&1
 [ $? -eq 2 ] || fail "a wrong journal command line did not end with 2"
-echo "journal: two sessions kept and exported, the kill survived, LEA forgotten"
+echo "journal: two sessions kept and exported, the kill survived, a stopped game kept, LEA forgotten"

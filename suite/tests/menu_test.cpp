@@ -202,10 +202,10 @@ struct FakeGames {
     return [this](std::string_view name) -> GameEntry {
       if (name == "char_spot") {
         return [this](Console& console) {
-          started.push_back(console.session().now());
+          started.push_back(console.now());
           draws.push_back(console.random_unit());
           console.write_line("FRESH " + std::to_string(console.cursor_row()) +
-                             (console.session().screen().mode() == ScreenMode::text80 ? " TEXT80" : " OTHER"));
+                             (console.screen_mode() == ScreenMode::text80 ? " TEXT80" : " OTHER"));
           console.set_wrap_rule(WrapRule::exercise);
           console.random_unit();
           console.wait_key();

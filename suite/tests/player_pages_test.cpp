@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/backend/main_access.h"
 #include "journal/recording_book.h"
 #include "suite/menu.h"
 #include "suite/results_page.h"
@@ -48,13 +49,13 @@ class MemoryBook final : public RecordingBook {
   void keep(const JournalEntry& entry) override { kept.push_back(entry); }
 };
 
-testing::Replay play(MemoryBook& book, const std::string& script) {
+testing::Replay play(MemoryBook& book, const std::string& script, std::optional<JournalProblem> unkept = {}) {
   testing::ReplaySetup setup;
   setup.motlst = testing::same_word_records("CHAT");
   return replay(
-      [&book](Console& console) {
-        console.session().on_event([&book](VirtualMs at, std::string_view e) { book.event(at, e); });
-        return play_menu(console, built_game, {}, &book);
+      [&book, unkept](Console& console) {
+        MainAccess::session(console).set_report_listener(&book);
+        return play_menu(console, built_game, {}, &book, {}, {}, unkept);
       },
       script, setup);
 }
@@ -80,6 +81,24 @@ TEST(PlayerPages, AnAccentedNameIsKeptInPlainCapitals) {
                             std::string(kMenuUp) + "expect 19 3 \"JOUEUR : JEROME\"\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(book.known, std::vector<std::string>{"JEROME"});
+}
+
+// As many letters as --player takes; a blank or hyphen only where a letter
+// still fits after it.
+TEST(PlayerPages, ATypedNameTakesAsManyLettersAsThePlayerOption) {
+  const std::string longest(kNameMax, 'A');
+  const std::vector<std::tuple<std::string, std::string>> table{
+      {longest + "B", longest},
+      {std::string(kNameMax - 1, 'A') + "-B", std::string(kNameMax - 1, 'A') + "B"},
+      {"ANNE-MARIE", "ANNE-MARIE"},
+  };
+  for (const auto& [typed, name] : table) {
+    MemoryBook book;
+    const auto run = play(book, "until \"TAPE TON PRENOM\"\ntype \"" + typed + "\"\nwait 200\nexpect 9 5 \"" + name +
+                                    "_\"\nkey ENTER\n" + std::string(kMenuUp));
+    EXPECT_EQ(run.status, 0) << typed << ": " << run.errors;
+    EXPECT_EQ(book.chosen, name) << typed;
+  }
 }
 
 TEST(PlayerPages, EnterAloneIsTheGuestAndEscEndsTheSuite) {
@@ -160,6 +179,19 @@ TEST(PlayerPages, AJournalThatCannotBeWrittenIsSaidOnTheMenu) {
   const auto run =
       play(book, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + std::string(kMenuUp) +
                      "expect 17 3 \"LE JOURNAL N'A PU ETRE ECRIT\"\n" + "expect 18 3 \"LA PARTIE N'EST PAS GARDEE\"\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// The page's storage emptied by the browser: said on the menu from the
+// start, and again after each game.
+TEST(PlayerPages, AJournalThatLostItsSessionsIsSaidOnTheMenu) {
+  MemoryBook book;
+  book.chosen = "LEA";
+  const std::string said = "expect 17 3 \"LE NAVIGATEUR A VIDE LE JOURNAL\"\nexpect 18 3 \"LES PARTIES D'AVANT\"\n";
+  const auto run = play(book,
+                        std::string(kMenuUp) + said + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
+                            std::string(kMenuUp) + said + "expect 19 3 \"JOUEUR : LEA\"\n",
+                        JournalProblem::emptied);
   EXPECT_EQ(run.status, 0) << run.errors;
 }
 

@@ -2,8 +2,8 @@
 # A teacher's own lists, as the suite and phrase_rebuild find them: the
 # player's word list before the shipped one wherever alir is started (beside
 # its programs too), a list no game can use passed over, which list on
-# standard error and on the menu; a sentence list of two sentences played in
-# order and round again. Arguments: alir, motlst, phrase_rebuild.
+# standard error and on the menu; a sentence list of two sentences, said on
+# the menu, played in order and round again. Arguments: alir, motlst, phrase_rebuild.
 set -u
 export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
 alir=$1
@@ -15,10 +15,12 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 mkdir "$dir/data" "$dir/elsewhere"
 
-menu_says() {  # the folder alir starts in, the menu's list line
-  printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "%s"\nkey ESC\nuntil exit\n' "$2" > "$dir/keys.txt"
+menu_says() {  # the folder alir starts in, the menu's list line [, its sentence line]
+  sentences="expect-not 12 3 \"PHRASES\""
+  [ $# -lt 3 ] || sentences="expect 12 3 \"$3\""
+  printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "%s"\n%s\nkey ESC\nuntil exit\n' "$2" "$sentences" > "$dir/keys.txt"
   (cd "$1" && XDG_DATA_HOME=$dir/data "$alir" --replay "$dir/keys.txt" --screen "$dir/screen.txt" 2> "$dir/err.txt") ||
-    fail "in $1, the menu does not say $2: $(cat "$dir/err.txt"; sed -n 16p "$dir/screen.txt")"
+    fail "in $1, the menu does not say $2 ${3:-}: $(cat "$dir/err.txt"; sed -n '12p;16p' "$dir/screen.txt")"
 }
 
 menu_says "$bin" "LISTE DU JEU, 469 MOTS"
@@ -29,7 +31,7 @@ while [ $i -le 25 ]; do echo "mot$i" | tr '0-9' 'a-j'; i=$((i + 1)); done > "$di
 XDG_DATA_HOME=$dir/data "$motlst" install "$dir/mots.txt" > /dev/null || fail "motlst install"
 # Started beside the shipped list, as the build folder's programs are.
 menu_says "$bin" "LISTE : MES MOTS, 25 MOTS"
-grep -q "^alir: word list $dir/data/alir/MOTLST (the player's own, 25 words)" "$dir/err.txt" ||
+grep -q "^alir: word list $dir/data/alir/MOTLST (your own, 25 words)" "$dir/err.txt" ||
   fail "standard error: $(cat "$dir/err.txt")"
 # An empty MOTLST (word_guess makes one where there is none) is passed over.
 : > "$dir/elsewhere/MOTLST"
@@ -40,6 +42,8 @@ grep -q "^alir: skipped $dir/elsewhere/MOTLST: empty" "$dir/err.txt" || fail "no
 # again; a wrong group shows the whole sentence.
 printf 'Le chat / dort / sur le tapis / du salon.\nMa sœur / lit / un livre / au jardin.\n' > "$dir/phrases.txt"
 XDG_DATA_HOME=$dir/data "$motlst" phrases install "$dir/phrases.txt" > /dev/null || fail "motlst phrases install"
+# The menu says that the teacher's sentences are in use, on the free row under the games.
+menu_says "$dir/elsewhere" "LISTE : MES MOTS, 25 MOTS" "PHRASES : LES MIENNES"
 cat > "$dir/phrases.keys" << 'KEYS'
 until "REGLES"
 key SPACE

@@ -1,6 +1,7 @@
 // --record: what is on disk at every moment of a session replays up to that
-// moment; an earlier recording is kept until the first key; a file that
-// cannot be written is said once and fails the session.
+// moment; its header names the program and the lists in use at the first
+// key; an earlier recording is kept until the first key; a file that cannot
+// be written is said once and fails the session.
 #include "app/key_recording.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,27 @@ Replayed replayed(const std::string& text) {
   return r;
 }
 
+// The header of a recording by word_recall 1.0 with a MOTLST of one record
+// (printf 'CHAT      ' | sha256sum) and no PHRASES.
+constexpr const char* kHeader =
+    "#@ program word_recall\n#@ version 1.0\n"
+    "#@ MOTLST sha256:176eb0283cf4c53d39bcbc773eb04289e31324ee35cb4b2adbda0fb8636609ab\n#@ PHRASES none\n"
+    "time 12:00:00\n";
+const ProgramBuild kProgram{"word_recall", "1.0"};
+
 class KeyRecordingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::ofstream(path) << "time 08:00:00\nkey \"x\"\n";  // an earlier recording
+    fs::create_directory(lists);
+    std::ofstream(lists / "MOTLST") << "CHAT      ";
   }
-  void TearDown() override { fs::remove(path); }
+  void TearDown() override {
+    fs::remove(path);
+    fs::remove_all(lists);
+  }
   const fs::path path = fs::temp_directory_path() / ("alir-key-recording-" + std::to_string(::getpid()) + ".keys");
+  const fs::path lists = fs::temp_directory_path() / ("alir-key-recording-lists-" + std::to_string(::getpid()));
 };
 
 TEST_F(KeyRecordingTest, WhatIsWrittenReplaysUpToTheLastSecond) {
@@ -53,10 +68,11 @@ TEST_F(KeyRecordingTest, WhatIsWrittenReplaysUpToTheLastSecond) {
   ASSERT_TRUE(file) << reason;
   testing::TestBackend window;
   std::vector<std::string> failures;
-  KeyRecording recording(*file, window.start_time_of_day(), [&](const std::string& why) { failures.push_back(why); });
   Session session(window);
+  KeyRecording recording(*file, session, kProgram, [&](const std::string& why) { failures.push_back(why); });
   session.set_key_recorder(&recording);
   Console console(session);
+  session.set_data_folder(lists.string());  // as the suite finds its lists once it runs
   window.type_at(600, char_key('a'));
   window.type_at(2000, extended_key(keys::kScanUp));
   auto run_to = [&](VirtualMs t) {
@@ -65,7 +81,7 @@ TEST_F(KeyRecordingTest, WhatIsWrittenReplaysUpToTheLastSecond) {
   run_to(500);
   EXPECT_EQ(contents(path), "time 08:00:00\nkey \"x\"\n") << "kept until the session has a key";
   run_to(600);
-  EXPECT_EQ(contents(path), "time 12:00:00\nwait 600\nkey \"a\"\n");
+  EXPECT_EQ(contents(path), std::string(kHeader) + "wait 600\nkey \"a\"\n");
   run_to(5000);  // the time written follows within a second
   Replayed now = replayed(contents(path));
   EXPECT_EQ(now.keys, (std::vector<std::pair<VirtualMs, KeyStroke>>{{600, char_key('a')}, {2000, extended_key(72)}}));
@@ -81,14 +97,15 @@ TEST_F(KeyRecordingTest, ASessionWithNoKeyIsWrittenAtItsEnd) {
   auto file = KeyRecordingFile::open(path.string(), reason);
   ASSERT_TRUE(file) << reason;
   testing::TestBackend window;
-  KeyRecording recording(*file, window.start_time_of_day(), [](const std::string& why) { ADD_FAILURE() << why; });
   Session session(window);
+  session.set_data_folder(lists.string());
+  KeyRecording recording(*file, session, kProgram, [](const std::string& why) { ADD_FAILURE() << why; });
   session.set_key_recorder(&recording);
   Console console(session);
   console.pause_ms(3000);
   EXPECT_EQ(contents(path), "time 08:00:00\nkey \"x\"\n");
   ASSERT_TRUE(recording.finish(session.now()));
-  EXPECT_EQ(contents(path), "time 12:00:00\nwait " + std::to_string(session.now() + 1) + "\n");
+  EXPECT_EQ(contents(path), kHeader + ("wait " + std::to_string(session.now() + 1) + "\n"));
 }
 
 TEST_F(KeyRecordingTest, AFileThatCannotBeWrittenIsSaidOnceAndFailsTheSession) {
@@ -99,8 +116,8 @@ TEST_F(KeyRecordingTest, AFileThatCannotBeWrittenIsSaidOnceAndFailsTheSession) {
   ASSERT_TRUE(full) << reason;
   testing::TestBackend window;
   std::vector<std::string> failures;
-  KeyRecording recording(*full, window.start_time_of_day(), [&](const std::string& why) { failures.push_back(why); });
   Session session(window);
+  KeyRecording recording(*full, session, kProgram, [&](const std::string& why) { failures.push_back(why); });
   session.set_key_recorder(&recording);
   Console console(session);
   window.type_at(100, char_key('a'));

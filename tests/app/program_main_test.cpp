@@ -101,5 +101,18 @@ TEST(ProgramMainTest, AKeyScriptThatCannotBeReadIsReported) {
   }
 }
 
+// A script recorded by another build is said on standard error, and replays.
+TEST(ProgramMainTest, AScriptRecordedElsewhereIsSaidAndReplayed) {
+  const fs::path script = own_temp("alir-program-main-origin.txt");
+  std::ofstream(script) << "#@ program word_recall\n#@ version 0.0.1\ntime 10:00:00\nkey \"x\"\nwait 10\n";
+  ::testing::internal::CaptureStderr();
+  const Outcome run = run_program({"--replay", script.string()});
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.played);
+  EXPECT_TRUE(errors.starts_with("replay: warning: recorded by word_recall 0.0.1, replayed by word_recall ")) << errors;
+  fs::remove(script);
+}
+
 }  // namespace
 }  // namespace alir

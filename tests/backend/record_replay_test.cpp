@@ -15,6 +15,7 @@
 
 #include "app/key_recording.h"
 #include "console/backend/key_script.h"
+#include "console/backend/main_access.h"
 #include "console/backend/replay.h"
 #include "console/backend/sdl_backend.h"
 #include "console/console.h"
@@ -45,11 +46,12 @@ int echo_game(Console& console) {
 // A session's --record file, read back once the session is over.
 class Recording {
  public:
-  explicit Recording(Session& session, int start_time) {
+  explicit Recording(Session& session) {
     std::string reason;
     file_ = KeyRecordingFile::open(path_, reason);
     if (!file_) throw std::runtime_error(reason);
-    recording_.emplace(*file_, start_time, [](const std::string& why) { ADD_FAILURE() << why; });
+    recording_.emplace(*file_, session, ProgramBuild{"record", "test"},
+                       [](const std::string& why) { ADD_FAILURE() << why; });
     session.set_key_recorder(&*recording_);
   }
   std::string finish(VirtualMs end) {
@@ -79,7 +81,7 @@ TEST(RecordReplayTest, ARecordedWindowSessionReplaysToTheSameScreen) {
   {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
     Session session(backend);
-    Recording recording(session, backend.start_time_of_day());
+    Recording recording(session);
     std::thread typist([] {
       for (const char* text : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
         std::this_thread::sleep_for(std::chrono::milliseconds(37));
@@ -115,7 +117,7 @@ struct MessageGame {
       ++passes;
       auto key = console.poll_key();
       if (!key) continue;
-      screens.push_back(screen_as_text(console.session().screen()));
+      screens.push_back(screen_as_text(MainAccess::session(console).screen()));
       console.move_cursor(1 + read % 20, 1);
       console.write_text(std::to_string(key->code) + " after " + std::to_string(passes) + "   ");
       console.move_cursor(22, 1);
@@ -140,7 +142,7 @@ TEST(RecordReplayTest, KeysTypedInPausesAndBurstsReplayToTheSameLogAndScreens) {
     SdlBackend backend(WindowOptions{"record", false, 1, true, false});
     EventLog log(window_log);
     Session session(backend, &log);
-    Recording recording(session, backend.start_time_of_day());
+    Recording recording(session);
     // Times from the start: alone, in a burst of three, and several during
     // one message.
     const std::vector<std::pair<int, const char*>> keys{{150, "a"},  {400, "b"},  {400, "c"},  {400, "d"},

@@ -13,11 +13,11 @@ class GraphicsTest : public ::testing::Test {
   int count(int value) const {
     int n = 0;
     for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) n += console.session().screen().pixel(x, y) == value;
+      for (int x = 0; x < kWidth; ++x) n += session.screen().pixel(x, y) == value;
     }
     return n;
   }
-  std::uint8_t at(int x, int y) const { return console.session().screen().pixel(x, y); }
+  std::uint8_t at(int x, int y) const { return session.screen().pixel(x, y); }
 
   testing::TestBackend backend;
   Session session{backend};
@@ -132,8 +132,8 @@ TEST_F(GraphicsTest, ModeResetsPaletteAndBackground) {
   console.select_palette(3);
   console.set_background(7);
   console.graphics_mode();
-  EXPECT_EQ(console.session().screen().palette(), 1);
-  EXPECT_EQ(console.session().screen().background(), 0);
+  EXPECT_EQ(session.screen().palette(), 1);
+  EXPECT_EQ(session.screen().background(), 0);
 }
 
 }  // namespace

@@ -89,14 +89,16 @@ TEST(KeyScriptTest, AFileThatIsNotUtf8SaysSo) {
 TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
   const std::vector<std::pair<VirtualMs, KeyStroke>> typed{
       {0, char_key('a')}, {120, char_key('"')}, {120, extended_key(72)}, {5000, char_key(13)}, {5001, char_key(0x82)}};
+  const ScriptOrigin origin{"word_grid", "1.2.3", "sha256:" + std::string(64, 'a'), "none"};
   KeyScriptWriter writer(9 * 3600);
-  std::string text = writer.header();
+  std::string text = writer.header(origin);
   for (const auto& [at, key] : typed) {
     text += writer.time_to(at - 50);  // time written while it passes adds up with the keys' own waits
     text += writer.key(at, key);
   }
   const KeyScript script = parse_key_script(text + writer.end(6000));
   EXPECT_EQ(script.start_time, 9 * 3600);
+  EXPECT_EQ(script.origin, origin);
   VirtualMs at = 0;
   std::vector<std::pair<VirtualMs, KeyStroke>> read;
   for (const auto& command : script.commands) {
@@ -105,6 +107,24 @@ TEST(KeyScriptTest, ARecordedSessionReadsBackToTheSameKeys) {
   }
   EXPECT_EQ(read, typed);
   EXPECT_EQ(at, 6001);
+}
+
+// The header is comments to a reader that does not know it, and only its
+// own lines before the time are taken for it.
+TEST(KeyScriptTest, TheHeaderIsCommentsBeforeTheTime) {
+  const std::string header = KeyScriptWriter(8 * 3600).header({"alir", "2.0", "none", "none"});
+  EXPECT_EQ(header, "#@ program alir\n#@ version 2.0\n#@ MOTLST none\n#@ PHRASES none\ntime 08:00:00\n");
+  const KeyScript script = parse_key_script(
+      "#@ program alir\r\n"
+      "#@ colour blue\n"       // a field this build does not know
+      "#@ version 2.0 beta\n"  // not a field: a comment
+      "# MOTLST none\n"
+      "time 08:00:00\n"
+      "#@ PHRASES none\n"  // after the time: a comment
+      "wait 5\n");
+  EXPECT_EQ(script.origin, (ScriptOrigin{"alir", "", "", ""}));
+  EXPECT_EQ(script.start_time, 8 * 3600);
+  EXPECT_EQ(script.commands.size(), 1u);
 }
 
 TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
@@ -120,12 +140,12 @@ TEST(ScreenTextTest, GraphicsCellsReadAsTheirGlyphsBlanksOrOtherDrawing) {
   console.set_colour(1);
   console.move_cursor(3, 1);
   console.write_text("\xDB");
-  const ScreenText text = read_screen(console.session().screen());
+  const ScreenText text = read_screen(session.screen());
   EXPECT_EQ(text.rows[0].substr(0, 3), U"Ab ");
   EXPECT_EQ(text.colours[0].substr(0, 3), "22.");
   EXPECT_EQ(text.rows[1].substr(0, 3), U"\u2500\u00A4 ");  // a line through the middle is the box character
   EXPECT_EQ(text.rows[2][0], U'\u2588');
-  const std::string dump = screen_as_text(console.session().screen());
+  const std::string dump = screen_as_text(session.screen());
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 51);
 }
 

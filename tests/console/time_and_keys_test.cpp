@@ -25,13 +25,13 @@ class TimeTest : public ::testing::Test {
 TEST_F(TimeTest, PausesAdvanceTheClockByTheirLength) {
   console.graphics_mode();
   console.pause_ms(100);
-  const VirtualMs start = console.session().now();
+  const VirtualMs start = session.now();
   for (int i = 0; i < 1000; ++i) console.pause_ms(1);
-  EXPECT_EQ(console.session().now() - start, 1000);
+  EXPECT_EQ(session.now() - start, 1000);
   console.count_pause(50);
-  EXPECT_EQ(console.session().now() - start, 1050);
+  EXPECT_EQ(session.now() - start, 1050);
   for (int i = 0; i < 100; ++i) console.poll_key();
-  EXPECT_EQ(console.session().now() - start, 2050);
+  EXPECT_EQ(session.now() - start, 2050);
 }
 
 TEST_F(TimeTest, EveryChangeIsShownForAtLeastOneFrame) {
@@ -50,11 +50,11 @@ TEST_F(TimeTest, EveryChangeIsShownForAtLeastOneFrame) {
   backend.frames.clear();
   console.pause_ms(100);
   console.set_pixel(100, 100, 1);
-  const VirtualMs changed = console.session().now();
+  const VirtualMs changed = session.now();
   console.count_pause(50);
   ASSERT_EQ(backend.frames.size(), 1u);
   EXPECT_EQ(backend.frames[0], changed);
-  EXPECT_EQ(console.session().now(), changed + 50);
+  EXPECT_EQ(session.now(), changed + 50);
 }
 
 // The cursor blinks every 267 ms from the program's start. A blink frame
@@ -205,16 +205,15 @@ TEST_F(TimeTest, ReadNumberReadsALineAndNeverFails) {
              3},
         Case{"\b\b5\r", 5}}) {
     console.graphics_mode();
-    const VirtualMs at = console.session().now() + 1;
+    const VirtualMs at = session.now() + 1;
     for (const char* c = typed; *c; ++c) backend.type_at(at, char_key(static_cast<std::uint8_t>(*c)));
     EXPECT_EQ(console.read_number(), value) << typed;
   }
   // The echo: what is left of the line after editing.
   console.graphics_mode();
-  for (const char* c = "12\b3\r"; *c; ++c)
-    backend.type_at(console.session().now() + 1, char_key(static_cast<std::uint8_t>(*c)));
+  for (const char* c = "12\b3\r"; *c; ++c) backend.type_at(session.now() + 1, char_key(static_cast<std::uint8_t>(*c)));
   console.read_number();
-  const auto row = read_screen(console.session().screen()).rows[0];
+  const auto row = read_screen(session.screen()).rows[0];
   EXPECT_EQ(row.substr(0, 3), U"13 ");
   EXPECT_EQ(console.cursor_row(), 2);
 }

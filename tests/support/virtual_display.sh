@@ -1,7 +1,8 @@
-# Sourced by the window tests: a virtual display of their own, and the
-# window of a process on it. Needs fail() from the sourcing script. Under
-# the sanitizers the tests preload $ALIR_TEST_PRELOAD into the programs
-# they start (tests/support/CMakeLists.txt), and into nothing else.
+# Sourced by the window tests: a virtual display of their own, the window of
+# a process on it, and waiting for a condition. Needs fail() from the
+# sourcing script. Under the sanitizers the tests preload $ALIR_TEST_PRELOAD
+# into the programs they start (tests/support/CMakeLists.txt), and into
+# nothing else.
 for tool in Xvfb xdotool xdpyinfo; do
   command -v $tool > /dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
@@ -19,11 +20,27 @@ until [ -s "$display_number" ] && DISPLAY=:$(cat "$display_number") xdpyinfo > /
 done
 export DISPLAY=:$(cat "$display_number")
 
-window_of() {
-  i=0
-  while :; do
-    w=$(xdotool search --pid "$1" 2> /dev/null | tail -n 1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    i=$((i + 1)); [ $i -lt 100 ] || return 1; sleep 0.1
+# wait_for COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds; false when it has not after 30 seconds (the sanitizer build is
+# slow, and other builds share the machine).
+wait_for() {
+  tries=0
+  until "$@"; do
+    tries=$((tries + 1))
+    [ $tries -lt 300 ] || return 1
+    sleep 0.1
   done
 }
+
+# window_of PID [TITLE]: sets window to the window that the process shows,
+# with a title that starts with TITLE (a program that took the process's
+# place may get the same window number).
+shown_window() {
+  window=$(xdotool search --all --onlyvisible --pid "$1" --name "^${2:-}" 2> /dev/null | tail -n 1)
+  [ -n "$window" ]
+}
+window_of() { wait_for shown_window "$@" || fail "process $1 shows no window ${2:-}"; }
+
+# has_ended PID: the process has ended (a child of the script that has not
+# been waited for yet stays a zombie).
+has_ended() { ! kill -0 "$1" 2> /dev/null || [ "$(awk '{ print $3 }' /proc/"$1"/stat 2> /dev/null)" = Z ]; }

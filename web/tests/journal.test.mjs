@@ -1,7 +1,8 @@
 // The players' journal of the page, in headless Chromium: a player chosen
 // on the menu, a game played as that player kept in IndexedDB with the
 // native journal's fields, remembered after a reload, shown on the results
-// page, and downloaded as CSV.
+// page, and downloaded as CSV; IndexedDB emptied or refused by the browser,
+// said on the menu.
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -74,4 +75,32 @@ test("the sessions download as the native journal's CSV", async () => {
   assert.equal(lines[0], "Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Sortie,Code d'erreur");
   assert.match(lines[1], /^LEA,A {2}L {2}I {2}R {2}5,word_recall,[-0-9: ]+,[-0-9: ]+,1,0,2,0,Échap,$/);
   assert.equal(lines[2], "");
+});
+
+// The browser evicts the page's IndexedDB (localStorage stays): the menu
+// says that the sessions kept before are lost, and keeps the new ones.
+test("storage the browser emptied is said on the menu", async () => {
+  const cdp = await session.context.newCDPSession(page);
+  await cdp.send("Storage.clearDataForOrigin", { origin: new URL(session.url).origin, storageTypes: "indexeddb" });
+  await page.reload();
+  await programRuns(page);
+  await waitForScreen(page, "ESC POUR QUITTER");
+  assert.equal((await row(17)).substr(2, 31), "LE NAVIGATEUR A VIDE LE JOURNAL");
+  assert.equal((await row(18)).substr(2, 32), "LES PARTIES D'AVANT SONT PERDUES");
+  assert.equal((await row(19)).substr(2, 15), "JOUEUR : INVITE");
+});
+
+// A browser that refuses IndexedDB (a private window of some browsers):
+// the menu says that nothing is kept.
+test("storage the browser refuses is said on the menu", async () => {
+  await session.context.addInitScript(() => {
+    IDBFactory.prototype.open = () => {
+      throw new DOMException("refused", "InvalidStateError");
+    };
+  });
+  await page.reload();
+  await programRuns(page);
+  await waitForScreen(page, "ESC POUR QUITTER");
+  assert.equal((await row(17)).substr(2, 31), "LE NAVIGATEUR REFUSE LE JOURNAL");
+  assert.equal((await row(18)).substr(2, 31), "LES PARTIES NE SONT PAS GARDEES");
 });

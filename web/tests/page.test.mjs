@@ -34,6 +34,10 @@ async function screenshot(name) {
   await page.screenshot({ path: join(artifacts, `${name}.png`) });
 }
 
+// Waits until the page has laid itself out again: the picture's size is set
+// when the page's area has been measured, in the frame after a change.
+const laidOut = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
 test("the canvas shows the menu, a game's title and its level question after real keys", async () => {
   const menu = await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ");
   assert.equal(menu[2].substr(4, 25), "1  PREMIER JEU DE LECTURE");
@@ -101,7 +105,7 @@ test("the picture: whole multiples of 320x200 where twice fits, else 4:3; centre
     [1000, 420, "4:3"],
   ]) {
     await page.setViewportSize({ width, height });
-    await page.waitForTimeout(100);
+    await laidOut();
     const box = await page.evaluate(() => {
       const canvas = document.getElementById("canvas").getBoundingClientRect();
       const area = document.getElementById("screen").getBoundingClientRect();
@@ -128,7 +132,7 @@ test("the picture: whole multiples of 320x200 where twice fits, else 4:3; centre
 test("full screen keeps Esc for the game where the browser lets it, and shows the way out", async () => {
   await page.click("#fullscreen");
   await page.waitForFunction(() => document.fullscreenElement?.id === "play");
-  await page.waitForTimeout(100);
+  await laidOut();
   const full = await page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
   assert.ok(full.width >= 640 && full.width % 320 === 0, `${full.width} px: a whole multiple in full screen too`);
   assert.equal(await page.evaluate(() => alirPage.escapeLocked), true, "Esc is the game's (keyboard.lock)");
@@ -219,16 +223,22 @@ test("a teacher's text list with errors is refused in French, first ten problems
       "seulement 2 enregistrements : les jeux tirent leurs mots des 300 premiers et s'arrêtent sur un manquant\n" +
       "La liste en place reste : la liste livrée.",
   );
+  await page.click("#close-report");
+});
 
-  // A file far too large is refused at once, unread.
-  const large = join(folder, "gros.bin");
+// A test of latency: the refusal comes from the file's size alone, before
+// any of it is read.
+test("realtime: a file far too large is refused at once, unread", async () => {
+  const large = join(mkdtempSync(join(tmpdir(), "alir-list-")), "gros.bin");
   writeFileSync(large, Buffer.alloc(5 * 1024 * 1024, 65));
+  const canvasBox = () => page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
+  const before = await canvasBox();
   const started = Date.now();
   await page.setInputFiles("#word-list", large);
   await page.waitForFunction(() => /trop grand/.test(document.getElementById("word-list-report").textContent));
   assert.ok(Date.now() - started < 2000, `refused in ${Date.now() - started} ms`);
   assert.match(await reportShown(), /^gros\.bin : 5120 Ko, trop grand pour une liste de mots \(au plus 64 Ko\)\. Il n'est pas lu\./);
-  assert.deepEqual(await canvasBox(), before);
+  assert.deepEqual(await canvasBox(), before, "the report takes no room from the game");
   await page.click("#close-report");
 });
 
@@ -313,7 +323,9 @@ test("the key-script panel replays on the virtual clock; keys typed there stay o
   assert.match(result, /   A  L  I  R  5    /);
   await screenshot("script-panel");
   await page.click("#script-panel summary");
-  await page.waitForTimeout(300);
+  // Long enough, on the program's own clock, for a key that leaked to show.
+  const closed = await page.evaluate(() => alirPage.liveMs());
+  await page.waitForFunction((t) => alirPage.liveMs() >= t + 300, closed);
   assert.equal(await page.evaluate(() => alirPage.liveScreen()), before, "the menu saw no key");
   // The panel closed, the keys are the game's again: Space does not reopen it.
   assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
@@ -341,9 +353,13 @@ test("the on-screen keyboard on request: its keys reach the game as real ones, t
   await page.waitForSelector("#keyboard", { state: "hidden" });
 });
 
-test("a game's tones reach the speaker: letter_pair's opening tune", async (t) => {
+// A test of pacing: the tune is heard as it plays, in real time.
+test("realtime: a game's tones reach the speaker: letter_pair's opening tune", async (t) => {
   await page.keyboard.press("9");
-  await page.waitForTimeout(300);
+  await page.waitForFunction(() => {
+    const screen = alirPage.liveScreen();
+    return screen.includes("N'EST PAS INSTALLE") || !screen.includes(" A L I R : JEUX DE LECTURE ");
+  });
   if ((await page.evaluate(() => alirPage.liveScreen())).includes("N'EST PAS INSTALLE")) {
     t.skip("letter_pair is not in this build");
     return;

@@ -1,7 +1,8 @@
 // A run played in the page with real keys, typed in a burst during a game's
 // title, at their prompts and during a message's pause, replays natively from the page's
 // own recording (`build/bin/alir --replay FILE --log FILE --screen -`) to
-// the same event log and the same screen.
+// the same event log and the same screen. The keys go in once the screen
+// shows the moment they are for.
 import { spawnSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -37,23 +38,20 @@ test("a run typed into the page replays natively to the same log and screen", as
   const program = await page.evaluate(() => alirPage.program());
   await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
   await page.keyboard.press("7");
-  await page.waitForTimeout(150);
+  await waitForScreen(page, "   A  L  I  R  5    ");
   await page.keyboard.type("abc"); // a burst during the game's title
-  await page.waitForTimeout(6500);
+  await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
   await page.keyboard.press("Space");
-  await page.waitForTimeout(2000);
+  await waitForScreen(page, "Quel est votre niveau");
   await page.keyboard.type("1\r", { delay: 50 });
   await waitForScreen(page, ". . . . . . . . . . ", 20000); // the list was shown and hidden
   await page.keyboard.type("chat\r", { delay: 30 });
   const message = () => /Tres Bien|recommencez/.test(alirPage.liveScreen().split("\n")[23]);
   await page.waitForFunction(message, null, { polling: 10 });
-  await page.waitForTimeout(300);
   await page.keyboard.type("xy", { delay: 60 }); // during the message's pause
   await page.waitForFunction(() => !/Tres Bien|recommencez/.test(alirPage.liveScreen().split("\n")[23]));
-  await page.waitForTimeout(500);
   await page.keyboard.press("Escape");
   await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
-  await page.waitForTimeout(300);
   await page.keyboard.press("Escape");
   await waitForScreen(page, "Vous avez quitt\u00e9 les jeux.");
 
@@ -63,6 +61,8 @@ test("a run typed into the page replays natively to the same log and screen", as
   const native = replayNatively(program, recorded.script);
   // (The native program says on standard error which word list it reads.)
   assert.equal(native.status, 0, native.errors + recorded.script);
+  assert.match(recorded.script, /^#@ program alir\n#@ version \S+\n#@ MOTLST sha256:[0-9a-f]{64}\n#@ PHRASES none\ntime /);
+  assert.doesNotMatch(native.errors, /replay: warning/, "the page's header is the native run's");
   assert.equal(native.log, recorded.log, recorded.script);
   assert.equal(native.screen, recorded.endScreen, recorded.script);
 
@@ -76,8 +76,10 @@ test("a run typed into the page replays natively to the same log and screen", as
 // Keys typed while a game waits for them (its level question, then the
 // answer under a running turn clock), in bursts too, are stamped with the
 // ms they were typed: the recording's gaps between them are the gaps
-// between their events on the page's clock.
-test("keys typed while a game waits enter at the ms they were typed", async () => {
+// between their events on the page's clock. A test of pacing: it types with
+// pauses of its own (drawn from a seeded sequence, so that every run types
+// alike) and compares real times, within the rounding to whole ms.
+test("realtime: keys typed while a game waits enter at the ms they were typed", async () => {
   const run = await openPage({ query: "?dev" });
   try {
     const { page } = run;
@@ -86,34 +88,43 @@ test("keys typed while a game waits enter at the ms they were typed", async () =
     await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
     await page.keyboard.press("Space");
     await waitForScreen(page, "Quel est votre niveau");
+    const stamps = async () => {
+      const { script } = await page.evaluate(() => alirPage.recording());
+      const at = [];
+      let t = 0;
+      for (const line of script.split("\n")) {
+        const [word, value] = line.split(" ");
+        if (word === "wait") t += Number(value);
+        if (word === "key" || word === "type") at.push(t);
+      }
+      return { script, at };
+    };
+    const before = (await stamps()).at.length;
     await page.evaluate(() => {
       window.typedAt = [];
       window.addEventListener("keydown", (e) => window.typedAt.push(e.timeStamp), { capture: true });
     });
     const pauses = [0, 8, 22, 37, 73, 151, 260];
+    let seed = 22; // Park and Miller's generator: exact in a double
+    const nextPause = () => {
+      seed = (seed * 16807) % 2147483647;
+      return pauses[seed % pauses.length];
+    };
     const typeWithPauses = async (keys) => {
       for (const key of keys) {
-        await page.waitForTimeout(pauses[Math.floor(Math.random() * pauses.length)]);
+        await page.waitForTimeout(nextPause());
         await page.keyboard.press(key);
       }
     };
-    await page.waitForTimeout(300);
     await typeWithPauses(["1", "Enter"]);
     await waitForScreen(page, ". . . . . . . . . . ", 20000); // the list was shown and hidden
-    await page.waitForTimeout(200);
     await typeWithPauses(["c", "h", "a", "t", "o", "n"]);
-    await page.waitForTimeout(300);
-
     const typedAt = await page.evaluate(() => window.typedAt);
-    const { script } = await page.evaluate(() => alirPage.recording());
-    const stamps = [];
-    let t = 0;
-    for (const line of script.split("\n")) {
-      const [word, value] = line.split(" ");
-      if (word === "wait") t += Number(value);
-      if (word === "key" || word === "type") stamps.push(t);
-    }
-    const last = stamps.slice(-typedAt.length);
+    const keysRecorded = (n) => (alirPage.recording().script.match(/^key /gm) ?? []).length >= n;
+    await page.waitForFunction(keysRecorded, before + typedAt.length);
+
+    const { script, at } = await stamps();
+    const last = at.slice(before);
     assert.equal(last.length, 8, script);
     for (let i = 1; i < last.length; ++i) {
       const recorded = last[i] - last[i - 1];

@@ -1,7 +1,8 @@
 // Each game of the menu, from its line to its first answer, as a child
-// plays it on a touch screen: the text to wait for on the screen, then the
-// keys of the on-screen keyboard to tap; `answer` is what shows that the
-// game took the answer (right or wrong).
+// plays it on a touch screen: the text to wait for on the screen (or a
+// pattern, for a screen that text alone does not tell), then the keys of the
+// on-screen keyboard to tap; `answer` is what shows that the game took the
+// answer (right or wrong).
 export const kVerdict = "BRAVO|DESOLE|Tres Bien|recommencez|Recommencez|Erreur\\. Il s'agissait de|F A U X|C'EST BIEN|P A R F A I T|Trop tard";
 export const games = [
   { name: "char_spot", line: 1, steps: [
@@ -26,7 +27,8 @@ export const games = [
   { name: "phrase_rebuild", line: 5, steps: [
     { until: "Appuie sur une touche", taps: ["Espace"] },
     { until: "- Appuyez sur une touche -", taps: ["Espace"] },
-    { until: " .......................", wait: 1000, taps: ["A", "Entrée"] },
+    // The time under "Temps" counts: the entry has begun.
+    { until: /\n¤ \d+ +¤ {24}¤/, taps: ["A", "Entrée"] },
   ], answer: kVerdict },
   { name: "word_grid", line: 6, steps: [
     { until: "REGLE DU JEU", taps: ["Espace"] },

@@ -63,10 +63,9 @@ test("on a phone and on tablets, every game plays from the menu to its first ans
           for (const game of games) {
             await tapRow(page, 2 + game.line);
             for (const step of game.steps) {
-              await screenShows(page, escaped(step.until)).catch(async (e) => {
+              await screenShows(page, step.until instanceof RegExp ? step.until.source : escaped(step.until)).catch(async (e) => {
                 throw new Error(`${game.name}: no "${step.until}"\n${await page.evaluate(() => alirPage.liveScreen())}\n${e}`);
               });
-              if (step.wait) await page.waitForTimeout(step.wait);
               for (const label of step.taps) {
                 await tapKey(page, label);
                 await page.waitForTimeout(150); // a child's pace

@@ -22,7 +22,7 @@ class ScreenProbe {
 
   // The len characters of the screen from (row, col); blanks stay blanks.
   std::string text_at(int row, int col, int len) const {
-    const ScreenText text = read_screen(console_.session().screen());
+    const ScreenText text = read_screen(session_.screen());
     const std::u32string& line = text.rows[static_cast<std::size_t>(row - 1)];
     std::string out;
     for (int i = 0; i < len; ++i) out += static_cast<char>(line[static_cast<std::size_t>(col - 1 + i)]);

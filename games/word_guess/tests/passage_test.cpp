@@ -66,16 +66,16 @@ TEST(Passage, ShowsEachPlaceOnceAndLeavesTheScreenAsFound) {
       cover_screen(t.console);
       word_guess::draw_hiding_pattern(t.console, p);
       t.console.pause_ms(100);  // the covered screen has been shown
-      const Screen before = t.console.session().screen();
+      const Screen before = t.session.screen();
       const long frames = t.backend.frames_presented();
-      const VirtualMs start = t.console.session().now();
+      const VirtualMs start = t.session.now();
       word_guess::pass_word(t.console, word, plan);
       const auto places = word_guess::passage_places(plan);
       EXPECT_EQ(t.backend.frames_presented() - frames, static_cast<long>(places.size()));
-      EXPECT_EQ(t.console.session().now() - start, static_cast<VirtualMs>(places.size()) * word_guess::kPassagePause);
+      EXPECT_EQ(t.session.now() - start, static_cast<VirtualMs>(places.size()) * word_guess::kPassagePause);
       bool same = true;
       for (int y = 0; y < kHeight && same; ++y) {
-        for (int x = 0; x < kWidth && same; ++x) same = t.console.session().screen().pixel(x, y) == before.pixel(x, y);
+        for (int x = 0; x < kWidth && same; ++x) same = t.session.screen().pixel(x, y) == before.pixel(x, y);
       }
       EXPECT_TRUE(same);
     }

@@ -19,7 +19,7 @@ TEST(HidingPatterns, MatchTheirGoldenPictures) {
     TestConsole t;
     cover_screen(t.console);
     draw_hiding_pattern(t.console, p);
-    EXPECT_TRUE(matches_png_golden(t.console.session().screen(),
+    EXPECT_TRUE(matches_png_golden(t.session.screen(),
                                    std::string(WORD_GUESS_GOLDEN_DIR) + "/pattern_" + std::to_string(p) + ".png"));
   }
 }
@@ -32,7 +32,7 @@ TEST(HidingPatterns, GridFillsOneCellInEveryColumn) {
     t.console.seed_random();
     cover_screen(t.console);
     draw_hiding_pattern(t.console, 7);
-    const Screen& s = t.console.session().screen();
+    const Screen& s = t.session.screen();
     // The vertical lines: every pixel from y 90 to 120 is 3 there, and nowhere else.
     std::vector<int> lines;
     for (int x = 0; x < kWidth; ++x) {

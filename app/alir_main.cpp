@@ -1,0 +1,159 @@
+// alir, and MENU.EXE beside the games: the menu of the suite in a window.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/program_main.h"
+#include "app/standard_output.h"
+#include "console/backend/main_access.h"
+#include "console/data_file.h"
+#include "console/exit_status.h"
+#include "console/messages.h"
+#include "console/program_folder.h"
+#include "journal/journal.h"
+#include "journal/journal_command.h"
+#include "lists/motlst_records.h"
+#include "lists/phrase_list.h"
+#include "lists/word_folder.h"
+#include "suite/menu.h"
+#include "suite/suite_games.h"
+#include "suite/word_list_line.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the games may find their lists: the current folder, the player's
+// own folder, or the lists installed with the programs.
+alir::WordPlaces list_places() {
+  std::error_code ec;
+  alir::WordPlaces places;
+  places.current = fs::current_path(ec);
+  places.user = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (const fs::path here = alir::program_folder(); !here.empty()) {
+    // Beside the programs in the build folder; share/alir from bin/ and
+    // from libexec/alir/ once installed.
+    places.shipped = {here, here / ".." / "share" / "alir", here / ".." / ".." / "share" / "alir"};
+  }
+  return places;
+}
+
+std::string folder_for_console(const alir::WordPlaces& places, const alir::FoundList& list) {
+  return list.folder == places.current ? std::string{} : list.folder.lexically_normal().string();
+}
+
+void say_skipped(const alir::FoundList& list) {
+  for (const std::string& why : list.skipped) std::cerr << alir::format(alir::tr("alir: skipped %1"), {why}) << "\n";
+}
+
+// What the menu and standard error say of the lists found.
+struct Lists {
+  std::string word_line;      // the menu's line on the word list
+  std::string sentence_line;  // the menu's line on the sentences, when the teacher's are in use
+  std::string no_words;       // when no MOTLST was found: the folders looked in
+};
+
+// A game that finds no MOTLST says it is not in the current folder: the
+// suite looked in more folders than that, and says which.
+std::string with_folders(std::string message, const Lists& lists) {
+  const std::string_view here = alir::DataFile::error_meaning(alir::DataFile::kNotFound, alir::DataFile::Mode::read);
+  const std::size_t at = message.find(here);
+  if (!lists.no_words.empty() && at != std::string::npos) message.replace(at, here.size(), lists.no_words);
+  return message;
+}
+
+// Finds MOTLST and PHRASES, tells the session where, says on standard error
+// which lists the games read, and gives what the menu shows of them.
+Lists find_lists(alir::Session& session) {
+  Lists lists;
+  const alir::WordPlaces places = list_places();
+  const alir::FoundList words = alir::find_list(places, "MOTLST", alir::word_list_problem);
+  say_skipped(words);
+  session.set_data_folder(folder_for_console(places, words));
+  const std::size_t count = alir::motlst::distinct_words(words.bytes);
+  if (words.found) {
+    const std::string path = (words.folder / "MOTLST").lexically_normal().string();
+    std::cerr << alir::format(words.shipped ? alir::tr("alir: word list %1 (the one that comes with alir, %2 words)")
+                                            : alir::tr("alir: word list %1 (your own, %2 words)"),
+                              {path, std::to_string(count)})
+              << "\n";
+  } else {
+    std::string folders;
+    for (const fs::path& folder : words.searched) {
+      folders += (folders.empty() ? "" : ", ") + folder.lexically_normal().string();
+    }
+    lists.no_words = alir::format(alir::tr("it is in none of the folders alir looks in: %1"), {folders});
+    std::cerr << alir::tr("alir: no word list any game can use; the games will say so") << "\n";
+  }
+  const alir::FoundList sentences =
+      alir::find_list(places, "PHRASES", [](std::string_view bytes) -> std::optional<std::string> {
+        const auto parsed = alir::phrases::parse_sentences(bytes);
+        if (parsed.errors.empty()) return std::nullopt;
+        return alir::tr("game 5 cannot play it (motlst phrases check says why)");
+      });
+  say_skipped(sentences);
+  if (sentences.found) {
+    session.set_file_folder("PHRASES", folder_for_console(places, sentences));
+    std::cerr << alir::format(alir::tr("alir: sentence list %1"),
+                              {(sentences.folder / "PHRASES").lexically_normal().string()})
+              << "\n";
+  }
+  lists.word_line = alir::word_list_line(words.found, words.shipped, count);
+  lists.sentence_line = alir::sentence_list_line(sentences.found && !sentences.shipped);
+  return lists;
+}
+
+// alir journal ...: the journal of the user's data folder.
+int journal_main(int argc, char** argv) {
+  const auto path = alir::journal_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!path) {
+    std::cerr << alir::format(alir::tr("alir journal: %1"), {alir::no_user_folder(std::getenv("XDG_DATA_HOME"))})
+              << "\n";
+    return alir::kExitFileError;
+  }
+  const auto game_of = [](std::string_view game) -> const alir::SuiteGame* {
+    for (const alir::SuiteGame& g : alir::suite_games()) {
+      if (g.name == game) return &g;
+    }
+    return nullptr;
+  };
+  const auto title = [&game_of](std::string_view game) {
+    const alir::SuiteGame* g = game_of(game);
+    return g ? std::string(g->title) : std::string(game);
+  };
+  // As the menu shows the game: its title, and what it trains.
+  const auto listed = [&game_of](std::string_view game) {
+    const alir::SuiteGame* g = game_of(game);
+    return g ? std::string(g->title) + " (" + std::string(g->trains) + ")" : std::string(game);
+  };
+  return alir::journal_command(std::vector<std::string>(argv + 2, argv + argc), *path, title, listed, std::cout,
+                               std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  alir::init_messages();  // for the journal's messages and the text below, made before the options are read
+  if (argc > 1 && std::string_view(argv[1]) == "journal")
+    return alir::with_checked_output("alir journal", [=] { return journal_main(argc, argv); });
+  // --help: the options, where the lists are read, and the teacher's commands.
+  const std::string more_help =
+      std::string(alir::tr(
+          "The games read the word list MOTLST (and game 5 its sentences, PHRASES) from the first of:\n"
+          "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
+          "with the programs. A list no game can use is passed over; alir says which one it took.\n")) +
+      alir::journal_usage() + alir::tr("Word and sentence lists of your own: motlst --help\n");
+  return alir::with_checked_output("alir", [&] {
+    return alir::suite_main(
+        argc, argv, "alir",
+        [](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
+          const Lists lists = find_lists(alir::MainAccess::session(console));
+          // What the game's own program would print on standard error.
+          return alir::play_menu(
+              console, alir::built_game,
+              [&lists](const std::string& message) { std::cerr << with_folders(message, lists) << "\n"; }, book,
+              [&lists] { return lists.word_line; }, [&lists] { return lists.sentence_line; }, unkept);
+        },
+        more_help);
+  });
+}
