@@ -35,7 +35,7 @@ GameHelp game_help(std::string_view guide, std::size_t number) {
     at = end == std::string_view::npos ? guide.size() : end + 1;
     if (!line.starts_with(start)) continue;
     const auto row = cells(line);
-    if (row.size() >= 4) return {row[2], row[3]};
+    if (row.size() >= 5) return {row[2], row[3], row[4]};
   }
   return {};
 }
@@ -74,6 +74,23 @@ std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
     line_chars += chars;
   }
   if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::string capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+std::vector<HelpLine> help_lines(const GameHelp& help, std::size_t width) {
+  std::vector<HelpLine> lines;
+  for (const auto& [heading, text] :
+       {std::pair{"CE QU'IL ENTRAINE :", &help.trains}, std::pair{"LA REPONSE :", &help.answer},
+        std::pair{"LES TOUCHES :", &help.keys}}) {
+    if (!lines.empty()) lines.push_back({});
+    lines.push_back({true, heading});
+    for (std::string& line : wrap_text(capitalised(*text), width)) lines.push_back({false, std::move(line)});
+  }
   return lines;
 }
 

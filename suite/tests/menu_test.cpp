@@ -12,6 +12,7 @@
 #include "console/backend/headless_backend.h"
 #include "console/backend/replay.h"
 #include "suite/game_help.h"
+#include "suite/menu_help.h"
 #include "suite/suite_games.h"
 #include "tests/support/replay_harness.h"
 
@@ -296,7 +297,8 @@ TEST(SuiteMenu, KeysOfTheMenu) {
       {"ç starts game 9", "type \"ç\"\nuntil \"PAIR\"\nkey SPACE\n", {"expect " + marker_row(8)}},
       {"F1 shows the guide's help on the game chosen",
        "key DOWN F1\nuntil 1 3 \" AIDE : 2  DEUXIEME JEU DE LECTURE \"\nexpect 3 3 \"CE QU'IL ENTRAINE :\"\n"
-       "expect 4 3 \"Comparer des suites\"\nuntil 23 3 \">> UNE TOUCHE : RETOUR AU MENU\"\nkey SPACE\n",
+       "expect 4 3 \"Comparer des suites\"\nexpect 10 3 \"LA REPONSE :\"\nexpect 11 3 \"Les numéros des deux séries\"\n"
+       "until 23 3 \">> UNE TOUCHE : RETOUR AU MENU\"\nkey SPACE\n",
        {"expect " + marker_row(1), "expect mode graphics", "expect 22 3 \"F1 OU ? : AIDE SUR LE JEU CHOISI\""}},
       {"? too, and an arrow goes back",
        "key END\ntype \"?\"\nuntil 1 3 \" AIDE : 9  RECHERCHES \"\nuntil \"LES TOUCHES :\"\nkey LEFT\n",
@@ -312,16 +314,22 @@ TEST(SuiteMenu, KeysOfTheMenu) {
   }
 }
 
-TEST(GameHelp, EachGameHasItsRowOfTheGuide) {
-  const GameHelp row = game_help("| n° | titre |\n|---|---|\n| 2 | T | comparer `ABCD` | les numéros ; Entrée |\n", 2);
+TEST(GameHelp, EachGameHasItsRowOfTheGuideAndItFitsItsPage) {
+  const GameHelp row =
+      game_help("| n° | titre |\n|---|---|\n| 2 | T | comparer `ABCD` | `56` et Entrée | Échap ; Ctrl+L |\n", 2);
   EXPECT_EQ(row.trains, "comparer ABCD");
-  EXPECT_EQ(row.keys, "les numéros ; Entrée");
-  EXPECT_TRUE(game_help("| 2 | T | x | y |\n", 3).trains.empty());
+  EXPECT_EQ(row.answer, "56 et Entrée");
+  EXPECT_EQ(row.keys, "Échap ; Ctrl+L");
+  EXPECT_TRUE(game_help("| 2 | T | x | y | z |\n", 3).trains.empty());
+  EXPECT_TRUE(game_help("| 2 | T | x | y |\n", 2).answer.empty()) << "a row without its answer";
   for (std::size_t k = 1; k <= kSuiteSize; ++k) {
     SCOPED_TRACE(k);
     const GameHelp help = game_help(guide_text(), k);
     EXPECT_FALSE(help.trains.empty());
+    EXPECT_FALSE(help.answer.empty());
     EXPECT_FALSE(help.keys.empty());
+    // The whole help on its page, above the line that says how to go back.
+    EXPECT_LE(help_lines(help, kHelpWidth).size(), kHelpTextRows);
   }
   EXPECT_EQ(wrap_text("un deux trois quatre", 9), (std::vector<std::string>{"un deux", "trois", "quatre"}));
   EXPECT_EQ(wrap_text("é é é", 3), (std::vector<std::string>{"é é", "é"}));
