@@ -173,11 +173,16 @@ TEST(SuiteMenu, TheMenuIsTheSameAfterAGame) {
   EXPECT_EQ(after.screen, before.screen);
   for (std::size_t k = 0; k < kSuiteSize; ++k) {
     const SuiteGame& game = suite_games()[k];
-    const std::string entry = (k == 6 ? "¤ > " : "¤   ") + std::to_string(k + 1) + "  " + std::string(game.title);
-    EXPECT_EQ(after.row(static_cast<int>(3 + k)).rfind(entry, 0), 0u) << after.row(static_cast<int>(3 + k));
-    // Beside the title, what it trains, ending at column 39.
+    const int row = static_cast<int>(3 + k);
+    const std::string entry = (k == 6 ? "¤ > " : "¤   ") + std::to_string(k + 1) + " " + std::string(game.title);
+    EXPECT_EQ(after.row(row).rfind(entry, 0), 0u) << after.row(row);
+    // Beside the title, what it trains, ending at column 39, with two blank
+    // columns at least between them so that they never read as one name.
     const int size = static_cast<int>(game.trains.size());
-    EXPECT_EQ(after.cells(static_cast<int>(3 + k), 39 - size, size + 1), " " + std::string(game.trains));
+    const int gap = 40 - size - (7 + static_cast<int>(game.title.size()));
+    EXPECT_GE(gap, 2) << after.row(row);
+    EXPECT_EQ(after.cells(row, 40 - size - gap, size + gap),
+              std::string(static_cast<std::size_t>(gap), ' ') + std::string(game.trains));
   }
 }
 

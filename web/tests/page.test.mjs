@@ -40,8 +40,8 @@ const laidOut = () => page.evaluate(() => new Promise((done) => requestAnimation
 
 test("the canvas shows the menu, a game's title and its level question after real keys", async () => {
   const menu = await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ");
-  assert.equal(menu[2].substr(4, 25), "1  PREMIER JEU DE LECTURE");
-  assert.equal(menu[10].substr(4, 13), "9  RECHERCHES");
+  assert.equal(menu[2].substr(4, 24), "1 PREMIER JEU DE LECTURE");
+  assert.equal(menu[10].substr(4, 12), "9 RECHERCHES");
   await screenshot("menu");
   assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
   assert.equal(await page.isVisible("#keyboard"), false, "no keyboard on a screen that is not touched");
