@@ -1,6 +1,7 @@
 #include "suite/game_help.h"
 
 #include "console/cp437.h"
+#include "suite/suite_games.h"
 
 namespace alir {
 namespace {
@@ -80,6 +81,14 @@ std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
 std::string capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;
+}
+
+std::string answer_text(std::string_view game) {
+  const auto& games = suite_games();
+  for (std::size_t k = 0; k < games.size(); ++k) {
+    if (games[k].name == game) return capitalised(game_help(guide_text(), k + 1).answer);
+  }
+  return {};
 }
 
 std::vector<HelpLine> help_lines(const GameHelp& help, std::size_t width) {

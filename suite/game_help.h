@@ -28,6 +28,10 @@ std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
 // text with its first letter a capital, as a sentence of its own.
 std::string capitalised(std::string text);
 
+// What an answer is in the game of that name (its program's name), as its
+// help says it, a sentence; empty for a name that is not a game's.
+std::string answer_text(std::string_view game);
+
 struct HelpLine {
   bool heading = false;
   std::string text;

@@ -126,12 +126,24 @@ var alirPage = (() => {
 
   const touchScreen = matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
   const keyboardToggle = byId("keyboard-toggle");
+  // The hint under the picture: how to answer in the game being played, as
+  // its help says it (the program gives it), else how to choose a game.
+  let gameHint = "";
+  const showHint = () => {
+    byId("hint").textContent =
+      gameHint ||
+      (keyboard.hidden
+        ? "Tapez un chiffre pour choisir un jeu ; Échap revient au menu."
+        : "Touchez une ligne du menu pour jouer ; Échap revient au menu.");
+  };
+  page.gameHint = (text) => {
+    gameHint = text;
+    showHint();
+  };
   function showKeyboard(shown) {
     keyboard.hidden = !shown;
     keyboardToggle.setAttribute("aria-pressed", String(shown));
-    byId("hint").textContent = shown
-      ? "Touchez une ligne du menu pour jouer ; Échap revient au menu."
-      : "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.";
+    showHint();
     layout();
   }
   keyboardToggle.addEventListener("click", () => {

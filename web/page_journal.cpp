@@ -7,6 +7,7 @@
 
 #include "console/backend/main_access.h"
 #include "journal/csv_export.h"
+#include "suite/game_help.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "web/word_list.h"
@@ -28,6 +29,9 @@ EM_JS(void, page_journal_add, (const char* line), {
 });
 EM_JS(void, page_journal_choose, (const char* name), {
   Module.alirPage.journalChoose(UTF8ToString(name));
+});
+EM_JS(void, page_game_hint, (const char* text), {
+  Module.alirPage.gameHint(UTF8ToString(text));
 });
 // clang-format on
 
@@ -151,6 +155,21 @@ namespace {
 
 PageBook* loaded = nullptr;  // once read; the CSV button waits for it
 
+// A game of the suite that says under the picture how to answer while it is
+// played, as its help says it; the menu's hint comes back when it ends,
+// however it ends.
+GameEntry with_answer_hint(std::string_view name) {
+  GameEntry game = built_game(name);
+  if (!game) return game;
+  return [game = std::move(game), name = std::string(name)](Console& console) {
+    struct MenuHintAfter {
+      ~MenuHintAfter() { page_game_hint(""); }
+    } after;
+    page_game_hint(answer_text(name).c_str());
+    return game(console);
+  };
+}
+
 }  // namespace
 
 int play_page_suite(Console& console) {
@@ -162,7 +181,7 @@ int play_page_suite(Console& console) {
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  return play_menu(console, built_game, {}, &book, page_list_line, {}, book.unkept());
+  return play_menu(console, with_answer_hint, {}, &book, page_list_line, {}, book.unkept());
 }
 
 }  // namespace alir

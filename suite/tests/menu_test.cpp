@@ -336,6 +336,10 @@ TEST(GameHelp, EachGameHasItsRowOfTheGuideAndItFitsItsPage) {
     // The whole help on its page, above the line that says how to go back.
     EXPECT_LE(help_lines(help, kHelpWidth).size(), kHelpTextRows);
   }
+  // The page's hint under the picture, by the game's program name.
+  EXPECT_EQ(answer_text("series_spot").rfind("Les numéros des deux séries tapés ensemble", 0), 0u)
+      << answer_text("series_spot");
+  EXPECT_EQ(answer_text("MENU.EXE"), "");
   EXPECT_EQ(wrap_text("un deux trois quatre", 9), (std::vector<std::string>{"un deux", "trois", "quatre"}));
   EXPECT_EQ(wrap_text("é é é", 3), (std::vector<std::string>{"é é", "é"}));
   EXPECT_EQ(wrap_text("et Entrée ; Échap", 10), (std::vector<std::string>{"et", "Entrée ;", "Échap"}));

@@ -48,6 +48,11 @@ test("the canvas shows the menu, a game's title and its level question after rea
   assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
   await page.keyboard.press("7");
   await canvasShows(12, 11, "   A  L  I  R  5    ");
+  // Under the picture, how to answer in this game, as its help says it.
+  assert.equal(
+    await page.textContent("#hint"),
+    "Chaque mot retrouvé, en majuscules ou en minuscules, puis Entrée, avant la fin du temps",
+  );
   await screenshot("title");
   await canvasShows(1, 8, "REGLE DU JEU : ");
   await page.keyboard.press("Space");
@@ -143,6 +148,7 @@ test("full screen keeps Esc for the game where the browser lets it, and shows th
   // the menu, in full screen still.
   await page.keyboard.press("Escape");
   await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
+  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
   assert.equal(await page.evaluate(() => document.fullscreenElement?.id), "play");
   await page.click("#leave-fullscreen");
   await page.waitForFunction(() => !document.fullscreenElement);
