@@ -100,8 +100,8 @@ std::string usage_text(const std::string& program, const std::string& word_list_
                    "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
                    "  --player NAME         keep the sessions in the journal, as NAME's\n"
                    "  --help, --version\n"
-                   "F12 saves a screenshot (never over an earlier one) in your pictures folder, XDG_PICTURES_DIR of\n"
-                   "~/.config/user-dirs.dirs, or else in the current folder.\n"),
+                   "F12 saves a 1600x1200 screenshot, alir-YYYYMMDD-HHMMSS-N.png, never over an earlier one, in\n"
+                   "your pictures folder: XDG_PICTURES_DIR of ~/.config/user-dirs.dirs, else your home folder.\n"),
                 {program}) +
          (word_list_places.empty() ? std::string(tr("The word list MOTLST is read from the current folder.\n"))
                                    : word_list_places);

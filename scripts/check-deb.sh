@@ -19,7 +19,7 @@ cp "$deb" "$root/tmp/"
 cat > "$root/tmp/suite.keys" << 'EOF'
 # The menu, then word_recall up to its first list of words.
 until 1 8 " A L I R : JEUX DE LECTURE "
-expect 3 5 "1  PREMIER JEU DE LECTURE"
+expect 3 5 "1 PREMIER JEU DE LECTURE"
 until 23 3 ">> ESC POUR QUITTER"
 type "7"
 until "REGLE DU JEU"

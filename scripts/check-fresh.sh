@@ -4,11 +4,12 @@
 # else installed) holding a clone of this checkout's committed HEAD:
 #   play  scripts/play.sh installs what is missing, builds and installs the
 #         suite, and its menu comes up in a window on a virtual display: an
-#         F12 screenshot of the window must be the PNG a replay of the menu
-#         writes, and ESC must end the suite with 0; then alir and motlst
-#         are found by a new login shell, of root (installed under
-#         /usr/local) and of a user who runs play.sh in turn (under
-#         ~/.local), whose alir plays with the word list shipped with it;
+#         F12 screenshot of the window (1600x1200), sampled down to 640x400,
+#         must be the PNG a replay of the menu writes, and ESC must end the
+#         suite with 0; then alir and motlst are found by a new login
+#         shell, of root (installed under /usr/local) and of a user who
+#         runs play.sh in turn (under ~/.local), whose alir plays with the
+#         word list shipped with it;
 #   test  .ci/run (scripts/test.sh) installs what is missing, builds and
 #         passes every test.
 #   scripts/check-fresh.sh [play|test]   (default: both; needs root and debootstrap)
@@ -59,7 +60,7 @@ cat > "$root/tmp/play-check.sh" << 'EOF'
 set -u
 fail() { echo "FAIL: $*"; exit 1; }
 apt-get update -q > /tmp/tools.log 2>&1 &&
-  apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool >> /tmp/tools.log 2>&1 ||
+  apt-get install -y -q --no-install-recommends xvfb xauth x11-utils xdotool imagemagick >> /tmp/tools.log 2>&1 ||
   fail "installing the check's tools: $(tail -5 /tmp/tools.log)"
 number=/tmp/display
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> $number > /dev/null 2>&1 &
@@ -84,18 +85,25 @@ echo "play.sh built the suite and opened its window"
 xdotool key --window "$window" Return
 printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 1 8 " A L I R : JEUX DE LECTURE "\n' > /tmp/menu.keys
 (cd build/bin && ./alir --replay /tmp/menu.keys --player INVITE --png /tmp/replay.png) || fail "the replay of the menu"
-# F12 saves what the window shows; a slow machine may need a moment to draw.
+convert /tmp/replay.png rgb:/tmp/replay.rgb
+# F12 saves what the window shows at 1600x1200; sampled down to 640x400
+# (the middle pixel of each 2.5x3 block) it is the replay's PNG, pixel for
+# pixel. A slow machine may need a moment to draw.
+same_as_replay() {
+  [ "$(identify -format %wx%h /tmp/window.png)" = 1600x1200 ] || fail "F12 saved a picture of $(identify -format %wx%h /tmp/window.png)"
+  convert /tmp/window.png -sample '640x400!' rgb:- | cmp -s - /tmp/replay.rgb
+}
 tries=0
-until cmp -s /tmp/window.png /tmp/replay.png; do
+until [ -s /tmp/window.png ] && same_as_replay; do
   tries=$((tries + 1))
   [ $tries -le 10 ] || fail "the window does not show the menu a replay shows (see window.png)"
   sleep 1
-  rm -f alir-*.png
+  rm -f "$HOME"/alir-*.png
   xdotool key --window "$window" F12
   i=0
-  # play.sh starts alir in the folder it was started from, where F12 saves.
-  until shot=$(ls alir-*.png 2> /dev/null) && [ -n "$shot" ]; do
-    i=$((i + 1)); [ $i -lt 100 ] || fail "F12 saved no screenshot"; sleep 0.1
+  # With no user-dirs.dirs F12 saves in the home folder.
+  until shot=$(ls "$HOME"/alir-*.png 2> /dev/null) && [ -n "$shot" ]; do
+    i=$((i + 1)); [ $i -lt 100 ] || fail "F12 saved no screenshot in $HOME"; sleep 0.1
   done
   sleep 0.5
   cp "$shot" /tmp/window.png

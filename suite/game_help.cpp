@@ -1,6 +1,7 @@
 #include "suite/game_help.h"
 
 #include "console/cp437.h"
+#include "suite/suite_games.h"
 
 namespace alir {
 namespace {
@@ -35,7 +36,7 @@ GameHelp game_help(std::string_view guide, std::size_t number) {
     at = end == std::string_view::npos ? guide.size() : end + 1;
     if (!line.starts_with(start)) continue;
     const auto row = cells(line);
-    if (row.size() >= 4) return {row[2], row[3]};
+    if (row.size() >= 5) return {row[2], row[3], row[4]};
   }
   return {};
 }
@@ -74,6 +75,31 @@ std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
     line_chars += chars;
   }
   if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::string capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+std::string answer_text(std::string_view game) {
+  const auto& games = suite_games();
+  for (std::size_t k = 0; k < games.size(); ++k) {
+    if (games[k].name == game) return capitalised(game_help(guide_text(), k + 1).answer);
+  }
+  return {};
+}
+
+std::vector<HelpLine> help_lines(const GameHelp& help, std::size_t width) {
+  std::vector<HelpLine> lines;
+  for (const auto& [heading, text] :
+       {std::pair{"CE QU'IL ENTRAINE :", &help.trains}, std::pair{"LA REPONSE :", &help.answer},
+        std::pair{"LES TOUCHES :", &help.keys}}) {
+    if (!lines.empty()) lines.push_back({});
+    lines.push_back({true, heading});
+    for (std::string& line : wrap_text(capitalised(*text), width)) lines.push_back({false, std::move(line)});
+  }
   return lines;
 }
 

@@ -123,7 +123,9 @@ class SuiteMenu {
     const int row = kFirstRow + static_cast<int>(k);
     write_at(row, 3, kBright, k == selected_ ? ">" : " ");
     const int colour = !built ? kFrame : k == selected_ ? kBright : kText;
-    write_at(row, 5, colour, std::to_string(k + 1) + "  " + std::string(game.title));
+    // One blank after the number: the longest title then leaves two blank
+    // columns before what it trains, so that the two never read as one.
+    write_at(row, 5, colour, std::to_string(k + 1) + " " + std::string(game.title));
     write_at(row, kTrainsEnd + 1 - static_cast<int>(game.trains.size()), built ? kText : kFrame, game.trains);
   }
 

@@ -15,8 +15,7 @@ namespace {
 using menu_screen::kBright;
 using menu_screen::kFrame;
 using menu_screen::kText;
-constexpr auto kWidth = static_cast<std::size_t>(menu_screen::kWidth);
-constexpr int kLastTextRow = 21;
+constexpr int kFirstTextRow = 3;
 
 // The screen's bytes for UTF-8 text: the characters of code page 437, the
 // others without their accent (œ to oe).
@@ -34,35 +33,11 @@ std::string screen_bytes(std::string_view text) {
   return out;
 }
 
-std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
+void write_at(Console& console, int row, int colour, std::string_view text) {
+  console.set_colour(colour);
+  console.move_cursor(row, 3);
+  console.write_text(screen_bytes(text));
 }
-
-class HelpScreen {
- public:
-  explicit HelpScreen(Console& console) : console_(console) {}
-
-  void write_at(int row, int colour, std::string_view text) {
-    console_.set_colour(colour);
-    console_.move_cursor(row, 3);
-    console_.write_text(screen_bytes(text));
-  }
-
-  // A heading and its text, from row_; the text stops at the last row.
-  void paragraph(std::string_view heading, const std::string& text) {
-    write_at(row_++, kBright, heading);
-    for (const std::string& line : wrap_text(capitalised(text), kWidth)) {
-      if (row_ > kLastTextRow) break;
-      write_at(row_++, kText, line);
-    }
-    ++row_;
-  }
-
- private:
-  Console& console_;
-  int row_ = 3;
-};
 
 }  // namespace
 
@@ -82,11 +57,12 @@ void show_game_help(Console& console, std::size_t k) {
   console.graphics_mode();
   console.select_palette(3);
   console.draw_box(1, 5, 315, 195, kFrame);
-  HelpScreen screen(console);
-  screen.write_at(1, kBright, " AIDE : " + std::to_string(k + 1) + "  " + std::string(game.title) + " ");
-  screen.paragraph("CE QU'IL ENTRAINE :", help.trains);
-  screen.paragraph("LES TOUCHES :", help.keys);
-  screen.write_at(23, kBright, ">> UNE TOUCHE : RETOUR AU MENU");
+  write_at(console, 1, kBright, " AIDE : " + std::to_string(k + 1) + "  " + std::string(game.title) + " ");
+  int row = kFirstTextRow;
+  for (const HelpLine& line : help_lines(help, kHelpWidth)) {
+    write_at(console, row++, line.heading ? kBright : kText, line.text);
+  }
+  write_at(console, 23, kBright, ">> UNE TOUCHE : RETOUR AU MENU");
   if (console.wait_key() == 0) console.wait_key();  // an extended key's scan code
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "console/console.h"
+#include "suite/menu_screen.h"
 
 namespace alir {
 
@@ -14,8 +15,13 @@ namespace alir {
 // keys of the top row of a French keyboard without Shift, & é " ' ( - è _ ç.
 std::optional<std::size_t> game_of_key(std::uint8_t code);
 
-// Shows what game k (from 0) trains and its keys, as the guide says, until a
-// key is pressed; the menu then draws itself again.
+// The text of a help page: rows 3 to 21, inside the frame.
+inline constexpr std::size_t kHelpTextRows = 19;
+inline constexpr auto kHelpWidth = static_cast<std::size_t>(menu_screen::kWidth);
+
+// Shows what game k (from 0) trains, what an answer is and the other keys,
+// as the guide says, until a key is pressed; the menu then draws itself
+// again.
 void show_game_help(Console& console, std::size_t k);
 
 }  // namespace alir

@@ -45,6 +45,9 @@ EM_JS(void, page_journal_add, (const char* line), {
 EM_JS(void, page_journal_choose, (const char* name), {
   Module.alirPage.journalChoose(UTF8ToString(name));
 });
+EM_JS(void, page_game_hint, (const char* text), {
+  Module.alirPage.gameHint(UTF8ToString(text));
+});
 // clang-format on
 
 }  // namespace
@@ -74,5 +77,6 @@ std::string journal_read() {
 
 void journal_add(const std::string& session_fields) { page_journal_add(session_fields.c_str()); }
 void journal_choose(const std::string& player) { page_journal_choose(player.c_str()); }
+void game_hint(const std::string& text) { page_game_hint(text.c_str()); }
 
 }  // namespace alir::page

@@ -54,6 +54,9 @@ void program_ended(int code, const char* note);
 std::string journal_read();
 void journal_add(const std::string& session_fields);
 void journal_choose(const std::string& player);
+// The line under the picture: how to answer in the game being played, or ""
+// for the menu's own hint.
+void game_hint(const std::string& text);
 
 }  // namespace alir::page
 

@@ -44,6 +44,7 @@ const kPageCalls = [
   "journalRead", // () => a promise of the journal's lines
   "journalAdd", // (fields): a session has ended
   "journalChoose", // (name): a player is chosen
+  "gameHint", // (text): how to answer in the game being played, or "" on the menu
 ];
 
 // Module.alirPage from the page's jobs' functions: those the program calls,

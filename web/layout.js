@@ -83,12 +83,24 @@ function layout() {
 new ResizeObserver(layout).observe(play);
 
 const keyboardToggle = document.getElementById("keyboard-toggle");
+// The hint under the picture: how to answer in the game being played, as
+// its help says it (the program gives it), else how to choose a game.
+let answerHint = "";
+function showHint() {
+  document.getElementById("hint").textContent =
+    answerHint ||
+    (keyboard.hidden
+      ? "Tapez un chiffre pour choisir un jeu ; Échap revient au menu."
+      : "Touchez une ligne du menu pour jouer ; Échap revient au menu.");
+}
+export function gameHint(text) {
+  answerHint = text;
+  showHint();
+}
 function showKeyboard(shown) {
   keyboard.hidden = !shown;
   keyboardToggle.setAttribute("aria-pressed", String(shown));
-  document.getElementById("hint").textContent = shown
-    ? "Touchez une ligne du menu pour jouer ; Échap revient au menu."
-    : "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.";
+  showHint();
   layout();
 }
 keyboardToggle.addEventListener("click", () => {

@@ -6,7 +6,7 @@
 import "./dev.js";
 import { journalAdd, journalChoose, journalRead } from "./journal.js";
 import { nextKey, sleepUntilKey } from "./keys.js";
-import "./layout.js";
+import { gameHint } from "./layout.js";
 import { backToGame, present } from "./picture.js";
 import { loadProgram } from "./program.js";
 import { speaker } from "./sound.js";
@@ -15,7 +15,7 @@ import { startLists } from "./word_list.js";
 // Opened as a file (where a browser runs the module at all) the page loads
 // no program: index.html says to serve it.
 if (location.protocol !== "file:") {
-  loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose }, () => {
+  loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint }, () => {
     backToGame();
     startLists();
   });

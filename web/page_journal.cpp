@@ -6,6 +6,7 @@
 #include "console/backend/main_access.h"
 #include "journal/csv_export.h"
 #include "journal/session_fields.h"
+#include "suite/game_help.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "web/bridge.h"
@@ -103,6 +104,21 @@ namespace {
 
 PageBook* loaded = nullptr;  // once read; the CSV button waits for it
 
+// A game of the suite that says under the picture how to answer while it is
+// played, as its help says it; the menu's hint comes back when it ends,
+// however it ends.
+GameEntry with_answer_hint(std::string_view name) {
+  GameEntry game = built_game(name);
+  if (!game) return game;
+  return [game = std::move(game), name = std::string(name)](Console& console) {
+    struct MenuHintAfter {
+      ~MenuHintAfter() { page::game_hint(""); }
+    } after;
+    page::game_hint(answer_text(name));
+    return game(console);
+  };
+}
+
 }  // namespace
 
 int play_page_suite(Console& console) {
@@ -114,7 +130,7 @@ int play_page_suite(Console& console) {
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  return play_menu(console, built_game, {}, &book, page_list_line, {}, book.unkept());
+  return play_menu(console, with_answer_hint, {}, &book, page_list_line, {}, book.unkept());
 }
 
 }  // namespace alir

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -305,10 +306,15 @@ void SdlBackend::take_screenshot() {
   const std::time_t wall = std::time(nullptr);
   std::tm local{};
   localtime_r(&wall, &local);
+  const std::string folder = pictures_folder(SDL_getenv("XDG_CONFIG_HOME"), SDL_getenv("HOME"));
+  if (folder.empty()) {
+    show_message(tr("no screenshot: no home folder (HOME is not set)"));
+    return;
+  }
   const SavedScreenshot saved =
-      save_screenshot(pictures_folder(SDL_getenv("XDG_CONFIG_HOME"), SDL_getenv("HOME")), local,
-                      impl_->frame.pixels.empty() ? render_screen(host().screen()) : impl_->frame);
-  show_message(saved.reason.empty() ? format(tr("screenshot %1"), {saved.path})
+      save_screenshot(folder, local, impl_->frame.pixels.empty() ? render_screen(host().screen()) : impl_->frame);
+  show_message(saved.reason.empty() ? format(tr("screenshot saved in %1: %2"),
+                                             {folder, std::filesystem::path(saved.path).filename().string()})
                                     : format(tr("no screenshot: cannot write %1: %2"), {saved.path, saved.reason}));
 }
 

@@ -12,6 +12,7 @@
 #include "console/backend/headless_backend.h"
 #include "console/backend/replay.h"
 #include "suite/game_help.h"
+#include "suite/menu_help.h"
 #include "suite/suite_games.h"
 #include "tests/support/replay_harness.h"
 
@@ -172,11 +173,16 @@ TEST(SuiteMenu, TheMenuIsTheSameAfterAGame) {
   EXPECT_EQ(after.screen, before.screen);
   for (std::size_t k = 0; k < kSuiteSize; ++k) {
     const SuiteGame& game = suite_games()[k];
-    const std::string entry = (k == 6 ? "¤ > " : "¤   ") + std::to_string(k + 1) + "  " + std::string(game.title);
-    EXPECT_EQ(after.row(static_cast<int>(3 + k)).rfind(entry, 0), 0u) << after.row(static_cast<int>(3 + k));
-    // Beside the title, what it trains, ending at column 39.
+    const int row = static_cast<int>(3 + k);
+    const std::string entry = (k == 6 ? "¤ > " : "¤   ") + std::to_string(k + 1) + " " + std::string(game.title);
+    EXPECT_EQ(after.row(row).rfind(entry, 0), 0u) << after.row(row);
+    // Beside the title, what it trains, ending at column 39, with two blank
+    // columns at least between them so that they never read as one name.
     const int size = static_cast<int>(game.trains.size());
-    EXPECT_EQ(after.cells(static_cast<int>(3 + k), 39 - size, size + 1), " " + std::string(game.trains));
+    const int gap = 40 - size - (7 + static_cast<int>(game.title.size()));
+    EXPECT_GE(gap, 2) << after.row(row);
+    EXPECT_EQ(after.cells(row, 40 - size - gap, size + gap),
+              std::string(static_cast<std::size_t>(gap), ' ') + std::string(game.trains));
   }
 }
 
@@ -296,7 +302,8 @@ TEST(SuiteMenu, KeysOfTheMenu) {
       {"ç starts game 9", "type \"ç\"\nuntil \"PAIR\"\nkey SPACE\n", {"expect " + marker_row(8)}},
       {"F1 shows the guide's help on the game chosen",
        "key DOWN F1\nuntil 1 3 \" AIDE : 2  DEUXIEME JEU DE LECTURE \"\nexpect 3 3 \"CE QU'IL ENTRAINE :\"\n"
-       "expect 4 3 \"Comparer des suites\"\nuntil 23 3 \">> UNE TOUCHE : RETOUR AU MENU\"\nkey SPACE\n",
+       "expect 4 3 \"Comparer des suites\"\nexpect 10 3 \"LA REPONSE :\"\nexpect 11 3 \"Les numéros des deux séries\"\n"
+       "until 23 3 \">> UNE TOUCHE : RETOUR AU MENU\"\nkey SPACE\n",
        {"expect " + marker_row(1), "expect mode graphics", "expect 22 3 \"F1 OU ? : AIDE SUR LE JEU CHOISI\""}},
       {"? too, and an arrow goes back",
        "key END\ntype \"?\"\nuntil 1 3 \" AIDE : 9  RECHERCHES \"\nuntil \"LES TOUCHES :\"\nkey LEFT\n",
@@ -312,17 +319,27 @@ TEST(SuiteMenu, KeysOfTheMenu) {
   }
 }
 
-TEST(GameHelp, EachGameHasItsRowOfTheGuide) {
-  const GameHelp row = game_help("| n° | titre |\n|---|---|\n| 2 | T | comparer `ABCD` | les numéros ; Entrée |\n", 2);
+TEST(GameHelp, EachGameHasItsRowOfTheGuideAndItFitsItsPage) {
+  const GameHelp row =
+      game_help("| n° | titre |\n|---|---|\n| 2 | T | comparer `ABCD` | `56` et Entrée | Échap ; Ctrl+L |\n", 2);
   EXPECT_EQ(row.trains, "comparer ABCD");
-  EXPECT_EQ(row.keys, "les numéros ; Entrée");
-  EXPECT_TRUE(game_help("| 2 | T | x | y |\n", 3).trains.empty());
+  EXPECT_EQ(row.answer, "56 et Entrée");
+  EXPECT_EQ(row.keys, "Échap ; Ctrl+L");
+  EXPECT_TRUE(game_help("| 2 | T | x | y | z |\n", 3).trains.empty());
+  EXPECT_TRUE(game_help("| 2 | T | x | y |\n", 2).answer.empty()) << "a row without its answer";
   for (std::size_t k = 1; k <= kSuiteSize; ++k) {
     SCOPED_TRACE(k);
     const GameHelp help = game_help(guide_text(), k);
     EXPECT_FALSE(help.trains.empty());
+    EXPECT_FALSE(help.answer.empty());
     EXPECT_FALSE(help.keys.empty());
+    // The whole help on its page, above the line that says how to go back.
+    EXPECT_LE(help_lines(help, kHelpWidth).size(), kHelpTextRows);
   }
+  // The page's hint under the picture, by the game's program name.
+  EXPECT_EQ(answer_text("series_spot").rfind("Les numéros des deux séries tapés ensemble", 0), 0u)
+      << answer_text("series_spot");
+  EXPECT_EQ(answer_text("MENU.EXE"), "");
   EXPECT_EQ(wrap_text("un deux trois quatre", 9), (std::vector<std::string>{"un deux", "trois", "quatre"}));
   EXPECT_EQ(wrap_text("é é é", 3), (std::vector<std::string>{"é é", "é"}));
   EXPECT_EQ(wrap_text("et Entrée ; Échap", 10), (std::vector<std::string>{"et", "Entrée ;", "Échap"}));

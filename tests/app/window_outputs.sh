@@ -70,17 +70,19 @@ title_shows "cannot write /dev/full: No space left on device"
 grep -q "cannot write /dev/full: No space left on device" "$work/stderr" || fail "not said on standard error"
 ends TERM 2
 
-# F12: into the pictures folder, never over an earlier screenshot, and the
-# window says where, or why not.
+# F12: into the folder xdg-user-dir PICTURES gives, never over an earlier
+# screenshot, each one numbered and 1600x1200; the window names the folder,
+# or says why not.
 mkdir "$work/home/Images"
 echo 'XDG_PICTURES_DIR="$HOME/Images"' > "$work/home/.config/user-dirs.dirs"
 start
 xdotool key --window "$window" F12
-title_shows "screenshot $work/home/Images/alir-"
+title_shows "screenshot saved in $work/home/Images: alir-"
 xdotool key --window "$window" F12
-screenshots() { [ "$(ls "$1" | grep -c '^alir-.*\.png$')" -eq "$2" ]; }
+# screenshots FOLDER N: F12's screenshots in FOLDER are N.
+screenshots() { [ "$(ls "$1" | grep -cE '^alir-[0-9]{8}-[0-9]{6}-[0-9]+\.png$')" -eq "$2" ]; }
 wait_for screenshots "$work/home/Images" 2 || fail "two screenshots: $(ls "$work/home/Images")"
-file "$work"/home/Images/* | grep -vq "PNG image data, 640 x 400" && fail "not PNG pictures"
+file "$work"/home/Images/* | grep -vq "PNG image data, 1600 x 1200" && fail "not 1600x1200 PNG pictures"
 # A folder that cannot be written; root may write anywhere but in /proc,
 # which every machine that runs these tests has.
 chmod a-w "$work/home/Images"
@@ -94,11 +96,12 @@ echo "XDG_PICTURES_DIR=\"$readonly_folder\"" > "$work/home/.config/user-dirs.dir
 xdotool key --window "$window" F12
 title_shows "no screenshot: cannot write $readonly_folder/alir-"
 title_says "$reason" || fail "the title does not say $reason"
-# No pictures folder: the current one.
+# No pictures folder: the home folder, never the current one.
 rm "$work/home/.config/user-dirs.dirs"
 xdotool key --window "$window" F12
-title_shows "screenshot alir-"
-screenshots . 1 || fail "no screenshot in the current folder"
+title_shows "screenshot saved in $work/home: alir-"
+screenshots "$work/home" 1 || fail "no screenshot in the home folder: $(ls "$work/home")"
+screenshots . 0 || fail "a screenshot in the current folder: $(ls)"
 ends TERM 0
 
 # Full screen with no window manager: the window takes the whole display and
