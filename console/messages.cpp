@@ -54,6 +54,11 @@ const char* tr(const char* english) {
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args) {
   std::string out;
   out.reserve(pattern.size() + 16 * args.size());
+  append_format(out, pattern, args);
+  return out;
+}
+
+void append_format(std::string& out, std::string_view pattern, std::initializer_list<std::string_view> args) {
   // Copied a run at a time up to each %: a journal's list formats a line a
   // session.
   for (std::size_t i = 0; i < pattern.size();) {
@@ -70,7 +75,6 @@ std::string format(std::string_view pattern, std::initializer_list<std::string_v
       i = mark + 1;
     }
   }
-  return out;
 }
 
 void init_messages() {

@@ -21,6 +21,8 @@ const char* usage() {
       "       alir journal forget PLAYER --yes\n");
 }
 
+constexpr std::size_t kChunk = 1 << 16;  // what the list and the export write at a time
+
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
 int list(Journal& journal, std::ostream& out) {
@@ -28,20 +30,27 @@ int list(Journal& journal, std::ostream& out) {
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
   const char* const row = tr("  %1  %2  level %3  right %4/%5  score %6  %7");  // looked up once, not once a row
+  std::string lines;  // the sessions' lines, written a chunk at a time
+  const auto written = [&out, &lines] {
+    out << lines;
+    lines.clear();
+    return bool(out);
+  };
   for (const PlayerSummary& p : players) {
     if (p.name == kGuest && p.sessions == 0) continue;
     any = true;
     out << format(p.sessions == 1 ? tr("%1: 1 session") : tr("%1: %2 sessions"), {p.name, std::to_string(p.sessions)});
     if (!p.last_played.empty()) out << format(tr(", last on %1"), {p.last_played});
     out << "\n";
-    journal.each_session_of(p.name, [&out, row](const JournalEntry& e) {
-      out << format(row, {e.started, e.game, figure(e.level), std::to_string(e.right), std::to_string(e.asked),
-                          figure(e.score), session_end_name(e.end)});
-      if (e.error_code) out << " " << *e.error_code;
-      out << "\n";
-      return bool(out);
+    journal.each_session_of(p.name, [&](const JournalEntry& e) {
+      append_format(lines, row,
+                    {e.started, e.game, figure(e.level), std::to_string(e.right), std::to_string(e.asked),
+                     figure(e.score), session_end_name(e.end)});
+      if (e.error_code) lines += " " + std::to_string(*e.error_code);
+      lines += '\n';
+      return lines.size() < kChunk || written();
     });
-    if (!out) return kExitFileError;
+    if (!written()) return kExitFileError;
   }
   if (!any) out << tr("no player yet") << "\n";
   return out ? kExitOk : kExitFileError;
@@ -51,7 +60,6 @@ int list(Journal& journal, std::ostream& out) {
 // none once write refused a chunk.
 std::optional<std::size_t> write_csv(Journal& journal, const GameTitle& title,
                                      const std::function<bool(std::string_view)>& write) {
-  constexpr std::size_t kChunk = 1 << 16;
   std::string chunk = csv_header();
   std::size_t count = 0;
   bool written = true;
