@@ -1,19 +1,14 @@
 #include "app/program_main.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <variant>
 
 #include "app/chain.h"
 #include "app/key_recording.h"
+#include "app/key_script_input.h"
 #include "app/options.h"
 #include "app/standard_output.h"
 #include "console/backend/key_script.h"
@@ -23,7 +18,6 @@
 #include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/output_file.h"
-#include "console/plain_file.h"
 #include "console/png_file.h"
 #include "console/program_folder.h"
 #include "console/render.h"
@@ -33,29 +27,6 @@
 
 namespace alir {
 namespace {
-
-// Reads the key script at path ("-": standard input) into out; gives why it
-// could not.
-std::optional<std::string> read_key_script(const std::string& path, std::string& out) {
-  if (path == "-") {
-    out.assign(std::istreambuf_iterator<char>(std::cin), {});
-    return std::nullopt;
-  }
-  const PlainFile file = open_plain_file(path, O_RDONLY);
-  if (file.fd < 0) return plain_file_failure(file);
-  char chunk[65536];
-  for (;;) {
-    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : 0;
-      ::close(file.fd);
-      if (error != 0) return std::strerror(error);
-      return std::nullopt;
-    }
-    out.append(chunk, static_cast<std::size_t>(n));
-  }
-}
 
 // Reports a file that could not be written; gives false.
 bool cannot_write(const std::string& name, const std::string& path, const std::string& reason) {
@@ -118,18 +89,24 @@ bool write_final_screen(const Options& options, const Screen& screen, const std:
 int with_output(int status, bool written) { return status == kExitOk && !written ? kExitFileError : status; }
 
 int replay(const Options& options, const std::string& name, const GameEntry& game) {
-  std::string text;
-  if (const auto why = read_key_script(*options.replay, text)) {
-    std::cerr << format(tr("%1: cannot read the key script %2: %3"), {name, *options.replay, *why}) << "\n";
+  const auto cannot_read = [&](const std::string& why) {
+    std::cerr << format(tr("%1: cannot read the key script %2: %3"), {name, *options.replay, why}) << "\n";
     return kExitFileError;
-  }
-  KeyScript script;
-  try {
-    script = parse_key_script(text);
-  } catch (const ScriptError& e) {
-    std::cerr << name << ": " << *options.replay << ": " << e.what() << "\n";
+  };
+  const auto mistake = [&](const std::string& what) {
+    std::cerr << name << ": " << *options.replay << ": " << what << "\n";
     return kExitUsage;
+  };
+  std::string reason;
+  const std::unique_ptr<KeyScriptInput> input = KeyScriptInput::open(*options.replay, reason);
+  if (!input) return cannot_read(reason);
+  std::optional<KeyScriptReader> script;
+  try {
+    script.emplace(input->stream());
+  } catch (const ScriptError& e) {
+    return mistake(e.what());
   }
+  if (!input->error().empty()) return cannot_read(input->error());
   LogSink sink(options.log);
   if (!writable(sink, options, name)) return kExitFileError;
   ReplayOptions replay;
@@ -138,8 +115,11 @@ int replay(const Options& options, const std::string& name, const GameEntry& gam
   replay.log = sink.log.get();
   replay.png = write_png;
   replay.program = ProgramBuild{name, ALIR_VERSION};
-  const ReplayResult result = run_replay(game, std::move(script), replay);
-  const int status = result.status;
+  const ReplayResult result = run_replay(game, *script, replay);
+  int status = result.status;
+  // Found as the script played: the run stopped at that line.
+  if (result.script_error) status = mistake(*result.script_error);
+  if (!input->error().empty()) status = cannot_read(input->error());
   bool written = write_final_screen(options, result.screen, name);
   written = sink.close(options, name) && written;
   return with_output(status, written);

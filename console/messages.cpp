@@ -1,5 +1,6 @@
 #include "console/messages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -52,17 +53,28 @@ const char* tr(const char* english) {
 
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args) {
   std::string out;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+  out.reserve(pattern.size() + 16 * args.size());
+  append_format(out, pattern, args);
+  return out;
+}
+
+void append_format(std::string& out, std::string_view pattern, std::initializer_list<std::string_view> args) {
+  // Copied a run at a time up to each %: a journal's list formats a line a
+  // session.
+  for (std::size_t i = 0; i < pattern.size();) {
+    const std::size_t mark = std::min(pattern.find('%', i), pattern.size());
+    out.append(pattern, i, mark - i);
+    if (mark == pattern.size()) break;
+    const char next = mark + 1 < pattern.size() ? pattern[mark + 1] : '\0';
     const auto n = static_cast<std::size_t>(next - '1');
-    if (pattern[i] == '%' && next >= '1' && next <= '9' && n < args.size()) {
+    if (next >= '1' && next <= '9' && n < args.size()) {
       out += *(args.begin() + n);
-      ++i;
+      i = mark + 2;
     } else {
-      out += pattern[i];
+      out += '%';
+      i = mark + 1;
     }
   }
-  return out;
 }
 
 void init_messages() {

@@ -36,6 +36,7 @@ struct SessionEnded {
     window_closed,  // the player closed the window
     script_done,    // a replay's key script (and its random keys) ran out
     check_failed,   // a check of a replay's key script failed
+    script_error,   // a line of a replay's key script, read as it played, could not be
   };
   Why why = Why::window_closed;
 };

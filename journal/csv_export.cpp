@@ -11,6 +11,15 @@ constexpr std::array<std::string_view, 11> kColumns{
 
 std::string number(const std::optional<int>& n) { return n ? std::to_string(*n) : std::string(); }
 
+template <std::size_t N>
+void append_line(std::string& out, const std::array<std::string, N>& fields) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) out += ',';
+    out += fields[i];
+  }
+  out += "\r\n";
+}
+
 }  // namespace
 
 std::string_view session_end_french(SessionEnd end) {
@@ -44,24 +53,24 @@ std::string csv_text(std::string_view text) {
   return csv_field(text);
 }
 
-std::string journal_csv(const std::vector<JournalEntry>& sessions, const GameTitle& title) {
-  std::string out;
-  const auto line = [&out](const auto& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (i > 0) out += ',';
-      out += fields[i];
-    }
-    out += "\r\n";
-  };
+std::string csv_header() {
   std::array<std::string, kColumns.size()> header;
   for (std::size_t i = 0; i < kColumns.size(); ++i) header[i] = csv_field(kColumns[i]);
-  line(header);
-  for (const JournalEntry& e : sessions) {
-    line(std::array<std::string, kColumns.size()>{csv_text(e.player), csv_text(title(e.game)), csv_text(e.game),
-                                                  e.started, e.ended, number(e.level), std::to_string(e.right),
-                                                  std::to_string(e.asked), number(e.score),
-                                                  std::string(session_end_french(e.end)), number(e.error_code)});
-  }
+  std::string out;
+  append_line(out, header);
+  return out;
+}
+
+void append_csv_line(std::string& out, const JournalEntry& e, const GameTitle& title) {
+  append_line(out, std::array<std::string, kColumns.size()>{
+                       csv_text(e.player), csv_text(title(e.game)), csv_text(e.game), e.started, e.ended,
+                       number(e.level), std::to_string(e.right), std::to_string(e.asked), number(e.score),
+                       std::string(session_end_french(e.end)), number(e.error_code)});
+}
+
+std::string journal_csv(const std::vector<JournalEntry>& sessions, const GameTitle& title) {
+  std::string out = csv_header();
+  for (const JournalEntry& e : sessions) append_csv_line(out, e, title);
   return out;
 }
 

@@ -16,6 +16,10 @@ namespace alir {
 using GameTitle = std::function<std::string(std::string_view game)>;
 
 std::string journal_csv(const std::vector<JournalEntry>& sessions, const GameTitle& title);
+// The same a line at a time, for a journal too large to hold: the header
+// line, then a session's line added to out.
+std::string csv_header();
+void append_csv_line(std::string& out, const JournalEntry& session, const GameTitle& title);
 
 // A field as CSV writes it: quoted when it holds a comma, a quote or a line
 // break (quotes doubled).

@@ -34,6 +34,18 @@ constexpr std::array<std::string_view, Journal::kSchemaVersion> kMigrations{{
     "CREATE TABLE players (name TEXT PRIMARY KEY, chosen INTEGER NOT NULL DEFAULT 0);"
     "INSERT INTO players (name) SELECT DISTINCT player FROM sessions;"
     "CREATE INDEX sessions_by_player ON sessions (player, game, started);",
+    // 3: the list and the export read their rows in order from an index: a
+    // player's sessions by time with every column (the list reads no row of
+    // the table, so a small page cache holds what it reads), and every
+    // session by time. Each player keeps their count of sessions and the end
+    // of the last, so that the players are read without their sessions.
+    "CREATE INDEX sessions_by_player_time ON sessions"
+    " (player, started, id, game, ended, level, right_answers, asked, score, ending, error_code);"
+    "CREATE INDEX sessions_by_time ON sessions (started);"
+    "ALTER TABLE players ADD COLUMN session_count INTEGER NOT NULL DEFAULT 0;"
+    "ALTER TABLE players ADD COLUMN last_ended TEXT NOT NULL DEFAULT '';"
+    "UPDATE players SET session_count = (SELECT count(*) FROM sessions WHERE player = name),"
+    " last_ended = (SELECT coalesce(max(ended), '') FROM sessions WHERE player = name);",
 }};
 
 // The problem of SQLite's error code.
@@ -116,9 +128,10 @@ class Statement {
     if (rc != SQLITE_DONE) fail();
     return false;
   }
-  std::string text(int col) const {
+  // Valid until the next step.
+  std::string_view text(int col) const {
     const unsigned char* t = sqlite3_column_text(stmt_, col);
-    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    return t ? std::string_view(reinterpret_cast<const char*>(t)) : std::string_view();
   }
   int integer(int col) const { return sqlite3_column_int(stmt_, col); }
 
@@ -133,17 +146,33 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// The session of the row s stands on, its fields read into texts (which
+// keep their room from one row to the next); none when its counts do not
+// read.
+std::optional<JournalEntry> session_of_row(const Statement& s, SessionFields& texts) {
+  std::array<std::string_view, kSessionFields.size()> fields;
+  for (std::size_t i = 0; i < texts.size(); ++i) fields[i] = texts[i] = s.text(static_cast<int>(i));
+  return session_of_fields(fields);
+}
+
 // The sessions of the rows a query of the session's fields gives (a row
 // whose counts do not read is left out).
 std::vector<JournalEntry> sessions_of(Statement& s) {
   std::vector<JournalEntry> out;
+  SessionFields texts;
   while (s.step()) {
-    SessionFields texts;
-    std::array<std::string_view, kSessionFields.size()> fields;
-    for (std::size_t i = 0; i < texts.size(); ++i) fields[i] = texts[i] = s.text(static_cast<int>(i));
-    if (auto e = session_of_fields(fields)) out.push_back(std::move(*e));
+    if (auto e = session_of_row(s, texts)) out.push_back(std::move(*e));
   }
   return out;
+}
+
+// Each row of s handed to row until it gives false.
+void each_row(Statement& s, const Journal::SessionRow& row) {
+  SessionFields texts;
+  while (s.step()) {
+    const auto e = session_of_row(s, texts);
+    if (e && !row(*e)) return;
+  }
 }
 
 }  // namespace
@@ -156,7 +185,9 @@ std::optional<std::filesystem::path> journal_path(const char* xdg_data_home, con
 
 Journal::Journal(const std::filesystem::path& path) : path_(path) {
   prepare_journal_file(path);
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  // One thread uses a journal: no lock taken for each column read.
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     const std::string message = failure(db_, path);
     sqlite3_close(db_);
     throw JournalError(message);
@@ -214,7 +245,13 @@ void Journal::migrate() {
 void Journal::add(const JournalEntry& e) {
   Statement(db_, "BEGIN IMMEDIATE", path_).step();
   try {
-    Statement(db_, "INSERT INTO players (name) VALUES (?1) ON CONFLICT DO NOTHING", path_).bind(1, e.player).step();
+    Statement(db_,
+              "INSERT INTO players (name, session_count, last_ended) VALUES (?1, 1, ?2) ON CONFLICT (name)"
+              " DO UPDATE SET session_count = session_count + 1, last_ended = max(last_ended, excluded.last_ended)",
+              path_)
+        .bind(1, e.player)
+        .bind(2, e.ended)
+        .step();
     std::string marks;
     for (std::size_t i = 0; i < kSessionFields.size(); ++i) marks += i > 0 ? ", ?" : "?";
     Statement insert(db_, "INSERT INTO sessions (" + session_field_names() + ") VALUES (" + marks + ")", path_);
@@ -231,12 +268,9 @@ void Journal::add(const JournalEntry& e) {
 }
 
 std::vector<PlayerSummary> Journal::players() {
-  Statement s(db_,
-              "SELECT p.name, count(s.id), coalesce(max(s.ended), '') FROM players p"
-              " LEFT JOIN sessions s ON s.player = p.name GROUP BY p.name ORDER BY p.chosen DESC, p.name",
-              path_);
+  Statement s(db_, "SELECT name, session_count, last_ended FROM players ORDER BY chosen DESC, name", path_);
   std::vector<PlayerSummary> out;
-  while (s.step()) out.push_back({s.text(0), s.integer(1), s.text(2)});
+  while (s.step()) out.push_back({std::string(s.text(0)), s.integer(1), std::string(s.text(2))});
   return out;
 }
 
@@ -252,7 +286,7 @@ void Journal::choose(const std::string& player) {
 std::optional<std::string> Journal::last_chosen() {
   Statement s(db_, "SELECT name FROM players WHERE chosen > 0 ORDER BY chosen DESC LIMIT 1", path_);
   if (!s.step()) return std::nullopt;
-  return s.text(0);
+  return std::string(s.text(0));
 }
 
 std::vector<JournalEntry> Journal::sessions(std::string_view player, std::string_view game, int limit) {
@@ -265,9 +299,20 @@ std::vector<JournalEntry> Journal::sessions(std::string_view player, std::string
   return sessions_of(s);
 }
 
-std::vector<JournalEntry> Journal::all_sessions() {
-  Statement s(db_, "SELECT " + session_field_names() + " FROM sessions ORDER BY started, id", path_);
-  return sessions_of(s);
+void Journal::each_session_of(std::string_view player, const SessionRow& row) {
+  Statement s(db_,
+              "SELECT " + session_field_names() +
+                  " FROM sessions INDEXED BY sessions_by_player_time WHERE player = ?1 ORDER BY started, id",
+              path_);
+  s.bind(1, player);
+  each_row(s, row);
+}
+
+void Journal::each_session(const SessionRow& row) {
+  Statement s(db_,
+              "SELECT " + session_field_names() + " FROM sessions INDEXED BY sessions_by_time ORDER BY started, id",
+              path_);
+  each_row(s, row);
 }
 
 int Journal::forget(const std::string& player) {

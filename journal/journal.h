@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,7 +46,7 @@ struct PlayerSummary {
 class Journal {
  public:
   // The schema version this build writes.
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
   // Opens or creates the database (and its folder), migrating an older
   // schema; a newer one is refused. Throws JournalError.
@@ -65,8 +66,12 @@ class Journal {
   // The player's sessions of a game (every game when game is empty), the
   // newest first, at most limit of them (0: all).
   std::vector<JournalEntry> sessions(std::string_view player, std::string_view game, int limit);
-  // Every session, oldest first (the export).
-  std::vector<JournalEntry> all_sessions();
+  // Sessions handed over one at a time, oldest first, until row gives false:
+  // the player's (the list), or every one (the export). A journal of any
+  // size is read in the memory of one row.
+  using SessionRow = std::function<bool(const JournalEntry&)>;
+  void each_session_of(std::string_view player, const SessionRow& row);
+  void each_session(const SessionRow& row);
   // Removes the player and their sessions; gives how many sessions went.
   int forget(const std::string& player);
 

@@ -1,6 +1,9 @@
 #include "journal/journal_command.h"
 
+#include <functional>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "console/exit_status.h"
 #include "console/messages.h"
@@ -19,6 +22,8 @@ const char* journal_usage() {
 }
 
 namespace {
+
+constexpr std::size_t kChunk = 1 << 16;  // what the list and the export write at a time
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
@@ -41,45 +46,74 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
   out << format(tr("journal: %1"), {journal.path().string()}) << "\n";
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
+  const char* const row = tr("  %1  %2: level %3, right %4/%5, score %6, %7");  // looked up once, not once a row
+  std::string lines;  // the sessions' lines, written a chunk at a time
+  const auto written = [&out, &lines] {
+    out << lines;
+    lines.clear();
+    return bool(out);
+  };
   for (const PlayerSummary& p : players) {
     if (p.name == kGuest && p.sessions == 0) continue;
     any = true;
     out << format(p.sessions == 1 ? tr("%1: 1 session") : tr("%1: %2 sessions"), {p.name, std::to_string(p.sessions)});
     if (!p.last_played.empty()) out << format(tr(", last on %1"), {p.last_played});
     out << "\n";
-    const std::vector<JournalEntry> sessions = journal.sessions(p.name, "", 0);
-    for (auto it = sessions.rbegin(); it != sessions.rend(); ++it) {
-      out << format(tr("  %1  %2: level %3, right %4/%5, score %6, %7"),
-                    {it->started, listed(it->game), figure(it->level), std::to_string(it->right),
-                     std::to_string(it->asked), figure(it->score), ending(it->end)});
-      if (it->error_code) out << " " << *it->error_code;
-      out << "\n";
-    }
+    journal.each_session_of(p.name, [&](const JournalEntry& e) {
+      append_format(lines, row,
+                    {e.started, listed(e.game), figure(e.level), std::to_string(e.right), std::to_string(e.asked),
+                     figure(e.score), ending(e.end)});
+      if (e.error_code) lines += " " + std::to_string(*e.error_code);
+      lines += '\n';
+      return lines.size() < kChunk || written();
+    });
+    if (!written()) return kExitFileError;
   }
   if (!any) out << tr("no player yet") << "\n";
-  return kExitOk;
+  return out ? kExitOk : kExitFileError;
 }
 
-// Written into a fresh temporary beside FILE, then put in its place, so
-// that a failed export leaves the old file whole and a link planted beside
-// it is never followed.
+// The CSV handed to write a chunk at a time; gives the sessions written, or
+// none once write refused a chunk.
+std::optional<std::size_t> write_csv(Journal& journal, const GameTitle& title,
+                                     const std::function<bool(std::string_view)>& write) {
+  std::string chunk = csv_header();
+  std::size_t count = 0;
+  bool written = true;
+  journal.each_session([&](const JournalEntry& e) {
+    append_csv_line(chunk, e, title);
+    ++count;
+    if (chunk.size() < kChunk) return true;
+    written = write(chunk);
+    chunk.clear();
+    return written;
+  });
+  if (!written || !write(chunk)) return std::nullopt;
+  return count;
+}
+
+// Written into a fresh temporary beside FILE as the rows are read, then put
+// in its place, so that a failed export leaves the old file whole and no
+// part of the new one, and a link planted beside it is never followed.
+// Standard output that is cut ends the export at once.
 int export_csv(Journal& journal, const std::string& file, const GameTitle& title, std::ostream& out,
                std::ostream& err) {
-  const std::vector<JournalEntry> sessions = journal.all_sessions();
-  const std::string csv = journal_csv(sessions, title);
   if (file == "-") {
-    out << csv;
-    return kExitOk;
+    const auto count = write_csv(journal, title, [&out](std::string_view chunk) { return bool(out << chunk); });
+    return count ? kExitOk : kExitFileError;
   }
   // The teacher named the file to replace: a read-only one is replaced too,
   // and stays read-only. The sessions are the players' own: for the user
   // alone.
   motlst::Replacement replacement(file, "", true, Readers::owner);
-  if (!replacement.commit(csv)) {
+  const auto count = replacement.error()
+                         ? std::nullopt
+                         : write_csv(journal, title, [&](std::string_view chunk) { return replacement.write(chunk); });
+  if (!count || !replacement.commit()) {
     err << format(tr("alir journal: %1"), {*replacement.error()}) << "\n";
     return kExitFailed;
   }
-  out << format(tr("%1: %2 sessions"), {file, std::to_string(sessions.size())}) << "\n";
+  out << format(tr("%1: %2 sessions"), {file, std::to_string(*count)}) << "\n";
   return kExitOk;
 }
 

@@ -193,7 +193,7 @@ Replacement::~Replacement() {
 
 void Replacement::fail(int err) { error_ = format(tr("cannot write %1: %2"), {path_, reason(err)}); }
 
-bool Replacement::commit(std::string_view bytes) {
+bool Replacement::write(std::string_view bytes) {
   if (error_) return false;
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -204,6 +204,11 @@ bool Replacement::commit(std::string_view bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+bool Replacement::commit() {
+  if (error_) return false;
   // A file system that keeps no modes (a FAT key) may refuse the 0600 of a
   // file for the user alone: the file keeps the rights it gives.
   ::fchmod(fd_, static_cast<mode_t>(mode_));

@@ -43,10 +43,15 @@ class Replacement {
   ~Replacement();
 
   const std::optional<std::string>& error() const { return error_; }
-  // Writes bytes, syncs them to disk and renames the temporary over path,
+  // Adds bytes to the temporary; false, and error() the reason, when it
+  // could not (or could not be opened).
+  bool write(std::string_view bytes);
+  // Syncs what was written to disk and renames the temporary over path,
   // with the permission bits file_mode gives when the file system keeps them.
   // Gives false, and error() the reason, when it could not.
-  bool commit(std::string_view bytes);
+  bool commit();
+  // The whole file at once: write, then commit.
+  bool commit(std::string_view bytes) { return write(bytes) && commit(); }
 
  private:
   void fail(int err);

@@ -35,19 +35,40 @@ const char* mode_name(ScreenMode mode) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors,
+ScriptCommands script_commands(std::vector<ScriptCommand> commands) {
+  return [commands = std::move(commands), next = std::size_t{0}]() mutable -> std::optional<ScriptCommand> {
+    if (next == commands.size()) return std::nullopt;
+    return std::move(commands[next++]);
+  };
+}
+
+HeadlessBackend::HeadlessBackend(ScriptCommands commands, int start_time, RandomKeys random_keys, std::ostream& errors,
                                  PngWriter png)
-    : script_(std::move(script)),
+    : commands_(std::move(commands)),
       start_time_(start_time),
       random_keys_(random_keys),
       errors_(errors),
       png_(std::move(png)) {
   random_.seed(random_keys_.seed);
+  advance();
+}
+
+HeadlessBackend::HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors,
+                                 PngWriter png)
+    : HeadlessBackend(script_commands(std::move(script.commands)), start_time, random_keys, errors, std::move(png)) {}
+
+void HeadlessBackend::advance() {
+  try {
+    current_ = commands_();
+  } catch (const ScriptError& e) {
+    current_.reset();
+    script_error_ = e.what();
+  }
 }
 
 std::optional<VirtualMs> HeadlessBackend::next_due() const {
-  if (next_ < script_.commands.size()) {
-    const ScriptCommand& command = script_.commands[next_];
+  if (current_) {
+    const ScriptCommand& command = *current_;
     switch (command.kind) {
       case ScriptCommand::Kind::wait:
       case ScriptCommand::Kind::until_text:
@@ -109,8 +130,8 @@ void HeadlessBackend::check_failed(const ScriptCommand& command, const std::stri
 }
 
 bool HeadlessBackend::step(bool program_ended) {
-  while (next_ < script_.commands.size()) {
-    const ScriptCommand& command = script_.commands[next_];
+  while (current_) {
+    const ScriptCommand& command = *current_;
     const std::string where = command.row > 0 ? " at " + std::to_string(command.row) + "," + std::to_string(command.col)
                                               : std::string(" on the screen");
     switch (command.kind) {
@@ -167,8 +188,9 @@ bool HeadlessBackend::step(bool program_ended) {
         break;
     }
     checked_version_ = 0;
-    ++next_;
+    advance();
   }
+  if (script_error_) throw SessionEnded{SessionEnded::Why::script_error};
   if (program_ended || random_keys_done()) return false;
   if (!next_random_at_) next_random_at_ = now_ + static_cast<VirtualMs>(random_.next_unit() * kRandomGapMs);
   while (*next_random_at_ <= now_) {

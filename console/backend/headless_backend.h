@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/backend/key_script.h"
@@ -35,8 +36,16 @@ struct RandomKeys {
 // web page) can pass none.
 using PngWriter = std::function<std::string(const std::string& path, const RgbImage& image)>;
 
+// A script's commands, one at a time; none after the last. Throws
+// ScriptError for a line that cannot be read.
+using ScriptCommands = std::function<std::optional<ScriptCommand>()>;
+// Those of a script in memory, in their order.
+ScriptCommands script_commands(std::vector<ScriptCommand> commands);
+
 class HeadlessBackend final : public Backend {
  public:
+  HeadlessBackend(ScriptCommands commands, int start_time, RandomKeys random_keys, std::ostream& errors,
+                  PngWriter png = write_png);
   HeadlessBackend(KeyScript script, int start_time, RandomKeys random_keys, std::ostream& errors,
                   PngWriter png = write_png);
 
@@ -51,6 +60,8 @@ class HeadlessBackend final : public Backend {
   // more time (checks, screen files).
   void finish();
   bool check_failed() const { return failed_; }
+  // The mistake of a line read as the script played, which ended the run.
+  const std::optional<std::string>& script_error() const { return script_error_; }
   // A screen or picture of the script could not be written.
   bool output_failed() const { return output_failed_; }
   long frames_presented() const { return frames_; }
@@ -59,14 +70,17 @@ class HeadlessBackend final : public Backend {
   // Runs commands until one needs time to pass; gives false when the script
   // (and the random keys) are done.
   bool step(bool program_ended);
+  // Takes the next command; a line that cannot be read ends the script.
+  void advance();
   void check_failed(const ScriptCommand& command, const std::string& seen);
   bool text_on_screen(const ScriptCommand& command) const;
   void write_failed(const ScriptCommand& command, const std::string& reason);
   void deliver_random_key();
   bool random_keys_done() const;
 
-  KeyScript script_;
-  std::size_t next_ = 0;
+  ScriptCommands commands_;
+  std::optional<ScriptCommand> current_;
+  std::optional<std::string> script_error_;
   VirtualMs since_ = 0;                // when the current command's time began
   std::uint64_t checked_version_ = 0;  // the screen an until last looked at
   int start_time_;

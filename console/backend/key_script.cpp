@@ -198,115 +198,142 @@ std::string format_time_of_day(int seconds) {
   return text;
 }
 
-KeyScript parse_key_script(std::string_view text) {
-  KeyScript script;
-  int number = 0;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++number;
-    if (const auto at = not_utf8_at(line)) {
-      char byte[8];
-      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[*at]));
-      fail(number, std::string("the file is not UTF-8 text (byte ") + byte + ", column " + std::to_string(*at + 1) +
-                       "): save it as UTF-8");
+KeyScriptReader::KeyScriptReader(std::istream& in) : in_(in) {
+  // The header is what comes before the first command.
+  while (pending_.empty() && read_line()) {
+  }
+}
+
+std::optional<ScriptCommand> KeyScriptReader::next() {
+  while (pending_.empty()) {
+    if (!read_line()) return std::nullopt;
+  }
+  ScriptCommand command = std::move(pending_.front());
+  pending_.pop_front();
+  return command;
+}
+
+bool KeyScriptReader::read_line() {
+  if (!std::getline(in_, line_)) return false;
+  parse_line(line_);
+  return true;
+}
+
+void KeyScriptReader::parse_line(std::string_view line) {
+  const int number = ++number_;
+  if (const auto at = not_utf8_at(line)) {
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[*at]));
+    fail(number, std::string("the file is not UTF-8 text (byte ") + byte + ", column " + std::to_string(*at + 1) +
+                     "): save it as UTF-8");
+  }
+  if (line.starts_with(kOriginPrefix) && in_header()) {
+    read_origin_line(line, origin_);
+    return;
+  }
+  const auto tokens = tokenize(line, number);
+  if (tokens.empty()) return;
+  const std::string& verb = tokens[0].text;
+  const std::size_t args = tokens.size() - 1;
+  ScriptCommand command;
+  command.line = number;
+  auto want = [&](bool ok) {
+    if (!ok) fail(number, "wrong arguments for " + verb);
+  };
+  const auto add = [this](const ScriptCommand& c) {
+    pending_.push_back(c);
+    any_command_ = true;
+  };
+  if (verb == "time") {
+    want(args == 1 && in_header());
+    start_time_ = parse_time_of_day(tokens[1].text);
+    if (!start_time_) fail(number, "expected HH:MM:SS");
+  } else if (verb == "key") {
+    want(args >= 1);
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+      command.kind = ScriptCommand::Kind::key;
+      command.key = key_token(tokens[i], number);
+      add(command);
     }
-    if (line.starts_with(kOriginPrefix) && script.commands.empty() && !script.start_time) {
-      read_origin_line(line, script.origin);
-      continue;
+  } else if (verb == "type") {
+    want((args == 1 || args == 2) && tokens[1].quoted);
+    const VirtualMs gap = args == 2 ? parse_int(tokens[2], number, 0, 86400000, "milliseconds") : 0;
+    const auto keys = text_keys(tokens[1].text, number);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (i > 0 && gap > 0) {
+        ScriptCommand wait;
+        wait.line = number;
+        wait.ms = gap;
+        add(wait);
+      }
+      command.kind = ScriptCommand::Kind::key;
+      command.key = keys[i];
+      add(command);
     }
-    const auto tokens = tokenize(line, number);
-    if (tokens.empty()) continue;
-    const std::string& verb = tokens[0].text;
-    const std::size_t args = tokens.size() - 1;
-    ScriptCommand command;
-    command.line = number;
-    auto want = [&](bool ok) {
-      if (!ok) fail(number, "wrong arguments for " + verb);
-    };
-    if (verb == "time") {
-      want(args == 1 && script.commands.empty() && !script.start_time);
-      script.start_time = parse_time_of_day(tokens[1].text);
-      if (!script.start_time) fail(number, "expected HH:MM:SS");
-    } else if (verb == "key") {
-      want(args >= 1);
-      for (std::size_t i = 1; i < tokens.size(); ++i) {
-        command.kind = ScriptCommand::Kind::key;
-        command.key = key_token(tokens[i], number);
-        script.commands.push_back(command);
-      }
-    } else if (verb == "type") {
-      want((args == 1 || args == 2) && tokens[1].quoted);
-      const VirtualMs gap = args == 2 ? parse_int(tokens[2], number, 0, 86400000, "milliseconds") : 0;
-      const auto keys = text_keys(tokens[1].text, number);
-      for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0 && gap > 0) {
-          ScriptCommand wait;
-          wait.line = number;
-          wait.ms = gap;
-          script.commands.push_back(wait);
-        }
-        command.kind = ScriptCommand::Kind::key;
-        command.key = keys[i];
-        script.commands.push_back(command);
-      }
-    } else if (verb == "wait") {
-      want(args == 1);
-      command.kind = ScriptCommand::Kind::wait;
-      command.ms = parse_int(tokens[1], number, 0, 86400000, "milliseconds");
-      script.commands.push_back(command);
-    } else if (verb == "until") {
-      want(args >= 1);
-      command.ms = kDefaultUntilMs;
-      std::size_t next = 1;
-      if (!tokens[1].quoted && tokens[1].text == "exit") {
-        command.kind = ScriptCommand::Kind::until_exit;
-        next = 2;
-      } else {
-        command.kind = ScriptCommand::Kind::until_text;
-        if (!tokens[1].quoted) {
-          want(args >= 3);
-          command.row = static_cast<int>(parse_int(tokens[1], number, 1, kRows, "a row 1-25"));
-          command.col = static_cast<int>(parse_int(tokens[2], number, 1, 80, "a column 1-80"));
-          next = 3;
-        }
-        want(next < tokens.size() && tokens[next].quoted);
-        command.text = screen_text(tokens[next].text);
-        ++next;
-      }
-      want(tokens.size() - next <= 1);
-      if (next < tokens.size()) command.ms = parse_int(tokens[next], number, 0, 86400000, "milliseconds");
-      script.commands.push_back(command);
-    } else if (verb == "expect" || verb == "expect-not") {
-      if (verb == "expect" && args == 2 && tokens[1].text == "mode" && !tokens[1].quoted) {
-        command.kind = ScriptCommand::Kind::expect_mode;
-        const std::string& m = tokens[2].text;
-        if (m == "graphics")
-          command.mode = ScreenMode::graphics;
-        else if (m == "text40")
-          command.mode = ScreenMode::text40;
-        else if (m == "text80")
-          command.mode = ScreenMode::text80;
-        else
-          fail(number, "expected graphics, text40 or text80");
-      } else {
-        want(args == 3 && tokens[3].quoted);
-        command.kind = verb == "expect" ? ScriptCommand::Kind::expect_text : ScriptCommand::Kind::expect_not_text;
+  } else if (verb == "wait") {
+    want(args == 1);
+    command.kind = ScriptCommand::Kind::wait;
+    command.ms = parse_int(tokens[1], number, 0, 86400000, "milliseconds");
+    add(command);
+  } else if (verb == "until") {
+    want(args >= 1);
+    command.ms = kDefaultUntilMs;
+    std::size_t next = 1;
+    if (!tokens[1].quoted && tokens[1].text == "exit") {
+      command.kind = ScriptCommand::Kind::until_exit;
+      next = 2;
+    } else {
+      command.kind = ScriptCommand::Kind::until_text;
+      if (!tokens[1].quoted) {
+        want(args >= 3);
         command.row = static_cast<int>(parse_int(tokens[1], number, 1, kRows, "a row 1-25"));
         command.col = static_cast<int>(parse_int(tokens[2], number, 1, 80, "a column 1-80"));
-        command.text = screen_text(tokens[3].text);
+        next = 3;
       }
-      script.commands.push_back(command);
-    } else if (verb == "screen" || verb == "png") {
-      want(args == 1);
-      command.kind = verb == "screen" ? ScriptCommand::Kind::write_screen : ScriptCommand::Kind::write_png;
-      command.file = tokens[1].text;
-      script.commands.push_back(command);
-    } else {
-      fail(number, "unknown command \"" + verb + "\"");
+      want(next < tokens.size() && tokens[next].quoted);
+      command.text = screen_text(tokens[next].text);
+      ++next;
     }
+    want(tokens.size() - next <= 1);
+    if (next < tokens.size()) command.ms = parse_int(tokens[next], number, 0, 86400000, "milliseconds");
+    add(command);
+  } else if (verb == "expect" || verb == "expect-not") {
+    if (verb == "expect" && args == 2 && tokens[1].text == "mode" && !tokens[1].quoted) {
+      command.kind = ScriptCommand::Kind::expect_mode;
+      const std::string& m = tokens[2].text;
+      if (m == "graphics")
+        command.mode = ScreenMode::graphics;
+      else if (m == "text40")
+        command.mode = ScreenMode::text40;
+      else if (m == "text80")
+        command.mode = ScreenMode::text80;
+      else
+        fail(number, "expected graphics, text40 or text80");
+    } else {
+      want(args == 3 && tokens[3].quoted);
+      command.kind = verb == "expect" ? ScriptCommand::Kind::expect_text : ScriptCommand::Kind::expect_not_text;
+      command.row = static_cast<int>(parse_int(tokens[1], number, 1, kRows, "a row 1-25"));
+      command.col = static_cast<int>(parse_int(tokens[2], number, 1, 80, "a column 1-80"));
+      command.text = screen_text(tokens[3].text);
+    }
+    add(command);
+  } else if (verb == "screen" || verb == "png") {
+    want(args == 1);
+    command.kind = verb == "screen" ? ScriptCommand::Kind::write_screen : ScriptCommand::Kind::write_png;
+    command.file = tokens[1].text;
+    add(command);
+  } else {
+    fail(number, "unknown command \"" + verb + "\"");
   }
+}
+
+KeyScript parse_key_script(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  KeyScriptReader reader(in);
+  KeyScript script;
+  while (auto command = reader.next()) script.commands.push_back(std::move(*command));
+  script.start_time = reader.start_time();
+  script.origin = reader.origin();
   return script;
 }
 

@@ -2,6 +2,8 @@
 // screen, one command a line (see the README for the commands).
 #pragma once
 
+#include <deque>
+#include <istream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -59,7 +61,40 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws ScriptError naming the line of the first mistake.
+// A key script read a line at a time as it is played, so that a script of
+// any length holds no more than the commands of one line. The header (where
+// the script was recorded, its time of day) is what comes before the first
+// command: it is read on construction.
+class KeyScriptReader {
+ public:
+  // Throws ScriptError naming the line of a mistake in the header.
+  explicit KeyScriptReader(std::istream& in);
+  KeyScriptReader(const KeyScriptReader&) = delete;
+  KeyScriptReader& operator=(const KeyScriptReader&) = delete;
+
+  const std::optional<int>& start_time() const { return start_time_; }
+  const ScriptOrigin& origin() const { return origin_; }
+  // The next command; none after the last. Throws ScriptError naming the
+  // line of a mistake.
+  std::optional<ScriptCommand> next();
+
+ private:
+  bool read_line();
+  void parse_line(std::string_view line);
+  // The lines that may still give the header: no command before them.
+  bool in_header() const { return !any_command_ && !start_time_; }
+
+  std::istream& in_;
+  std::string line_;
+  int number_ = 0;
+  bool any_command_ = false;
+  std::optional<int> start_time_;
+  ScriptOrigin origin_;
+  std::deque<ScriptCommand> pending_;  // the rest of the last line's
+};
+
+// A whole script in memory. Throws ScriptError naming the line of the first
+// mistake.
 KeyScript parse_key_script(std::string_view text);
 
 // "HH:MM:SS" as seconds since midnight.

@@ -29,13 +29,12 @@ class OriginCheck final : public KeyRecorder {
   bool done_ = false;
 };
 
-}  // namespace
-
-ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOptions& options) {
+// The one runner of both kinds of script.
+ReplayResult replay(const GameEntry& game, std::optional<int> start_time, ScriptOrigin recorded,
+                    ScriptCommands commands, const ReplayOptions& options) {
   std::ostream& errors = options.errors ? *options.errors : std::cerr;
-  const int start = options.start_time.value_or(script.start_time.value_or(kReplayStartTime));
-  ScriptOrigin recorded = std::move(script.origin);
-  HeadlessBackend backend(std::move(script), start, options.random_keys, errors, options.png);
+  const int start = options.start_time.value_or(start_time.value_or(kReplayStartTime));
+  HeadlessBackend backend(std::move(commands), start, options.random_keys, errors, options.png);
   Session session(backend, options.log);
   std::optional<OriginCheck> origin;
   if (options.program && recorded != ScriptOrigin{}) {
@@ -54,6 +53,9 @@ ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOpt
   if (origin) origin->check();
   if (backend.check_failed()) {
     result.status = kExitCheckFailed;
+  } else if (backend.script_error()) {
+    result.status = kExitUsage;
+    result.script_error = backend.script_error();
   } else if (result.status == kExitOk && backend.output_failed()) {
     result.status = kExitFileError;
   }
@@ -62,6 +64,19 @@ ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOpt
   result.frames = backend.frames_presented();
   result.keys_read = session.keys_read();
   return result;
+}
+
+}  // namespace
+
+ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOptions& options) {
+  const std::optional<int> start_time = script.start_time;
+  ScriptOrigin origin = std::move(script.origin);
+  return replay(game, start_time, std::move(origin), script_commands(std::move(script.commands)), options);
+}
+
+ReplayResult run_replay(const GameEntry& game, KeyScriptReader& script, const ReplayOptions& options) {
+  return replay(
+      game, script.start_time(), script.origin(), [&script] { return script.next(); }, options);
 }
 
 }  // namespace alir

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
@@ -35,15 +36,21 @@ struct ReplayOptions {
 struct ReplayResult {
   // As the program's exit status: the game's own code; 0 when the script ran
   // out first or the game handed over to another program; kExitCheckFailed
-  // when a check failed; kExitFileError for a lost screen or picture.
+  // when a check failed; kExitUsage for a line of the script that cannot be
+  // parsed; kExitFileError for a lost screen or picture.
   int status = 0;
   std::optional<GameOutcome> outcome;  // none: the script ended the run first
   Screen screen;                       // the screen at the end
   VirtualMs end = 0;                   // the virtual time at the end
   long frames = 0;                     // the frames presented
   long keys_read = 0;                  // the keys the programs took from the buffer
+  // The mistake of that line ("line N: ..."), where the run stopped.
+  std::optional<std::string> script_error;
 };
 
 ReplayResult run_replay(const GameEntry& game, KeyScript script, const ReplayOptions& options = {});
+// The script read as it plays (--replay): a mistake is found when its line
+// is reached.
+ReplayResult run_replay(const GameEntry& game, KeyScriptReader& script, const ReplayOptions& options = {});
 
 }  // namespace alir

@@ -47,11 +47,21 @@ JournalEntry session(std::string player, std::string game, std::string started, 
   return {std::move(player), std::move(game), started, started, 2, 3, 4, score, SessionEnd::escape, std::nullopt};
 }
 
+std::vector<JournalEntry> every_session(Journal& journal) {
+  std::vector<JournalEntry> out;
+  journal.each_session([&out](const JournalEntry& e) {
+    out.push_back(e);
+    return true;
+  });
+  return out;
+}
+
 TEST_F(JournalTest, KeepsSessionsAndPlayers) {
   {
     Journal journal(path_);  // the folder is made
     journal.add(session("LEA", "word_grid", "2026-01-05 10:00:00", 3));
     journal.add(session("TOM", "char_spot", "2026-01-05 10:05:00", -12));
+    journal.add(session("TOM", "char_spot", "2026-01-04 08:00:00", 1));  // written later, played before
     JournalEntry error = session("LEA", "word_recall", "2026-01-06 09:00:00", std::nullopt);
     error.level.reset();
     error.end = SessionEnd::error;
@@ -71,6 +81,8 @@ TEST_F(JournalTest, KeepsSessionsAndPlayers) {
   EXPECT_EQ(players[1].name, "ANNE");
   EXPECT_EQ(players[1].sessions, 0);
   EXPECT_EQ(players[2].name, "TOM");
+  EXPECT_EQ(players[2].sessions, 2);
+  EXPECT_EQ(players[2].last_played, "2026-01-05 10:05:00");
 
   const auto lea = journal.sessions("LEA", "", 0);
   ASSERT_EQ(lea.size(), 2u);
@@ -82,12 +94,41 @@ TEST_F(JournalTest, KeepsSessionsAndPlayers) {
   EXPECT_EQ(lea[1], session("LEA", "word_grid", "2026-01-05 10:00:00", 3));
   EXPECT_EQ(journal.sessions("LEA", "word_grid", 0).size(), 1u);
   EXPECT_EQ(journal.sessions("TOM", "", 1)[0].score, -12);
-  EXPECT_EQ(journal.all_sessions().size(), 3u);
+  EXPECT_EQ(every_session(journal).size(), 4u);
 
   EXPECT_EQ(journal.forget("LEA"), 2);
   EXPECT_TRUE(journal.sessions("LEA", "", 0).empty());
   EXPECT_EQ(journal.players().size(), 2u);
-  EXPECT_EQ(journal.all_sessions().size(), 1u);
+  EXPECT_EQ(every_session(journal).size(), 2u);
+}
+
+// The list and the export read the sessions by time, those of one moment
+// in the order they were written, and stop when asked.
+TEST_F(JournalTest, ReadsSessionsOneAtATimeInTheirOrder) {
+  Journal journal(path_);
+  const std::vector<std::pair<std::string, std::string>> written{
+      {"LEA", "2026-01-05 10:00:00"}, {"TOM", "2026-01-04 09:00:00"}, {"LEA", "2026-01-03 08:00:00"},
+      {"LEA", "2026-01-05 10:00:00"}, {"TOM", "2026-01-05 10:00:00"},
+  };
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    journal.add(session(written[i].first, "g", written[i].second, static_cast<int>(i)));
+  }
+  const auto scores = [](const std::vector<JournalEntry>& entries) {
+    std::vector<std::optional<int>> out;
+    for (const JournalEntry& e : entries) out.push_back(e.score);
+    return out;
+  };
+  EXPECT_EQ(scores(every_session(journal)), (std::vector<std::optional<int>>{2, 1, 0, 3, 4}));
+  std::vector<JournalEntry> lea;
+  journal.each_session_of("LEA", [&lea](const JournalEntry& e) {
+    lea.push_back(e);
+    return true;
+  });
+  EXPECT_EQ(scores(lea), (std::vector<std::optional<int>>{2, 0, 3}));
+  EXPECT_EQ(lea[0], session("LEA", "g", "2026-01-03 08:00:00", 2));
+  int taken = 0;
+  journal.each_session([&taken](const JournalEntry&) { return ++taken < 2; });
+  EXPECT_EQ(taken, 2);
 }
 
 TEST_F(JournalTest, NamesAreDataNotSql) {
@@ -131,11 +172,13 @@ TEST_F(JournalTest, AnOldSchemaIsMigrated) {
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(players[0].name, "LEA");
   EXPECT_EQ(players[0].sessions, 1);
+  EXPECT_EQ(players[0].last_played, "2025-06-01 10:04:00");
   const auto lea = journal.sessions("LEA", "", 0);
   ASSERT_EQ(lea.size(), 1u);
   EXPECT_EQ(lea[0].started, "2025-06-01 10:00:00");
   EXPECT_EQ(lea[0].asked, 5);
   EXPECT_EQ(lea[0].end, SessionEnd::escape);
+  EXPECT_EQ(every_session(journal).size(), 2u);  // read through the indexes made
   journal.add(session("LEA", "word_grid", "2026-01-05 10:00:00", 4));
   EXPECT_EQ(journal.sessions("LEA", "", 0).size(), 2u);
 }
@@ -238,7 +281,8 @@ TEST_F(JournalTest, TwoWritersAtOnce) {
   Journal journal(path_);
   EXPECT_EQ(journal.sessions("LEA", "", 0).size(), static_cast<std::size_t>(kEach));
   EXPECT_EQ(journal.sessions("TOM", "", 0).size(), static_cast<std::size_t>(kEach));
-  EXPECT_EQ(journal.all_sessions().size(), static_cast<std::size_t>(2 * kEach + 1));
+  EXPECT_EQ(every_session(journal).size(), static_cast<std::size_t>(2 * kEach + 1));
+  for (const PlayerSummary& p : journal.players()) EXPECT_EQ(p.sessions, p.name == "FIRST" ? 1 : kEach) << p.name;
 }
 
 unsigned mode_of(const fs::path& path) {

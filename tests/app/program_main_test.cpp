@@ -101,6 +101,29 @@ TEST(ProgramMainTest, AKeyScriptThatCannotBeReadIsReported) {
   }
 }
 
+// A mistake in the header is said before the game starts; one further on
+// when the script, read as it plays, reaches it.
+TEST(ProgramMainTest, AMistakeInTheKeyScriptNamesItsLine) {
+  const fs::path script = own_temp("alir-program-main-mistake.txt");
+  struct Case {
+    std::string text;
+    bool played;
+    std::string error;
+  };
+  for (const auto& [text, played, error] :
+       {Case{"time 99:00:00\nwait 10\n", false, "line 1: expected HH:MM:SS"},
+        Case{"wait 10\nkey \"x\"\nfrobnicate\n", true, "line 3: unknown command \"frobnicate\""}}) {
+    std::ofstream(script) << text;
+    ::testing::internal::CaptureStderr();
+    const Outcome run = run_program({"--replay", script.string()});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 2) << text;
+    EXPECT_EQ(run.played, played) << text;
+    EXPECT_EQ(errors, "word_recall: " + script.string() + ": " + error + "\n");
+  }
+  fs::remove(script);
+}
+
 // A script recorded by another build is said on standard error, and replays.
 TEST(ProgramMainTest, AScriptRecordedElsewhereIsSaidAndReplayed) {
   const fs::path script = own_temp("alir-program-main-origin.txt");

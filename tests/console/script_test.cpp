@@ -1,13 +1,17 @@
 // Key scripts, the screen as text and the replay backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
+#include <streambuf>
 
 #include "console/backend/headless_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/console.h"
 #include "console/event_log.h"
+#include "console/exit_status.h"
 #include "console/png_file.h"
 #include "console/run_game.h"
 #include "console/screen_text.h"
@@ -179,6 +183,81 @@ TEST(ReplayTest, ChecksFailWithTheirLineAndTheScriptRunningOutStopsTheRun) {
       EXPECT_TRUE(errors.str().starts_with("replay: line ")) << errors.str();
     }
   }
+}
+
+// The lines of a script handed out one at a time, as a pipe may, counted.
+class LineSource final : public std::streambuf {
+ public:
+  LineSource(std::function<std::string(long)> line, long count) : line_(std::move(line)), count_(count) {}
+  long handed() const { return handed_; }
+
+ protected:
+  int_type underflow() override {
+    if (handed_ == count_) return traits_type::eof();
+    text_ = line_(handed_++);
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(text_[0]);
+  }
+
+ private:
+  std::function<std::string(long)> line_;
+  long count_;
+  long handed_ = 0;
+  std::string text_;
+};
+
+// A script is read as it plays: when a key reaches the game, the script has
+// been read a few lines further at most (the next key's), so that a script
+// of any length holds a line at a time. Its time of day is read before the
+// game starts.
+TEST(ReplayTest, AScriptIsReadAsItPlays) {
+  constexpr long kKeys = 10000;
+  LineSource source(
+      [](long n) { return n == 0  ? std::string("time 09:00:00\n")
+                          : n % 2 ? "key \"a\"\n"
+                                  : "wait 10\n"; },
+      1 + 2 * kKeys);
+  std::istream in(&source);
+  KeyScriptReader reader(in);
+  EXPECT_EQ(reader.start_time(), 9 * 3600);
+  long keys = 0;
+  long most_ahead = 0;
+  auto game = [&](Console& console) {
+    for (;;) {
+      console.poll_until_key();
+      ++keys;
+      most_ahead = std::max(most_ahead, source.handed() - 2 * keys);  // key k is line 2k
+    }
+    return 0;
+  };
+  std::ostringstream errors;
+  ReplayOptions options;
+  options.errors = &errors;
+  const ReplayResult result = run_replay(game, reader, options);
+  EXPECT_EQ(result.status, 0) << errors.str();
+  EXPECT_GE(keys, kKeys - 1);  // the last is typed as the script ends
+  EXPECT_LE(most_ahead, 3);
+}
+
+// A mistake met as the script plays stops the run there, naming its line.
+TEST(ReplayTest, AMistakeReadAsTheScriptPlaysStopsTheRunAtItsLine) {
+  std::istringstream in("key \"a\"\nwait 100\nkey \"b\"\nwait 100\nfrobnicate\nkey \"c\"\nwait 100\n");
+  KeyScriptReader reader(in);
+  std::string typed;
+  auto game = [&typed](Console& console) {
+    for (;;) {
+      if (auto key = console.poll_key()) typed += static_cast<char>(key->code);
+    }
+    return 0;
+  };
+  std::ostringstream errors;
+  ReplayOptions options;
+  options.errors = &errors;
+  const ReplayResult result = run_replay(game, reader, options);
+  EXPECT_EQ(result.status, kExitUsage);
+  EXPECT_EQ(result.script_error, "line 5: unknown command \"frobnicate\"");
+  EXPECT_EQ(typed, "ab");
+  EXPECT_EQ(result.end, 200);
 }
 
 TEST(ReplayTest, TextShownForALongPauseIsSeenFromItsFirstMoment) {
