@@ -34,12 +34,12 @@ void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow + 1, 3, kText, "J : JOUEUR          R : RESULTATS");
 }
 
-bool ask_player_name(Console& console, PlayerBook& book) {
+bool ask_player_name(Console& console, PlayerBook& book, NameBack back) {
   page(console, " A L I R : QUI JOUE ? ");
   write_at(console, 5, 3, kText, "TAPE TON PRENOM, PUIS ENTREE :");
   write_at(console, 13, 3, kText, "ENTREE SEULE : INVITE");
   write_at(console, 15, 3, kText, "(POUR UN INVITE, RIEN N'EST GARDE)");
-  write_at(console, 23, 3, kBright, ">> ESC : RETOUR");
+  write_at(console, 23, 3, kBright, back == NameBack::menu ? ">> ESC : RETOUR AU MENU" : ">> ESC : RETOUR A LA LISTE");
   std::string typed;
   for (;;) {
     write_at(console, kNameRow, kNameCol, kBright, padded(typed + "_").substr(0, kNameMax + 2));
@@ -75,7 +75,7 @@ bool ask_player_name(Console& console, PlayerBook& book) {
 void pick_player(Console& console, PlayerBook& book) {
   const std::vector<std::string> players = book.players();
   if (players.empty()) {
-    ask_player_name(console, book);
+    ask_player_name(console, book, NameBack::menu);
     return;
   }
   const auto current = std::find(players.begin(), players.end(), player_shown(book));
@@ -103,7 +103,7 @@ void pick_player(Console& console, PlayerBook& book) {
       return;
     }
     // A new name left with ESC comes back to the list.
-    if (key_letter(code) == 'N' && ask_player_name(console, book)) return;
+    if (key_letter(code) == 'N' && ask_player_name(console, book, NameBack::list)) return;
     if (key_letter(code) == 'I') {
       book.choose(std::string(kGuest));
       return;

@@ -28,13 +28,13 @@ today=$(date +%F)
 "$alir" journal export --csv "$data/out.csv" > /dev/null || fail "export failed"
 expected="Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Sortie,Code d'erreur
 LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,Échap,
-LEA,A  L  I  R  5,word_recall,$today 09:30:10,$today 09:30:25,5,0,6,0,Échap,"
+LEA,A  L  I  R  5,word_recall,$today 09:30:11,$today 09:30:26,5,0,6,0,Échap,"
 [ "$(tr -d '\r' < "$data/out.csv")" = "$expected" ] || fail "the CSV is not the two sessions: $(cat "$data/out.csv")"
 [ "$(grep -c "$(printf '\r')\$" "$data/out.csv")" -eq 3 ] || fail "the CSV lines do not end with CRLF"
 expected="journal : $journal
-LEA : 2 parties, la dernière le $today 09:30:25
+LEA : 2 parties, la dernière le $today 09:30:26
   $today 09:30:00  A  L  I  R  1  0 (MOT CACHE) : niveau 3, justes 0/2, score 0, Échap
-  $today 09:30:10  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/6, score 0, Échap"
+  $today 09:30:11  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/6, score 0, Échap"
 [ "$(french "$alir" journal list)" = "$expected" ] || fail "the list in French: $(french "$alir" journal list)"
 # A link planted where an export used to write its part is never followed,
 # and an export that cannot be written leaves the old file whole.

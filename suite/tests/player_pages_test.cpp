@@ -12,11 +12,15 @@
 #include "suite/menu.h"
 #include "suite/results_page.h"
 #include "suite/suite_games.h"
+#include "suite/tests/menu_scripts.h"
 #include "tests/support/replay_harness.h"
 
 namespace alir {
 namespace {
 
+using testing::kMenuBack;
+using testing::kMenuUp;
+using testing::kQuitSuite;
 using testing::replay;
 
 class MemoryBook final : public RecordingBook {
@@ -60,13 +64,11 @@ testing::Replay play(MemoryBook& book, const std::string& script, std::optional<
       script, setup);
 }
 
-constexpr std::string_view kMenuUp = "until 23 3 \">> ESC POUR QUITTER\"\n";
-
 TEST(PlayerPages, TheFirstStartAsksForAName) {
   MemoryBook book;
   const auto run =
       play(book, "until \"TAPE TON PRENOM\"\ntype \"l1-a\\b\\b\\bea\"\nwait 200\nexpect 9 5 \"LEA_\"\nkey ENTER\n" +
-                     std::string(kMenuUp) + "expect 19 3 \"JOUEUR : LEA\"\nkey ESC\nuntil exit\n");
+                     kMenuUp + "expect 19 3 \"JOUEUR : LEA\"\n" + kQuitSuite);
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(book.chosen, "LEA");
   EXPECT_EQ(book.known, std::vector<std::string>{"LEA"});
@@ -78,7 +80,7 @@ TEST(PlayerPages, AnAccentedNameIsKeptInPlainCapitals) {
   const auto run = play(book,
                         "until \"TAPE TON PRENOM\"\ntype \"Jérôme\"\nwait 200\nexpect 9 5 \"JEROME_\"\n"
                         "key ENTER\n" +
-                            std::string(kMenuUp) + "expect 19 3 \"JOUEUR : JEROME\"\n");
+                            kMenuUp + "expect 19 3 \"JOUEUR : JEROME\"\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(book.known, std::vector<std::string>{"JEROME"});
 }
@@ -95,21 +97,24 @@ TEST(PlayerPages, ATypedNameTakesAsManyLettersAsThePlayerOption) {
   for (const auto& [typed, name] : table) {
     MemoryBook book;
     const auto run = play(book, "until \"TAPE TON PRENOM\"\ntype \"" + typed + "\"\nwait 200\nexpect 9 5 \"" + name +
-                                    "_\"\nkey ENTER\n" + std::string(kMenuUp));
+                                    "_\"\nkey ENTER\n" + kMenuUp);
     EXPECT_EQ(run.status, 0) << typed << ": " << run.errors;
     EXPECT_EQ(book.chosen, name) << typed;
   }
 }
 
-TEST(PlayerPages, EnterAloneIsTheGuestAndEscEndsTheSuite) {
+// ESC on the first start's question comes to the menu, as the question
+// says, choosing no one: the question comes back at the next start.
+TEST(PlayerPages, EnterAloneIsTheGuestAndEscGoesBackToTheMenu) {
   MemoryBook guest;
-  const auto run = play(
-      guest, "until \"TAPE TON PRENOM\"\nkey ENTER\n" + std::string(kMenuUp) + "expect 19 3 \"JOUEUR : INVITE\"\n");
+  const auto run =
+      play(guest, "until \"TAPE TON PRENOM\"\nkey ENTER\n" + kMenuUp + "expect 19 3 \"JOUEUR : INVITE\"\n");
   EXPECT_EQ(guest.chosen, kGuest);
   EXPECT_TRUE(guest.known.empty());
 
   MemoryBook left;
-  const auto esc = play(left, "until \"TAPE TON PRENOM\"\nkey ESC\nuntil exit\n");
+  const auto esc = play(left, "until \"TAPE TON PRENOM\"\nexpect 23 3 \">> ESC : RETOUR AU MENU\"\nkey ESC\n" +
+                                  kMenuUp + "expect 19 3 \"JOUEUR : INVITE\"\n" + kQuitSuite);
   EXPECT_EQ(esc.status, 0) << esc.errors;
   EXPECT_EQ(left.chosen, std::nullopt);
 }
@@ -118,14 +123,15 @@ TEST(PlayerPages, AKnownPlayerIsChosenByDigitOrArrows) {
   MemoryBook book;
   book.chosen = "LEA";
   book.known = {"LEA", "TOM", "ANNE"};
-  const auto run = play(book, std::string(kMenuUp) + "type \"j\"\nuntil \"QUI JOUE\"\nexpect 3 3 \"> 1  LEA\"\n" +
-                                  "expect 5 5 \"3  ANNE\"\ntype \"3\"\n" + std::string(kMenuUp) +
+  const auto run = play(book, kMenuUp + "type \"j\"\nuntil \"QUI JOUE\"\nexpect 3 3 \"> 1  LEA\"\n" +
+                                  "expect 5 5 \"3  ANNE\"\ntype \"3\"\n" + kMenuUp +
                                   "expect 19 3 \"JOUEUR : ANNE\"\ntype \"J\"\nuntil \"QUI JOUE\"\n"
                                   "key DOWN ENTER\n" +
-                                  std::string(kMenuUp) + "expect 19 3 \"JOUEUR : LEA\"\n" +
-                                  "type \"j\"\nuntil \"QUI JOUE\"\ntype \"n\"\nuntil \"TAPE TON PRENOM\"\nkey ESC\n"
+                                  kMenuUp + "expect 19 3 \"JOUEUR : LEA\"\n" +
+                                  "type \"j\"\nuntil \"QUI JOUE\"\ntype \"n\"\nuntil \"TAPE TON PRENOM\"\n"
+                                  "expect 23 3 \">> ESC : RETOUR A LA LISTE\"\nkey ESC\n"
                                   "until \"QUI JOUE\"\ntype \"i\"\n" +
-                                  std::string(kMenuUp) + "expect 19 3 \"JOUEUR : INVITE\"\n");
+                                  kMenuUp + "expect 19 3 \"JOUEUR : INVITE\"\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(book.known, (std::vector<std::string>{"LEA", "ANNE", "TOM"}));
 }
@@ -136,10 +142,10 @@ TEST(PlayerPages, TheListScrollsToTheSelectedPlayer) {
   MemoryBook book;
   book.chosen = "P1";
   for (int i = 1; i <= 15; ++i) book.known.push_back("P" + std::to_string(i));
-  const auto run = play(book, std::string(kMenuUp) +
+  const auto run = play(book, kMenuUp +
                                   "type \"j\"\nuntil \"QUI JOUE\"\nexpect 3 3 \"> 1  P1\"\nkey UP\nwait 100\n"
                                   "expect 14 3 \">    P15\"\nexpect 3 5 \"4  P4\"\nkey ENTER\n" +
-                                  std::string(kMenuUp) + "expect 19 3 \"JOUEUR : P15\"\n");
+                                  kMenuUp + "expect 19 3 \"JOUEUR : P15\"\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(book.chosen, "P15");
 }
@@ -154,15 +160,15 @@ TEST(PlayerPages, AGamePlayedIsKeptAndShown) {
   const std::string word_grid =
       "type \"6\"\nuntil \"POUR CONTINUER\"\nkey SPACE\nuntil \"niveau\"\ntype \"3\\r\"\nuntil 22 3 \"2 \" 30000\n"
       "type \"CHAT\\r\"\nwait 1600\nkey SPACE\nwait 100\nkey SPACE\nwait 500\nkey ESC\n";
-  const auto run = play(book, std::string(kMenuUp) + word_grid + std::string(kMenuUp) +
-                                  "type \"r\"\nuntil \" RESULTATS : LEA \"\nexpect 15 3 \"6    3     1\"\n"
-                                  "expect 5 3 \"1    PAS ENCORE JOUE\"\ntype \"6\"\nuntil \"DATE\"\n"
-                                  "expect 5 2 \"05/01 10:00    3    1/2     1 ESC\"\nkey SPACE\n"
-                                  "until \" RESULTATS : LEA \"\nkey ESC\n" +
-                                  std::string(kMenuUp) + "type \"j\"\nuntil \"QUI JOUE\"\ntype \"i\"\n" +
-                                  std::string(kMenuUp) + word_grid + std::string(kMenuUp) +
-                                  "type \"r\"\nuntil \" RESULTATS : INVITE \"\n"
-                                  "expect 5 3 \"POUR UN INVITE, RIEN N'EST GARDE\"\n");
+  const auto run =
+      play(book, kMenuUp + word_grid + kMenuBack +
+                     "type \"r\"\nuntil \" RESULTATS : LEA \"\nexpect 15 3 \"6    3     1\"\n"
+                     "expect 5 3 \"1    PAS ENCORE JOUE\"\ntype \"6\"\nuntil \"DATE\"\n"
+                     "expect 5 2 \"05/01 10:00    3    1/2     1 ESC\"\nkey SPACE\n"
+                     "until \" RESULTATS : LEA \"\nkey ESC\n" +
+                     kMenuUp + "type \"j\"\nuntil \"QUI JOUE\"\ntype \"i\"\n" + kMenuUp + word_grid + kMenuBack +
+                     "type \"r\"\nuntil \" RESULTATS : INVITE \"\n"
+                     "expect 5 3 \"POUR UN INVITE, RIEN N'EST GARDE\"\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(book.kept.size(), 1u);
   EXPECT_EQ(book.kept[0].game, "word_grid");
@@ -177,7 +183,7 @@ TEST(PlayerPages, AJournalThatCannotBeWrittenIsSaidOnTheMenu) {
   book.chosen = "LEA";
   book.failing = "disk full";
   const auto run =
-      play(book, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + std::string(kMenuUp) +
+      play(book, kMenuUp + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + kMenuBack +
                      "expect 17 3 \"LE JOURNAL N'A PU ETRE ECRIT\"\n" + "expect 18 3 \"LA PARTIE N'EST PAS GARDEE\"\n");
   EXPECT_EQ(run.status, 0) << run.errors;
 }
@@ -189,8 +195,8 @@ TEST(PlayerPages, AJournalThatLostItsSessionsIsSaidOnTheMenu) {
   book.chosen = "LEA";
   const std::string said = "expect 17 3 \"LE NAVIGATEUR A VIDE LE JOURNAL\"\nexpect 18 3 \"LES PARTIES D'AVANT\"\n";
   const auto run = play(book,
-                        std::string(kMenuUp) + said + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
-                            std::string(kMenuUp) + said + "expect 19 3 \"JOUEUR : LEA\"\n",
+                        kMenuUp + said + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + kMenuUp + said +
+                            "expect 19 3 \"JOUEUR : LEA\"\n",
                         JournalProblem::emptied);
   EXPECT_EQ(run.status, 0) << run.errors;
 }
