@@ -65,9 +65,11 @@ target_link_libraries(alir_headless PUBLIC alir_console alir_key_script)
 alir_game_library(alir_frame ${alir_root}/frame/word_list.cpp ${alir_root}/frame/drill_frame.cpp
                   ${alir_root}/frame/exercise_frame.cpp)
 
-# The players' sessions made from the games' reports, and their CSV.
-add_library(alir_sessions STATIC ${alir_root}/journal/session_record.cpp ${alir_root}/journal/csv_export.cpp)
-target_link_libraries(alir_sessions PUBLIC alir_console)
+# The players' names and sessions made from the games' reports, and their
+# CSV.
+add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_root}/journal/session_record.cpp
+                                 ${alir_root}/journal/csv_export.cpp)
+target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
 if(EMSCRIPTEN)
   add_library(alir_browser STATIC ${alir_root}/console/backend/browser_backend.cpp)

@@ -6,6 +6,7 @@
 #include "console/messages.h"
 #include "console/user_files.h"
 #include "journal/journal.h"
+#include "journal/player_name.h"
 #include "lists/motlst_files.h"
 
 namespace alir {
@@ -21,6 +22,19 @@ const char* journal_usage() {
 namespace {
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// Players an older journal kept apart whose names the name rule makes one:
+// said, never merged.
+std::string alike_line(const std::vector<std::string>& names) {
+  return format(tr("these players' names are alike and are kept apart: %1 (alir journal forget removes one)"),
+                {joined(names)});
+}
 
 // How a session ended; in French the words of the CSV (session_end_french).
 const char* ending(SessionEnd end) {
@@ -57,6 +71,9 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
     }
   }
   if (!any) out << tr("no player yet") << "\n";
+  std::vector<std::string> names;
+  for (const PlayerSummary& p : players) names.push_back(p.name);
+  for (const std::vector<std::string>& alike : names_alike(names)) out << alike_line(alike) << "\n";
   return kExitOk;
 }
 
@@ -83,17 +100,33 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
   return kExitOk;
 }
 
+// The player named as typed, or else the one whose name folds as the typed
+// one does (forget Jérôme finds JEROME); names alike only say so.
 int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& out, std::ostream& err) {
-  const std::optional<std::string> name = player_name(typed);
+  std::vector<PlayerSummary> alike;
   std::optional<PlayerSummary> found;
-  if (name) {
-    for (const PlayerSummary& p : journal.players()) {
-      if (p.name == *name) found = p;
-    }
+  for (const PlayerSummary& p : journal.players()) {
+    if (fold_name(p.name) == fold_name(typed)) alike.push_back(p);
+    if (p.name == typed) found = p;
+  }
+  if (!found && alike.size() == 1) found = alike.front();
+  if (!found && alike.size() > 1) {
+    std::vector<std::string> names;
+    for (const PlayerSummary& p : alike) names.push_back(p.name);
+    err << format(tr("alir journal: %1 may be any of %2, whose names are alike; give the name as alir journal list "
+                     "shows it"),
+                  {typed, joined(names)})
+        << "\n";
+    return kExitFailed;
   }
   if (!found) {
     err << format(tr("alir journal: no player named %1 (alir journal list shows them)"), {typed}) << "\n";
     return kExitFailed;
+  }
+  for (const PlayerSummary& p : alike) {
+    if (p.name != found->name) {
+      err << format(tr("alir journal: %1, whose name is alike, is another player and is kept"), {p.name}) << "\n";
+    }
   }
   if (!yes) {
     err << format(tr("alir journal: this removes %1 and their %2 sessions for good; to do it, add --yes"),

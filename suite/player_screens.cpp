@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "lists/motlst_records.h"
+#include "journal/player_name.h"
 #include "suite/menu_screen.h"
 
 namespace alir {
@@ -21,13 +21,6 @@ constexpr int kNameCol = 5;
 std::string player_shown(PlayerBook& book) { return book.player().value_or(std::string(kGuest)); }
 
 }  // namespace
-
-std::uint8_t name_letter(std::uint8_t code) {
-  // The letters of a word list are folded so: one plain letter, as a capital.
-  const std::string plain = motlst::plain_letters(cp437_to_unicode(code));
-  if (plain.size() != 1) return key_letter(code);
-  return key_letter(static_cast<std::uint8_t>(plain[0]));
-}
 
 void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + player_shown(book)));
@@ -64,7 +57,8 @@ bool ask_player_name(Console& console, PlayerBook& book, NameBack back) {
       if (!typed.empty()) typed.pop_back();
       continue;
     }
-    const std::string longer = typed + static_cast<char>(name_letter(code));
+    // Folded as the name will be: a French keyboard's é is an E.
+    const std::string longer = fold_name(typed + utf8_encode(cp437_to_unicode(code)));
     // The name as it may stand so far: a blank or hyphen may end it only
     // until the next letter, which must still fit.
     const bool unfinished = longer.back() == ' ' || longer.back() == '-';

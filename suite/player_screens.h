@@ -27,8 +27,5 @@ inline constexpr std::uint8_t kResultsKey = 'R';
 inline std::uint8_t key_letter(std::uint8_t code) {
   return (code >= 'a' && code <= 'z') ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
 }
-// A key typed into a name: as key_letter, and the accented letters of a
-// French keyboard as the plain capitals that names are kept in (é to E).
-std::uint8_t name_letter(std::uint8_t code);
 
 }  // namespace alir

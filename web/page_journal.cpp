@@ -7,6 +7,7 @@
 
 #include "console/backend/main_access.h"
 #include "journal/csv_export.h"
+#include "journal/player_name.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "web/word_list.h"

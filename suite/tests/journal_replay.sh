@@ -6,7 +6,8 @@
 # session; a suite killed in the middle of a game
 # leaves a journal that opens, with the earlier sessions whole; one whose
 # replay stops in the middle of a game keeps it as interrupted; forget
-# removes a player only with --yes; the list in French names the games and
+# removes a player only with --yes, found by an accented name as the
+# window and --player fold it; the list in French names the games and
 # their endings as the menu and the CSV do.
 set -u
 export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
@@ -84,8 +85,13 @@ french "$alir" journal list | grep -q "^  $today 12:00:00  A  L  I  R  5 (MEMOIR
 "$alir" journal forget lea --yes > /dev/null || fail "forget --yes failed"
 "$alir" journal list | grep -q "^LEA" && fail "LEA is still in the journal"
 "$alir" journal forget lea --yes > /dev/null 2>&1 && fail "forgetting an unknown player succeeded"
+# One name rule: --player Jérôme plays as JEROME, whom forget Jérôme finds.
+"$alir" --replay "$scripts/stopped.keys" --player "Jérôme" > /dev/null 2>&1 || fail "the replay as Jérôme failed"
+"$alir" journal list | grep -q "^JEROME: 1 session" || fail "--player Jérôme is not JEROME: $("$alir" journal list)"
+"$alir" journal forget "Jérôme" --yes > /dev/null || fail "forget Jérôme did not find JEROME"
+"$alir" journal list | grep -q "^JEROME" && fail "JEROME is still in the journal"
 "$alir" --replay "$scripts/two_games.keys" --player "L=A" > /dev/null 2> "$data/err.txt"
 [ $? -eq 2 ] && grep -q -- "--player takes a first name" "$data/err.txt" || fail "a bad --player name was taken"
 "$alir" journal export > /dev/null 2>&1
 [ $? -eq 2 ] || fail "a wrong journal command line did not end with 2"
-echo "journal: two sessions kept and exported, the kill survived, a stopped game kept, LEA forgotten"
+echo "journal: two sessions kept and exported, the kill survived, a stopped game kept, LEA and Jérôme forgotten"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/backend/main_access.h"
+#include "journal/player_name.h"
 #include "journal/recording_book.h"
 #include "suite/menu.h"
 #include "suite/results_page.h"
