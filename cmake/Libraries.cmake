@@ -65,10 +65,10 @@ target_link_libraries(alir_headless PUBLIC alir_console alir_key_script)
 alir_game_library(alir_frame ${alir_root}/frame/word_list.cpp ${alir_root}/frame/drill_frame.cpp
                   ${alir_root}/frame/exercise_frame.cpp)
 
-# The players' names and sessions made from the games' reports, and their
-# CSV.
+# The players' names, the sessions made from the games' reports, what each
+# game scores, and their CSV.
 add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_root}/journal/session_record.cpp
-                                 ${alir_root}/journal/csv_export.cpp)
+                                 ${alir_root}/journal/game_scores.cpp ${alir_root}/journal/csv_export.cpp)
 target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
 if(EMSCRIPTEN)

@@ -27,9 +27,9 @@ today=$(date +%F)
 
 "$alir" --replay "$scripts/two_games.keys" --player lea || fail "the replay as LEA failed"
 "$alir" journal export --csv "$data/out.csv" > /dev/null || fail "export failed"
-expected="Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Sortie,Code d'erreur
-LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,Échap,
-LEA,A  L  I  R  5,word_recall,$today 09:30:11,$today 09:30:26,5,0,6,0,Échap,"
+expected="Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Score maximal,Sortie,Code d'erreur
+LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,2,Échap,
+LEA,A  L  I  R  5,word_recall,$today 09:30:11,$today 09:30:26,5,0,6,0,6,Échap,"
 [ "$(tr -d '\r' < "$data/out.csv")" = "$expected" ] || fail "the CSV is not the two sessions: $(cat "$data/out.csv")"
 [ "$(grep -c "$(printf '\r')\$" "$data/out.csv")" -eq 3 ] || fail "the CSV lines do not end with CRLF"
 expected="journal : $journal
@@ -75,7 +75,7 @@ echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whol
 
 # A replay that stops in the middle of a game keeps it as interrupted.
 "$alir" --replay "$scripts/stopped.keys" --player zoe > /dev/null 2>&1 || fail "the replay as ZOE failed"
-"$alir" journal export --csv - 2> /dev/null | grep -q "^ZOE,.*,word_recall,.*,5,0,0,,interrompue," ||
+"$alir" journal export --csv - 2> /dev/null | grep -q "^ZOE,.*,word_recall,.*,5,0,0,,,interrompue," ||
   fail "ZOE's stopped game is not kept as interrupted: $("$alir" journal export --csv - 2> /dev/null)"
 french "$alir" journal list | grep -q "^  $today 12:00:00  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/0, score -, interrompue\$" ||
   fail "ZOE's stopped game in the French list: $(french "$alir" journal list)"

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/backend/key_script.h"
 #include "console/backend/main_access.h"
+#include "console/backend/replay.h"
+#include "journal/game_scores.h"
 #include "journal/player_name.h"
 #include "journal/recording_book.h"
 #include "suite/menu.h"
@@ -202,12 +206,111 @@ TEST(PlayerPages, AJournalThatLostItsSessionsIsSaidOnTheMenu) {
   EXPECT_EQ(run.status, 0) << run.errors;
 }
 
-TEST(PlayerPages, BarHeights) {
-  const std::vector<std::tuple<std::vector<int>, std::vector<int>>> table{
-      {{0, 5, 10}, {1, 7, 14}}, {{-10, 0, 10}, {1, 7, 14}},  // negative scores of the exercises
-      {{3, 3}, {14, 14}},       {{0, 0}, {1, 1}},           {{}, {}},
+JournalEntry scored(std::string game, std::optional<int> level, std::optional<int> score, int asked = 0) {
+  JournalEntry e;
+  e.player = "LEA";
+  e.game = std::move(game);
+  e.level = level;
+  e.score = score;
+  e.asked = asked;
+  return e;
+}
+
+// A bar is the session's score against the best it could have made.
+TEST(ResultsPage, BarHeights) {
+  const std::vector<std::tuple<JournalEntry, std::optional<int>>> table{
+      {scored("char_spot", 3, 75), 14},       // 25 an exercise, all right at once
+      {scored("char_spot", 8, 50), 4},        // 50 of 200
+      {scored("char_spot", 1, -5), 1},        // PERTE above GAIN: the foot
+      {scored("char_spot", {}, 25), {}},      // no level, no best
+      {scored("series_spot", {}, 225), 14},   // nine exercises
+      {scored("tangled_words", 2, 150), 7},   // six puzzles of 50
+      {scored("word_grid", 4, 1, 2), 7},      // GAIN 1 of 2 questions
+      {scored("word_recall", 5, 0, 6), 1},    // no word found
+      {scored("word_locate", 3, 0, 0), {}},   // no question asked
+      {scored("series_spot", {}, {}), {}},    // left before its results screen
+      {scored("word_guess", {}, {}, 3), {}},  // no score shown
+      {scored("phrase_rebuild", {}, {}, 4), {}},
   };
-  for (const auto& [values, heights] : table) EXPECT_EQ(bar_heights(values, 14), heights);
+  for (const auto& [session, height] : table) {
+    EXPECT_EQ(bar_height(session, 14), height) << session.game << " " << session.score.value_or(-999);
+  }
+}
+
+// The journal's table of what each game scores holds the menu's games.
+TEST(ResultsPage, EveryGameOfTheMenuHasItsScores) {
+  for (std::size_t k = 0; k < kSuiteSize; ++k) EXPECT_EQ(game_scores()[k].game, suite_games()[k].name) << k;
+}
+
+// The pixels of the first `bars` bars of game k's row on the results page,
+// top row first: '.' for 0, else the pixel value.
+std::string bars_of(const Screen& screen, int k, int bars) {
+  const int base = 8 * (5 + 2 * (k - 1)) - 1;
+  std::string picture;
+  for (int y = base - 13; y <= base; ++y) {
+    for (int x = 136; x < 136 + 17 * bars - 3; ++x) {
+      const int v = screen.pixel(x, y);
+      picture += v == 0 ? '.' : static_cast<char>('0' + v);
+    }
+    picture += "\n";
+  }
+  return picture;
+}
+
+// One session draws a bar of its own score, the newest in white, the older
+// ones in cyan; a session without a score a magenta dash, not a bar.
+TEST(ResultsPage, BarsOfOneSessionAndOfNoScore) {
+  MemoryBook book;
+  book.chosen = "LEA";
+  book.known = {"LEA"};
+  book.kept = {scored("char_spot", 3, 75), scored("char_spot", 8, 50), scored("char_spot", 1, -5),
+               scored("phrase_rebuild", {}, {}, 4), scored("word_grid", 4, 1, 2)};
+  std::ostringstream errors;
+  ReplayOptions options;
+  options.errors = &errors;
+  const ReplayResult result =
+      run_replay([&book](Console& console) { return play_menu(console, built_game, {}, &book); },
+                 parse_key_script(kMenuUp + "type \"r\"\nuntil \" RESULTATS : LEA \"\nexpect 5 3 \"1    1    -5\"\n"
+                                            "expect 13 3 \"5    -     -\"\nexpect 15 3 \"6    4     1\"\n"
+                                            "expect 24 3 \"CHIFFRE : DETAIL\"\n"),
+                 options);
+  EXPECT_EQ(result.status, 0) << errors.str();
+  EXPECT_EQ(bars_of(result.screen, 1, 3),
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111..................................\n"
+            "11111111111111...11111111111111.................\n"
+            "11111111111111...11111111111111.................\n"
+            "11111111111111...11111111111111.................\n"
+            "11111111111111...11111111111111...33333333333333\n");
+  EXPECT_EQ(bars_of(result.screen, 5, 1),
+            "..............\n..............\n..............\n..............\n..............\n"
+            "..............\n....222222....\n....222222....\n..............\n..............\n"
+            "..............\n..............\n..............\n..............\n");
+  EXPECT_EQ(bars_of(result.screen, 6, 1),
+            "..............\n..............\n..............\n..............\n..............\n"
+            "..............\n..............\n33333333333333\n33333333333333\n33333333333333\n"
+            "33333333333333\n33333333333333\n33333333333333\n33333333333333\n");
+}
+
+// The guest's page offers nothing it cannot do: no detail, a digit does
+// nothing.
+TEST(ResultsPage, TheGuestsPageOffersNoDetail) {
+  MemoryBook book;
+  book.chosen = std::string(kGuest);
+  const auto run = play(book, kMenuUp +
+                                  "type \"r\"\nuntil \" RESULTATS : INVITE \"\n"
+                                  "expect-not 24 3 \"CHIFFRE\"\nexpect 24 3 \">> ESC : RETOUR\"\n"
+                                  "type \"6\"\nwait 100\nexpect-not 3 2 \"DATE\"\n"
+                                  "expect 5 3 \"POUR UN INVITE, RIEN N'EST GARDE\"\n");
+  EXPECT_EQ(run.status, 0) << run.errors << run.screen;
 }
 
 }  // namespace
