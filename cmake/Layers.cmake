@@ -29,8 +29,8 @@ endmacro()
 
 alir_layer(console "what the games call: screen, text, drawing, keys, time, random numbers, speaker, files; \
 with the standard library, POSIX, libintl and libpng")
-alir_layer(console/backend "where the console meets the world: the replay backend (key scripts), the SDL window, \
-the browser page" console)
+alir_layer(console/backend "where the console meets the world: the replay backend (key scripts), the SDL window"
+           console)
 alir_layer(lists "the word lists and the sentence list: records, checks, files, the folder that holds them" console)
 alir_layer(frame "the word list the games read, the drill frame, the exercise frame" console lists)
 alir_layer(games/<game> "a game: its own steps only" console lists frame)
@@ -38,8 +38,8 @@ alir_layer(journal "the players' results, kept in SQLite from the session's even
 alir_layer(suite "the menu and its pages" console lists frame games/<game> journal)
 alir_layer(app "the mains: the nine games', alir's and motlst's (options, pick a backend, run)" console
            console/backend lists frame games/<game> journal suite)
-alir_layer(web "the web page: its main, its word list and journal" console console/backend lists frame games/<game>
-           journal suite)
+alir_layer(web "the web page: its main, its backend (the canvas), its bridge to the page's scripts, its word list and \
+journal" console console/backend lists frame games/<game> journal suite)
 alir_layer(tools "the build-time programs: the font source, the icon" console)
 alir_layer(tests/support "what the tests share: replays in the test's process, screens, tones" console console/backend)
 alir_layer(tests "the tests of the console, the backends and the mains" console console/backend lists frame
@@ -53,7 +53,7 @@ set(alir_test_includes console/backend tests/support)
 
 alir_library(SDL "^SDL" console/backend/sdl_backend.cpp console/backend/unmanaged_x.cpp console/backend/destroyed_x_window.cpp tests/backend/
              bench/key_latency.cpp)
-alir_library(emscripten "^emscripten" web/ console/backend/browser_backend.cpp)
+alir_library(emscripten "^emscripten" web/)
 alir_library(libintl "^libintl[.]h$" console/messages.cpp)
 alir_library(libpng "^png[.]h$" console/png_file.cpp tools/icon_gen.cpp games/word_guess/tests/png_golden.cpp)
 alir_library(SQLite "^sqlite3[.]h$" journal/)

@@ -4,7 +4,7 @@
 # journal. The games' libraries are in their folders and the menu's in
 # cmake/Suite.cmake, which both builds add alike. The window's build has the
 # PNG writer, the SDL window, the lists' files and the SQLite journal; the
-# page the browser backend.
+# page's own backend is in web/.
 #
 # alir_font_gen is the program that makes the font's source: the target
 # font_gen in the window's build, a native build's program for the page.
@@ -65,16 +65,14 @@ target_link_libraries(alir_headless PUBLIC alir_console alir_key_script)
 alir_game_library(alir_frame ${alir_root}/frame/word_list.cpp ${alir_root}/frame/drill_frame.cpp
                   ${alir_root}/frame/exercise_frame.cpp)
 
-# The players' names, the sessions made from the games' reports, what each
-# game scores, and their CSV.
+# The players' names, the sessions made from the games' reports, their
+# fields, what each game scores, and their CSV.
 add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_root}/journal/session_record.cpp
-                                 ${alir_root}/journal/game_scores.cpp ${alir_root}/journal/csv_export.cpp)
+                                 ${alir_root}/journal/session_fields.cpp ${alir_root}/journal/game_scores.cpp
+                                 ${alir_root}/journal/csv_export.cpp)
 target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
-if(EMSCRIPTEN)
-  add_library(alir_browser STATIC ${alir_root}/console/backend/browser_backend.cpp)
-  target_link_libraries(alir_browser PUBLIC alir_console)
-else()
+if(NOT EMSCRIPTEN)
   # Screens as PNG files, for the replays' screenshots and the window's.
   add_library(alir_png STATIC ${alir_root}/console/png_file.cpp)
   target_link_libraries(alir_png PUBLIC alir_console PNG::PNG)

@@ -7,6 +7,7 @@
 
 #include "console/messages.h"
 #include "journal/journal_file.h"
+#include "journal/session_fields.h"
 
 namespace alir {
 namespace {
@@ -34,9 +35,6 @@ constexpr std::array<std::string_view, Journal::kSchemaVersion> kMigrations{{
     "INSERT INTO players (name) SELECT DISTINCT player FROM sessions;"
     "CREATE INDEX sessions_by_player ON sessions (player, game, started);",
 }};
-
-constexpr std::string_view kSessionColumns =
-    "player, game, started, ended, level, right_answers, asked, score, ending, error_code";
 
 // The problem of SQLite's error code.
 JournalProblem problem_of(int sqlite_code) {
@@ -102,9 +100,14 @@ class Statement {
     check(sqlite3_bind_int(stmt_, i, value));
     return *this;
   }
-  Statement& bind(int i, std::optional<int> value) {
-    check(value ? sqlite3_bind_int(stmt_, i, *value) : sqlite3_bind_null(stmt_, i));
-    return *this;
+  // A session's field as text: a number's INTEGER column stores it as an
+  // integer; a number that is none is NULL.
+  Statement& bind(int i, FieldKind kind, std::string_view value) {
+    if (kind != FieldKind::text && value.empty()) {
+      check(sqlite3_bind_null(stmt_, i));
+      return *this;
+    }
+    return bind(i, value);
   }
   // True while there is a row.
   bool step() {
@@ -118,10 +121,6 @@ class Statement {
     return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
   }
   int integer(int col) const { return sqlite3_column_int(stmt_, col); }
-  std::optional<int> maybe(int col) const {
-    if (sqlite3_column_type(stmt_, col) == SQLITE_NULL) return std::nullopt;
-    return integer(col);
-  }
 
  private:
   void check(int rc) {
@@ -134,19 +133,17 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-JournalEntry entry_of(const Statement& s) {
-  JournalEntry e;
-  e.player = s.text(0);
-  e.game = s.text(1);
-  e.started = s.text(2);
-  e.ended = s.text(3);
-  e.level = s.maybe(4);
-  e.right = s.integer(5);
-  e.asked = s.integer(6);
-  e.score = s.maybe(7);
-  e.end = session_end_named(s.text(8)).value_or(SessionEnd::interrupted);
-  e.error_code = s.maybe(9);
-  return e;
+// The sessions of the rows a query of the session's fields gives (a row
+// whose counts do not read is left out).
+std::vector<JournalEntry> sessions_of(Statement& s) {
+  std::vector<JournalEntry> out;
+  while (s.step()) {
+    SessionFields texts;
+    std::array<std::string_view, kSessionFields.size()> fields;
+    for (std::size_t i = 0; i < texts.size(); ++i) fields[i] = texts[i] = s.text(static_cast<int>(i));
+    if (auto e = session_of_fields(fields)) out.push_back(std::move(*e));
+  }
+  return out;
 }
 
 }  // namespace
@@ -218,12 +215,13 @@ void Journal::add(const JournalEntry& e) {
   Statement(db_, "BEGIN IMMEDIATE", path_).step();
   try {
     Statement(db_, "INSERT INTO players (name) VALUES (?1) ON CONFLICT DO NOTHING", path_).bind(1, e.player).step();
-    Statement insert(
-        db_,
-        "INSERT INTO sessions (" + std::string(kSessionColumns) + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-        path_);
-    insert.bind(1, e.player).bind(2, e.game).bind(3, e.started).bind(4, e.ended).bind(5, e.level);
-    insert.bind(6, e.right).bind(7, e.asked).bind(8, e.score).bind(9, session_end_name(e.end)).bind(10, e.error_code);
+    std::string marks;
+    for (std::size_t i = 0; i < kSessionFields.size(); ++i) marks += i > 0 ? ", ?" : "?";
+    Statement insert(db_, "INSERT INTO sessions (" + session_field_names() + ") VALUES (" + marks + ")", path_);
+    const SessionFields fields = session_fields(e);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      insert.bind(static_cast<int>(i) + 1, kSessionFields[i].kind, fields[i]);
+    }
     insert.step();
     Statement(db_, "COMMIT", path_).step();
   } catch (...) {
@@ -259,21 +257,17 @@ std::optional<std::string> Journal::last_chosen() {
 
 std::vector<JournalEntry> Journal::sessions(std::string_view player, std::string_view game, int limit) {
   Statement s(db_,
-              "SELECT " + std::string(kSessionColumns) +
+              "SELECT " + session_field_names() +
                   " FROM sessions WHERE player = ?1 AND (?2 = '' OR game = ?2)"
                   " ORDER BY started DESC, id DESC LIMIT ?3",
               path_);
   s.bind(1, player).bind(2, game).bind(3, limit > 0 ? limit : -1);
-  std::vector<JournalEntry> out;
-  while (s.step()) out.push_back(entry_of(s));
-  return out;
+  return sessions_of(s);
 }
 
 std::vector<JournalEntry> Journal::all_sessions() {
-  Statement s(db_, "SELECT " + std::string(kSessionColumns) + " FROM sessions ORDER BY started, id", path_);
-  std::vector<JournalEntry> out;
-  while (s.step()) out.push_back(entry_of(s));
-  return out;
+  Statement s(db_, "SELECT " + session_field_names() + " FROM sessions ORDER BY started, id", path_);
+  return sessions_of(s);
 }
 
 int Journal::forget(const std::string& player) {

@@ -22,7 +22,8 @@ set(cases
     "console/backend/replay.cpp <SDL.h> no"
     "console/a.cpp <emscripten.h> no"
     "web/a.cpp <emscripten.h> yes"
-    "console/backend/browser_backend.cpp <emscripten.h> yes"
+    "console/backend/a.cpp <emscripten.h> no"  # the page's backend is the page's
+    "console/backend/a.cpp web/bridge.h no"
     "console/a.cpp <sys/stat.h> yes"
     "games/char_spot/a.cpp b.h no"  # a path from the source's own folder
     "console/a.cpp nowhere/x.h no"

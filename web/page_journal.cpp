@@ -1,108 +1,60 @@
 #include "web/page_journal.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
-#include <charconv>
+#include <array>
 
 #include "console/backend/main_access.h"
 #include "journal/csv_export.h"
 #include "journal/player_name.h"
+#include "journal/session_fields.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
+#include "web/bridge.h"
 #include "web/word_list.h"
 
 namespace alir {
 namespace {
 
-// clang-format off
-EM_ASYNC_JS(int, page_journal_read, (), {
-  Module.alirJournalText = await Module.alirPage.journalRead();
-  return lengthBytesUTF8(Module.alirJournalText) + 1;
-});
-EM_JS(void, page_journal_copy, (char* out, int size), {
-  stringToUTF8(Module.alirJournalText, out, size);
-  Module.alirJournalText = "";
-});
-EM_JS(void, page_journal_add, (const char* line), {
-  Module.alirPage.journalAdd(UTF8ToString(line));
-});
-EM_JS(void, page_journal_choose, (const char* name), {
-  Module.alirPage.journalChoose(UTF8ToString(name));
-});
-// clang-format on
+// A session's fields separated as the page passes them.
+std::string session_line(const JournalEntry& e) {
+  const SessionFields fields = session_fields(e);
+  std::string line = fields[0];
+  for (std::size_t i = 1; i < fields.size(); ++i) line += page::kSeparator + fields[i];
+  return line;
+}
 
-std::vector<std::string_view> fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  for (;;) {
-    const std::size_t tab = line.find('\t');
-    out.push_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return out;
-    line.remove_prefix(tab + 1);
+// None unless the line holds as many fields as a session has.
+std::optional<JournalEntry> session_of_line(std::string_view line) {
+  std::array<std::string_view, kSessionFields.size()> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t end = line.find(page::kSeparator);
+    if ((end == std::string_view::npos) != (i + 1 == fields.size())) return std::nullopt;
+    fields[i] = line.substr(0, end);
+    line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
   }
+  return session_of_fields(fields);
 }
-
-std::optional<int> number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::string text(const std::optional<int>& n) { return n ? std::to_string(*n) : std::string(); }
 
 }  // namespace
 
-std::string session_line(const JournalEntry& e) {
-  return e.player + "\t" + e.game + "\t" + e.started + "\t" + e.ended + "\t" + text(e.level) + "\t" +
-         std::to_string(e.right) + "\t" + std::to_string(e.asked) + "\t" + text(e.score) + "\t" +
-         std::string(session_end_name(e.end)) + "\t" + text(e.error_code);
-}
-
-std::optional<JournalEntry> session_of_line(std::string_view line) {
-  const std::vector<std::string_view> f = fields(line);
-  if (f.size() != 10) return std::nullopt;
-  JournalEntry e;
-  e.player = f[0];
-  e.game = f[1];
-  e.started = f[2];
-  e.ended = f[3];
-  e.level = number(f[4]);
-  const auto right = number(f[5]);
-  const auto asked = number(f[6]);
-  const auto end = session_end_named(f[8]);
-  if (!right || !asked || !end) return std::nullopt;
-  e.right = *right;
-  e.asked = *asked;
-  e.score = number(f[7]);
-  e.end = *end;
-  e.error_code = number(f[9]);
-  return e;
-}
-
 PageBook::PageBook() : RecordingBook(local_time_stamp(0)) {}
 
-// The script gives one line a player ("P", name), the last chosen first,
-// then one line a session ("S", its fields), the oldest first; first, when
-// the browser refused its storage or emptied it, a line "U" and which.
 void PageBook::load() {
-  const int size = page_journal_read();
-  std::string all(static_cast<std::size_t>(size), '\0');
-  page_journal_copy(all.data(), size);
-  all.resize(all.find('\0'));
+  const std::string all = page::journal_read();
   std::string_view rest(all);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
     const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (line.starts_with("P\t")) {
+    if (line.size() < 2 || line[1] != page::kSeparator) continue;
+    if (line[0] == page::kPlayerLine) {
       if (const auto name = player_name(line.substr(2))) players_.push_back(*name);
-    } else if (line.starts_with("S\t")) {
+    } else if (line[0] == page::kSessionLine) {
       if (auto e = session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
-    } else if (line == "U\trefused") {
-      unkept_ = JournalProblem::refused;
-    } else if (line == "U\temptied") {
-      unkept_ = JournalProblem::emptied;
+    } else if (line[0] == page::kUnkeptLine) {
+      const std::string_view why = line.substr(2);
+      if (why == page::kRefused) unkept_ = JournalProblem::refused;
+      if (why == page::kEmptied) unkept_ = JournalProblem::emptied;
     }
   }
   if (!players_.empty()) player_ = players_.front();
@@ -132,7 +84,7 @@ void PageBook::choose(const std::string& name) {
   player_ = name;
   std::erase(players_, name);
   players_.insert(players_.begin(), name);
-  page_journal_choose(name.c_str());
+  page::journal_choose(name);
 }
 
 std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
@@ -145,7 +97,7 @@ std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
 
 void PageBook::keep(const JournalEntry& entry) {
   sessions_.push_back(entry);
-  page_journal_add(session_line(entry).c_str());
+  page::journal_add(session_line(entry));
 }
 
 namespace {
@@ -169,7 +121,7 @@ int play_page_suite(Console& console) {
 }  // namespace alir
 
 // The page's sessions as CSV, for its download button ("" before they are read).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* alir_journal_csv() {
+const char* alir_journal_csv() {
   static std::string text;
   text = alir::loaded ? alir::loaded->csv() : std::string();
   return text.c_str();

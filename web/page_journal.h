@@ -44,9 +44,4 @@ class PageBook final : public RecordingBook {
 // start). Key scripts replayed on the page play the suite without it.
 int play_page_suite(Console& console);
 
-// A session as a line of tab-separated fields, and back (how the page's
-// script and the program pass them).
-std::string session_line(const JournalEntry& e);
-std::optional<JournalEntry> session_of_line(std::string_view line);
-
 }  // namespace alir

@@ -2,7 +2,6 @@
 // again, and offers the page a replay of a key script on the virtual clock
 // (as --replay does) and the meaning of a tap on the picture. The word list
 // is web/word_list.cpp's.
-#include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "console/backend/browser_backend.h"
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "console/backend/script_origin.h"
@@ -18,6 +16,8 @@
 #include "console/exit_status.h"
 #include "console/font.h"
 #include "console/screen_text.h"
+#include "web/bridge.h"
+#include "web/browser_backend.h"
 #include "web/page_journal.h"
 #include "web/word_list.h"
 #include ALIR_PAGE_HEADER
@@ -116,24 +116,15 @@ void show_end(alir::Console& console, int code) {
   console.flush_frame();
 }
 
-// clang-format off
-EM_JS(void, page_program_started, (), {
-  Module.alirPage.programStarted();
-});
-EM_JS(void, page_program_ended, (int code, const char* error), {
-  Module.alirPage.programEnded(code, UTF8ToString(error));
-});
-// clang-format on
-
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* alir_page_program() { return ALIR_PAGE_PROGRAM; }
+const char* alir_page_program() { return ALIR_PAGE_PROGRAM; }
 
 // Runs a key script into a fresh run of the program, on the virtual clock,
 // as `--replay FILE --screen -` does; gives the exit status.
-EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text) {
+int alir_run_script(const char* text) {
   last_run = {};
   std::ostringstream errors;
   alir::KeyScript script;
@@ -152,38 +143,38 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text) {
   return result.status;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* alir_script_screen() { return last_run.screen.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* alir_script_errors() { return last_run.errors.c_str(); }
+const char* alir_script_screen() { return last_run.screen.c_str(); }
+const char* alir_script_errors() { return last_run.errors.c_str(); }
 
 // What a tap on text row `row` (from 1) of the picture types: a digit on a
 // line of the menu, any key on the end screen; 0 for nothing.
-EMSCRIPTEN_KEEPALIVE int alir_tap_key(int row) {
+int alir_tap_key(int row) {
   if (ended) return ' ';
   if (!live) return 0;
   return ALIR_PAGE_TAP_KEY(live->screen(), row).value_or(0);
 }
 
 // The program in the canvas: its screen as text and its virtual clock.
-EMSCRIPTEN_KEEPALIVE const char* alir_live_screen() {
+const char* alir_live_screen() {
   last_text = live ? alir::screen_as_text(live->screen()) : std::string();
   return last_text.c_str();
 }
-EMSCRIPTEN_KEEPALIVE double alir_live_ms() { return live ? static_cast<double>(live_now()) : -1; }
+double alir_live_ms() { return live ? static_cast<double>(live_now()) : -1; }
 
 // The run in the canvas (or the last one): its key script, its event log
 // and the screen it left (empty while it runs).
-EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script() {
+const char* alir_recorded_script() {
   last_text = record ? record->script(live ? live_now() : 0) : std::string();
   return last_text.c_str();
 }
-EMSCRIPTEN_KEEPALIVE const char* alir_run_log() {
+const char* alir_run_log() {
   last_text = record ? record->log_text() : std::string();
   return last_text.c_str();
 }
-EMSCRIPTEN_KEEPALIVE const char* alir_run_end_screen() { return record ? record->end_screen().c_str() : ""; }
+const char* alir_run_end_screen() { return record ? record->end_screen().c_str() : ""; }
 
 // The 8x8 glyphs, 8 bytes a character, for reading the canvas back.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font() { return alir::font8x8()[0].data(); }
+const std::uint8_t* alir_font() { return alir::font8x8()[0].data(); }
 
 }  // extern "C"
 
@@ -198,13 +189,13 @@ int main() {
     live = &session;
     live_backend = &backend;
     record = &run;
-    page_program_started();
+    alir::page::program_started();
     const alir::GameOutcome outcome = alir::run_game(session, ALIR_PAGE_LIVE_ENTRY);
     run.end(session.now(), session.screen());
     const std::string note =
         outcome.kind == alir::GameOutcome::Kind::chained ? "chain " + outcome.program : outcome.error;
     ended = true;
-    page_program_ended(outcome.code, note.c_str());
+    alir::page::program_ended(outcome.code, note.c_str());
     {
       alir::Console console(session);
       show_end(console, outcome.code);

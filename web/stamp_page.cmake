@@ -1,10 +1,15 @@
 # Makes the page folder from the built program and the page's sources: the
-# script, style, program and module under names that carry a hash of their
+# scripts, style, program and module under names that carry a hash of their
 # content (an old script can never load a new module, and a browser may keep
-# them for ever), index.html and the service worker naming them, and a
+# them for ever), index.html and the service worker naming them, the scripts
+# and the service worker without their comments (strip_scripts.mjs), and a
 # gzip-compressed copy beside every text and module file.
-#   cmake -DSOURCE=web -DPROGRAM=build-web/program -DPAGE=build-web/page -P stamp_page.cmake
-foreach(variable SOURCE PROGRAM PAGE)
+#   cmake -DSOURCE=web -DSCRIPTS="web/page.js;..." -DPROGRAM=build-web/program -DPAGE=build-web/page
+#         -DNODE=node -DWORK=build-web/stripped -P stamp_page.cmake
+# SCRIPTS are the page's ES modules, page.js the one index.html starts; they
+# import one another as "./NAME.js". WORK is a folder for the stripped ones.
+cmake_minimum_required(VERSION 3.25)
+foreach(variable SOURCE SCRIPTS PROGRAM PAGE NODE WORK)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "stamp_page.cmake needs -D${variable}=...")
   endif()
@@ -15,6 +20,14 @@ file(GLOB old ${PAGE}/*.*.js ${PAGE}/*.*.css ${PAGE}/*.*.wasm ${PAGE}/*.gz)
 if(old)
   file(REMOVE ${old})
 endif()
+
+# Writes the files, stripped, into folder; kind: module or script.
+function(strip kind folder)
+  execute_process(COMMAND ${NODE} ${SOURCE}/strip_scripts.mjs ${kind} ${folder} ${ARGN} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "stripping ${ARGN} failed")
+  endif()
+endfunction()
 
 # Copies file under NAME.HASH.EXT and sets out to that name.
 function(stamp file out)
@@ -28,19 +41,71 @@ function(stamp file out)
   set(version "${version}${hash}" PARENT_SCOPE)
 endfunction()
 
+# The scripts are stamped as one, with the hash of them all: whichever
+# changes, every name does, so a module never meets one of another version,
+# and their imports name the stamped files.
+function(stamp_scripts)
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK})
+  strip(module ${WORK} ${SCRIPTS})
+  set(all "")
+  set(names "")
+  foreach(script ${SCRIPTS})
+    get_filename_component(name ${script} NAME_WLE)
+    file(SHA256 ${WORK}/${name}.js hash)
+    string(APPEND all "${name} ${hash}\n")
+    list(APPEND names ${name})
+  endforeach()
+  string(SHA256 hash "${all}")
+  string(SUBSTRING ${hash} 0 12 hash)
+  set(files "")
+  set(preloads "")
+  foreach(script ${SCRIPTS})
+    get_filename_component(name ${script} NAME_WLE)
+    file(READ ${WORK}/${name}.js text)
+    foreach(other ${names})
+      string(REPLACE "\"./${other}.js\"" "\"./${other}.${hash}.js\"" text "${text}")
+    endforeach()
+    string(REGEX MATCH "\"\\./[^\".]+\\.js\"" unknown "${text}")
+    if(unknown)
+      message(FATAL_ERROR "${script} imports ${unknown}, which is not one of the page's scripts")
+    endif()
+    file(WRITE ${PAGE}/${name}.${hash}.js "${text}")
+    list(APPEND files ${name}.${hash}.js)
+    if(NOT name STREQUAL "page")
+      string(APPEND preloads "<link rel=\"modulepreload\" href=\"${name}.${hash}.js\">\n")
+    endif()
+  endforeach()
+  if(NOT "page.${hash}.js" IN_LIST files)
+    message(FATAL_ERROR "SCRIPTS has no page.js, the script index.html starts")
+  endif()
+  set(PAGE_JS page.${hash}.js PARENT_SCOPE)
+  set(PAGE_PRELOADS "${preloads}" PARENT_SCOPE)
+  set(script_files ${files} PARENT_SCOPE)
+  set(version "${version}${hash}" PARENT_SCOPE)
+endfunction()
+
 set(version "")
-stamp(${SOURCE}/page.js PAGE_JS)
+stamp_scripts()
 stamp(${SOURCE}/page.css PAGE_CSS)
 stamp(${PROGRAM}/alir.js PROGRAM_JS)
 stamp(${PROGRAM}/alir.wasm PROGRAM_WASM)
 string(SHA256 VERSION "${version}")
 string(SUBSTRING ${VERSION} 0 12 VERSION)
 
+# What the service worker keeps: every stamped file.
+set(stamped_files ${script_files} ${PAGE_CSS} ${PROGRAM_JS} ${PROGRAM_WASM})
+set(PAGE_FILES "")
+foreach(file ${stamped_files})
+  string(APPEND PAGE_FILES "  \"${file}\",\n")
+endforeach()
+
 configure_file(${SOURCE}/index.html ${PAGE}/index.html @ONLY)
 configure_file(${SOURCE}/sw.js ${PAGE}/sw.js @ONLY)
+strip(script ${PAGE} ${PAGE}/sw.js)
 configure_file(${SOURCE}/manifest.webmanifest ${PAGE}/manifest.webmanifest COPYONLY)
 
-foreach(file index.html sw.js manifest.webmanifest ${PAGE_JS} ${PAGE_CSS} ${PROGRAM_JS} ${PROGRAM_WASM})
+foreach(file index.html sw.js manifest.webmanifest ${stamped_files})
   execute_process(COMMAND gzip -9 -n -k -f ${PAGE}/${file} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "gzip ${file} failed")

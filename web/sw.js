@@ -6,13 +6,11 @@
 "use strict";
 
 const kCache = "alir-@VERSION@";
+// The stamped files (the scripts, style, program and module) are listed by
+// the build (stamp_page.cmake).
 const kFiles = [
   "./",
-  "@PAGE_JS@",
-  "@PAGE_CSS@",
-  "@PROGRAM_JS@",
-  "@PROGRAM_WASM@",
-  "manifest.webmanifest",
+@PAGE_FILES@  "manifest.webmanifest",
   "icon-48.png",
   "icon-192.png",
   "icon-528.png",

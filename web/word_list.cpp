@@ -5,8 +5,6 @@
 // language. The shipped list is kept aside to come back to.
 #include "web/word_list.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,6 +14,7 @@
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "suite/word_list_line.h"
+#include "web/bridge.h"
 
 namespace {
 
@@ -127,7 +126,7 @@ extern "C" {
 // Makes the list the page's MOTLST when the games can use it; gives the
 // number of its words (0 when it is refused: the list in use stays) and
 // leaves the French report in alir_word_list_report.
-EMSCRIPTEN_KEEPALIVE int alir_load_word_list(const char* name, const char* bytes, int size) {
+int alir_load_word_list(const char* name, const char* bytes, int size) {
   const std::string_view data(bytes, static_cast<std::size_t>(size));
   const std::string_view shown_name(name);
   std::string records;
@@ -162,10 +161,10 @@ EMSCRIPTEN_KEEPALIVE int alir_load_word_list(const char* name, const char* bytes
   return static_cast<int>(words);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* alir_word_list_report() { return report.c_str(); }
+const char* alir_word_list_report() { return report.c_str(); }
 
 // Puts the shipped list back in use; gives its number of words.
-EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list() {
+int alir_use_shipped_word_list() {
   std::string records;
   if (!read_all(kShipped, records) || !put_in_use(records)) return 0;
   return static_cast<int>(records.size() / motlst::kRecordSize);

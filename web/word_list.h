@@ -1,5 +1,5 @@
-// The page's word list, called by the page's script (and the program at
-// start-up): see word_list.cpp.
+// The page's word list: the menu's line on it, and the suite that shows
+// it. The page's calls are in web/bridge.h; see word_list.cpp.
 #pragma once
 
 #include <string>
@@ -17,9 +17,3 @@ std::string page_list_line();
 int play_page_replay_suite(Console& console);
 
 }  // namespace alir
-
-extern "C" {
-int alir_load_word_list(const char* name, const char* bytes, int size);
-const char* alir_word_list_report();
-int alir_use_shipped_word_list();
-}

@@ -31,9 +31,10 @@ export function launchBrowser() {
 }
 
 // The page open in a fresh browser, its program running. touch: a phone or
-// tablet's screen (touch events, no mouse); query: added to the address;
-// folder: the page's folder; init: a script run before the page's own.
-export async function openPage({ width = 1024, height = 800, touch = false, query = "", folder = pageFolder, init } = {}) {
+// tablet's screen (touch events, no mouse); query: added to the address
+// (?dev gives the tests window.alirPage); folder: the page's folder; init: a
+// script run before the page's own.
+export async function openPage({ width = 1024, height = 800, touch = false, query = "?dev", folder = pageFolder, init } = {}) {
   const server = await serve(folder);
   const browser = await launchBrowser();
   const context = await browser.newContext({

@@ -52,7 +52,7 @@ function printCpu(what, cpu) {
   );
 }
 
-const fetched = readdirSync(pageFolder).filter((f) => /^(index\.html|sw\.js|manifest\.webmanifest|icon-48\.png|(page|alir)\.[0-9a-f]+\.(js|css|wasm))$/.test(f));
+const fetched = readdirSync(pageFolder).filter((f) => /^(index\.html|sw\.js|manifest\.webmanifest|icon-48\.png|[a-z_]+\.[0-9a-f]{12}\.(js|css|wasm))$/.test(f));
 const size = (f) => statSync(join(pageFolder, f)).size;
 const plain = fetched.reduce((sum, f) => sum + size(f), 0);
 const gzipped = fetched.reduce((sum, f) => sum + (existsSync(join(pageFolder, f + ".gz")) ? size(f + ".gz") : size(f)), 0);

@@ -1,7 +1,8 @@
 // The page as an app: a school's list beside it is used, the service worker
 // keeps the page so that it opens and plays with the network cut, the files
 // carry stamped names with .gz copies, a list chosen while the page loads is
-// taken, and opened as a file the page says in French to serve it.
+// taken, the page plays without ?dev, and opened as a file it says in French
+// to serve it.
 import { cpSync, mkdtempSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -72,7 +73,7 @@ test("a list chosen while the program is still loading is taken once it runs", a
       await held;
       await route.continue();
     });
-    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.goto(`http://127.0.0.1:${server.address().port}/?dev`);
     const folder = mkdtempSync(join(tmpdir(), "alir-early-"));
     writeFileSync(join(folder, "tot.txt"), "chouette\n");
     await page.setInputFiles("#word-list", join(folder, "tot.txt"));
@@ -81,6 +82,27 @@ test("a list chosen while the program is still loading is taken once it runs", a
     await programRuns(page);
     await page.waitForFunction(() => alirPage.wordList.kind === "own");
     assert.equal(await page.textContent("#list-in-use"), "Liste : tot.txt (gardée dans ce navigateur), 1 mot");
+  } finally {
+    await browser.close();
+    server.closeAllConnections();
+    server.close();
+  }
+});
+
+// The other tests open the page with ?dev, for window.alirPage.
+test("without ?dev the program runs, and the page has no test hooks and no key-script panel", async () => {
+  const server = await serve(pageFolder);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on("pageerror", (e) => problems.push(String(e)));
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => document.getElementById("status").textContent === "alir : en marche");
+    await page.waitForFunction(() => /^Liste livrée avec alir, \d+ mots$/.test(document.getElementById("list-in-use").textContent));
+    assert.equal(await page.evaluate(() => typeof window.alirPage), "undefined");
+    assert.equal(await page.isVisible("#script-panel"), false);
+    assert.deepEqual(problems, []);
   } finally {
     await browser.close();
     server.closeAllConnections();

@@ -2,8 +2,8 @@
 // the page's keyboard events (mapped by key_map), the speaker through Web
 // Audio, and virtual time that follows the page's clock by deadlines (the
 // paced run loop at PaceClock's page pace).
-// Built only with emscripten; the page's script (web/page.js) provides the
-// canvas, the key queue and the sound.
+// Built only with emscripten; the page's scripts (web/picture.js, keys.js,
+// sound.js) provide the canvas, the key queue and the sound.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,80 @@
+// The contract between the program and the page, the program's side
+// (web/bridge.js is the page's): its calls into the page, the exports the
+// page calls, and the numbers and letters they pass. The JS of the calls is
+// in bridge.cpp, each a call of the page's function of that name
+// (Module.alirPage).
+#pragma once
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace alir::page {
+
+// What the speaker does.
+enum class Speaker : int { tone = 0, silence = 1, beep = 2 };
+
+// The first letter of a queued key says what the rest is.
+inline constexpr char kTypedText = 't';   // text typed
+inline constexpr char kCtrlLetter = 'c';  // a letter typed with Ctrl
+inline constexpr char kNamedKey = 'd';    // the browser's name of a key without text
+
+// The journal as the page gives it: first, when the browser refused its
+// storage or emptied it, a line that says which ("U", why); then one line a
+// player ("P", name), the last chosen first, then one line a session ("S",
+// its fields), the oldest first. A session is passed to the page as its
+// fields alone. The parts of a line are separated by tabs.
+inline constexpr char kUnkeptLine = 'U';
+inline constexpr std::string_view kRefused = "refused";
+inline constexpr std::string_view kEmptied = "emptied";
+inline constexpr char kPlayerLine = 'P';
+inline constexpr char kSessionLine = 'S';
+inline constexpr char kSeparator = '\t';
+
+// --- the calls into the page
+struct QueuedKey {
+  std::string item;  // its kind's letter, then what it is
+  double at;         // when it was typed, on the page's clock
+};
+// The next key queued, if any.
+std::optional<QueuedKey> next_key();
+// Sleeps ms, or until a key is queued.
+void sleep_until_key(double ms);
+void present(const std::uint8_t* rgba, int width, int height);
+void speaker(Speaker what, int hz);
+// Seconds since midnight, the page's local time.
+int time_of_day();
+// The status line: the program runs, or has ended (note: why, or "").
+void program_started();
+void program_ended(int code, const char* note);
+// The journal, read from the browser's storage (waits for it).
+std::string journal_read();
+void journal_add(const std::string& session_fields);
+void journal_choose(const std::string& player);
+
+}  // namespace alir::page
+
+// --- the exports the page calls (Module._alir_*)
+extern "C" {
+// web/page_main.cpp: the program, a key-script replay, taps, the run in the canvas
+EMSCRIPTEN_KEEPALIVE const char* alir_page_program();
+EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text);
+EMSCRIPTEN_KEEPALIVE const char* alir_script_screen();
+EMSCRIPTEN_KEEPALIVE const char* alir_script_errors();
+EMSCRIPTEN_KEEPALIVE int alir_tap_key(int row);
+EMSCRIPTEN_KEEPALIVE const char* alir_live_screen();
+EMSCRIPTEN_KEEPALIVE double alir_live_ms();
+EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script();
+EMSCRIPTEN_KEEPALIVE const char* alir_run_log();
+EMSCRIPTEN_KEEPALIVE const char* alir_run_end_screen();
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font();
+// web/word_list.cpp: the word list in use
+EMSCRIPTEN_KEEPALIVE int alir_load_word_list(const char* name, const char* bytes, int size);
+EMSCRIPTEN_KEEPALIVE const char* alir_word_list_report();
+EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list();
+// web/page_journal.cpp: the players' sessions as CSV
+EMSCRIPTEN_KEEPALIVE const char* alir_journal_csv();
+}

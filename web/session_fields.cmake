@@ -1,0 +1,36 @@
+# Makes the page's scripts' table of a session's fields from the journal's
+# own, kSessionFields in journal/session_fields.h: the names in their order,
+# and whether each holds a number.
+#   cmake -DHEADER=journal/session_fields.h -DOUT=session_fields.js -P session_fields.cmake
+cmake_minimum_required(VERSION 3.25)
+foreach(variable HEADER OUT)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "session_fields.cmake needs -D${variable}=...")
+  endif()
+endforeach()
+
+file(READ ${HEADER} header)
+string(REGEX MATCHALL "SessionField{\"[a-z_]+\", FieldKind::[a-z_]+}" fields "${header}")
+string(REGEX MATCHALL "SessionField{" all "${header}")
+list(LENGTH fields count)
+list(LENGTH all expected)
+if(count EQUAL 0 OR NOT count EQUAL expected)
+  message(FATAL_ERROR "${HEADER}: ${expected} fields, of which ${count} read as SessionField{\"name\", FieldKind::kind}")
+endif()
+
+set(js "// Made by the build (web/session_fields.cmake) from journal/session_fields.h:\n")
+string(APPEND js "// a session's fields as the journal keeps them, in their order.\n")
+string(APPEND js "export const kSessionFields = [\n")
+foreach(field ${fields})
+  string(REGEX REPLACE "SessionField{\"([a-z_]+)\", FieldKind::([a-z_]+)}" "\\1;\\2" parts "${field}")
+  list(GET parts 0 name)
+  list(GET parts 1 kind)
+  if(kind STREQUAL "text")
+    set(number false)
+  else()
+    set(number true)
+  endif()
+  string(APPEND js "  { name: \"${name}\", number: ${number} },\n")
+endforeach()
+string(APPEND js "];\n")
+file(WRITE ${OUT} "${js}")
