@@ -5,7 +5,7 @@
 
 #include "console/backend/key_script.h"
 #include "console/messages.h"
-#include "journal/journal_entry.h"
+#include "journal/player_name.h"
 
 namespace alir {
 namespace {
@@ -59,10 +59,10 @@ Options parse_options(const std::vector<std::string>& args) {
       const std::string& typed = value();
       options.player = player_name(typed);
       if (!options.player) {
-        throw std::invalid_argument(
-            format(tr("--player takes a first name without accents, 1 to %1 letters, digits, blanks or hyphens, not "
-                      "\"%2\""),
-                   {std::to_string(kNameMax), typed}));
+        throw std::invalid_argument(format(
+            tr("--player takes a first name of 1 to %1 letters (accents are dropped), digits, blanks or hyphens, "
+               "not \"%2\""),
+            {std::to_string(kNameMax), typed}));
       }
     } else if (arg == "--random-keys") {
       const std::string& count_and_seed = value();

@@ -65,11 +65,12 @@ target_link_libraries(alir_headless PUBLIC alir_console alir_key_script)
 alir_game_library(alir_frame ${alir_root}/frame/word_list.cpp ${alir_root}/frame/drill_frame.cpp
                   ${alir_root}/frame/exercise_frame.cpp)
 
-# The players' sessions made from the games' reports, their fields, and
-# their CSV.
-add_library(alir_sessions STATIC ${alir_root}/journal/session_record.cpp ${alir_root}/journal/session_fields.cpp
+# The players' names, the sessions made from the games' reports, their
+# fields, what each game scores, and their CSV.
+add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_root}/journal/session_record.cpp
+                                 ${alir_root}/journal/session_fields.cpp ${alir_root}/journal/game_scores.cpp
                                  ${alir_root}/journal/csv_export.cpp)
-target_link_libraries(alir_sessions PUBLIC alir_console)
+target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
 if(NOT EMSCRIPTEN)
   # Screens as PNG files, for the replays' screenshots and the window's.

@@ -37,5 +37,5 @@ function(alir_suite_library)
     ${suite_dir}/word_list_line.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/guide_text.cpp)
-  target_link_libraries(alir_suite PUBLIC ${suite_libraries} alir_lists)
+  target_link_libraries(alir_suite PUBLIC ${suite_libraries} alir_lists alir_sessions)
 endfunction()

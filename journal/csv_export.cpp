@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "journal/game_scores.h"
+
 namespace alir {
 namespace {
 
-constexpr std::array<std::string_view, 11> kColumns{
-    "Joueur", "Jeu", "Programme", "Début", "Fin", "Niveau", "Justes", "Questions", "Score", "Sortie", "Code d'erreur",
+constexpr std::array<std::string_view, 12> kColumns{
+    "Joueur", "Jeu",       "Programme", "Début",         "Fin",    "Niveau",
+    "Justes", "Questions", "Score",     "Score maximal", "Sortie", "Code d'erreur",
 };
 
 std::string number(const std::optional<int>& n) { return n ? std::to_string(*n) : std::string(); }
@@ -65,7 +68,7 @@ void append_csv_line(std::string& out, const JournalEntry& e, const GameTitle& t
   append_line(out, std::array<std::string, kColumns.size()>{
                        csv_text(e.player), csv_text(title(e.game)), csv_text(e.game), e.started, e.ended,
                        number(e.level), std::to_string(e.right), std::to_string(e.asked), number(e.score),
-                       std::string(session_end_french(e.end)), number(e.error_code)});
+                       number(best_score(e)), std::string(session_end_french(e.end)), number(e.error_code)});
 }
 
 std::string journal_csv(const std::vector<JournalEntry>& sessions, const GameTitle& title) {

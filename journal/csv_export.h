@@ -1,6 +1,7 @@
 // The journal as a table for a spreadsheet: CSV (RFC 4180: commas, CRLF,
 // fields quoted where needed), UTF-8, one header line of French column
-// names, one line a session.
+// names, one line a session, with the best score it could have made
+// (journal/game_scores.h) beside its score.
 #pragma once
 
 #include <functional>

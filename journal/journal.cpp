@@ -146,32 +146,28 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// The session of the row s stands on, its fields read into texts (which
-// keep their room from one row to the next); none when its counts do not
-// read.
-std::optional<JournalEntry> session_of_row(const Statement& s, SessionFields& texts) {
+// The fields of the row s stands on, valid until its next step.
+std::array<std::string_view, kSessionFields.size()> fields_of_row(const Statement& s) {
   std::array<std::string_view, kSessionFields.size()> fields;
-  for (std::size_t i = 0; i < texts.size(); ++i) fields[i] = texts[i] = s.text(static_cast<int>(i));
-  return session_of_fields(fields);
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = s.text(static_cast<int>(i));
+  return fields;
 }
 
 // The sessions of the rows a query of the session's fields gives (a row
 // whose counts do not read is left out).
 std::vector<JournalEntry> sessions_of(Statement& s) {
   std::vector<JournalEntry> out;
-  SessionFields texts;
   while (s.step()) {
-    if (auto e = session_of_row(s, texts)) out.push_back(std::move(*e));
+    if (auto e = session_of_fields(fields_of_row(s))) out.push_back(std::move(*e));
   }
   return out;
 }
 
 // Each row of s handed to row until it gives false.
 void each_row(Statement& s, const Journal::SessionRow& row) {
-  SessionFields texts;
+  JournalEntry e;  // its strings keep their room from one row to the next
   while (s.step()) {
-    const auto e = session_of_row(s, texts);
-    if (e && !row(*e)) return;
+    if (read_session_fields(fields_of_row(s), e) && !row(e)) return;
   }
 }
 

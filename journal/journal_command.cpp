@@ -1,7 +1,9 @@
 #include "journal/journal_command.h"
 
+#include <array>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "console/messages.h"
 #include "console/user_files.h"
 #include "journal/journal.h"
+#include "journal/player_name.h"
 #include "lists/motlst_files.h"
 
 namespace alir {
@@ -26,6 +29,19 @@ namespace {
 constexpr std::size_t kChunk = 1 << 16;  // what the list and the export write at a time
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// Players an older journal kept apart whose names the name rule makes one:
+// said, never merged.
+std::string alike_line(const std::vector<std::string>& names) {
+  return format(tr("these players' names are alike and are kept apart: %1 (alir journal forget removes one)"),
+                {joined(names)});
+}
 
 // How a session ended; in French the words of the CSV (session_end_french).
 const char* ending(SessionEnd end) {
@@ -46,7 +62,17 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
   out << format(tr("journal: %1"), {journal.path().string()}) << "\n";
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
-  const char* const row = tr("  %1  %2: level %3, right %4/%5, score %6, %7");  // looked up once, not once a row
+  // Looked up once, not once a row: the line's pattern, the endings and the
+  // names of the games met.
+  const char* const row = tr("  %1  %2: level %3, right %4/%5, score %6, %7");
+  const std::array endings{ending(SessionEnd::normal), ending(SessionEnd::escape), ending(SessionEnd::error),
+                           ending(SessionEnd::interrupted)};
+  std::map<std::string, std::string, std::less<>> titles;
+  const auto name_of = [&](const std::string& game) -> const std::string& {
+    auto at = titles.find(game);
+    if (at == titles.end()) at = titles.emplace(game, listed(game)).first;
+    return at->second;
+  };
   std::string lines;  // the sessions' lines, written a chunk at a time
   const auto written = [&out, &lines] {
     out << lines;
@@ -61,8 +87,8 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
     out << "\n";
     journal.each_session_of(p.name, [&](const JournalEntry& e) {
       append_format(lines, row,
-                    {e.started, listed(e.game), figure(e.level), std::to_string(e.right), std::to_string(e.asked),
-                     figure(e.score), ending(e.end)});
+                    {e.started, name_of(e.game), figure(e.level), std::to_string(e.right), std::to_string(e.asked),
+                     figure(e.score), endings[static_cast<std::size_t>(e.end)]});
       if (e.error_code) lines += " " + std::to_string(*e.error_code);
       lines += '\n';
       return lines.size() < kChunk || written();
@@ -70,6 +96,9 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
     if (!written()) return kExitFileError;
   }
   if (!any) out << tr("no player yet") << "\n";
+  std::vector<std::string> names;
+  for (const PlayerSummary& p : players) names.push_back(p.name);
+  for (const std::vector<std::string>& alike : names_alike(names)) out << alike_line(alike) << "\n";
   return out ? kExitOk : kExitFileError;
 }
 
@@ -117,17 +146,33 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
   return kExitOk;
 }
 
+// The player named as typed, or else the one whose name folds as the typed
+// one does (forget Jérôme finds JEROME); names alike only say so.
 int forget(Journal& journal, const std::string& typed, bool yes, std::ostream& out, std::ostream& err) {
-  const std::optional<std::string> name = player_name(typed);
+  std::vector<PlayerSummary> alike;
   std::optional<PlayerSummary> found;
-  if (name) {
-    for (const PlayerSummary& p : journal.players()) {
-      if (p.name == *name) found = p;
-    }
+  for (const PlayerSummary& p : journal.players()) {
+    if (fold_name(p.name) == fold_name(typed)) alike.push_back(p);
+    if (p.name == typed) found = p;
+  }
+  if (!found && alike.size() == 1) found = alike.front();
+  if (!found && alike.size() > 1) {
+    std::vector<std::string> names;
+    for (const PlayerSummary& p : alike) names.push_back(p.name);
+    err << format(tr("alir journal: %1 may be any of %2, whose names are alike; give the name as alir journal list "
+                     "shows it"),
+                  {typed, joined(names)})
+        << "\n";
+    return kExitFailed;
   }
   if (!found) {
     err << format(tr("alir journal: no player named %1 (alir journal list shows them)"), {typed}) << "\n";
     return kExitFailed;
+  }
+  for (const PlayerSummary& p : alike) {
+    if (p.name != found->name) {
+      err << format(tr("alir journal: %1, whose name is alike, is another player and is kept"), {p.name}) << "\n";
+    }
   }
   if (!yes) {
     err << format(tr("alir journal: this removes %1 and their %2 sessions for good; to do it, add --yes"),

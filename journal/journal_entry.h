@@ -36,19 +36,4 @@ struct JournalEntry {
 // The player who keeps nothing.
 inline constexpr std::string_view kGuest = "INVITE";
 
-// A name as it was typed, made a player's name: small letters to capitals;
-// capitals, digits, and blanks and hyphens inside, 1 to kNameMax of them.
-// None for any other text.
-inline constexpr std::size_t kNameMax = 12;
-inline std::optional<std::string> player_name(std::string_view typed) {
-  std::string name;
-  for (char c : typed) name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  if (name.empty() || name.size() > kNameMax || name.front() == ' ' || name.back() == ' ') return std::nullopt;
-  if (name.front() == '-' || name.back() == '-') return std::nullopt;
-  for (char c : name) {
-    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-')) return std::nullopt;
-  }
-  return name;
-}
-
 }  // namespace alir

@@ -46,11 +46,10 @@ SessionFields session_fields(const JournalEntry& e) {
   return f;
 }
 
-std::optional<JournalEntry> session_of_fields(std::span<const std::string_view, kSessionFields.size()> f) {
+bool read_session_fields(std::span<const std::string_view, kSessionFields.size()> f, JournalEntry& e) {
   const auto right = number(f[at("right_answers")]);
   const auto asked = number(f[at("asked")]);
-  if (!right || !asked) return std::nullopt;
-  JournalEntry e;
+  if (!right || !asked) return false;
   e.player = f[at("player")];
   e.game = f[at("game")];
   e.started = f[at("started")];
@@ -61,6 +60,12 @@ std::optional<JournalEntry> session_of_fields(std::span<const std::string_view, 
   e.score = number(f[at("score")]);
   e.end = session_end_named(f[at("ending")]).value_or(SessionEnd::interrupted);
   e.error_code = number(f[at("error_code")]);
+  return true;
+}
+
+std::optional<JournalEntry> session_of_fields(std::span<const std::string_view, kSessionFields.size()> f) {
+  JournalEntry e;
+  if (!read_session_fields(f, e)) return std::nullopt;
   return e;
 }
 

@@ -52,5 +52,8 @@ SessionFields session_fields(const JournalEntry& e);
 // does not read. A number that may be none is none when it does not read; an
 // ending this build does not know (a newer one's) reads as interrupted.
 std::optional<JournalEntry> session_of_fields(std::span<const std::string_view, kSessionFields.size()> fields);
+// The same into e, whose strings keep their room (a row at a time); false,
+// and e partly written, when a count does not read.
+bool read_session_fields(std::span<const std::string_view, kSessionFields.size()> fields, JournalEntry& e);
 
 }  // namespace alir

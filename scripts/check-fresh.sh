@@ -5,8 +5,8 @@
 #   play  scripts/play.sh installs what is missing, builds and installs the
 #         suite, and its menu comes up in a window on a virtual display: an
 #         F12 screenshot of the window (1600x1200), sampled down to 640x400,
-#         must be the PNG a replay of the menu writes, and ESC must end the
-#         suite with 0; then alir and motlst are found by a new login
+#         must be the PNG a replay of the menu writes, and ESC and O must end
+#         the suite with 0; then alir and motlst are found by a new login
 #         shell, of root (installed under /usr/local) and of a user who
 #         runs play.sh in turn (under ~/.local), whose alir plays with the
 #         word list shipped with it;
@@ -109,15 +109,15 @@ until [ -s /tmp/window.png ] && same_as_replay; do
   cp "$shot" /tmp/window.png
 done
 echo "the window shows the menu, pixel for pixel as its replay"
-xdotool key --window "$window" Escape
+xdotool key --window "$window" Escape o
 i=0
 while kill -0 $pid 2> /dev/null; do
-  i=$((i + 1)); [ $i -lt 100 ] || fail "the suite did not end on ESC"; sleep 0.1
+  i=$((i + 1)); [ $i -lt 100 ] || fail "the suite did not end on ESC and O"; sleep 0.1
 done
 wait $pid
 status=$?
-[ $status -eq 0 ] || fail "the suite ended with $status on ESC"
-echo "ESC ended the suite with 0"
+[ $status -eq 0 ] || fail "the suite ended with $status on ESC and O"
+echo "ESC and O ended the suite with 0"
 
 # The teacher's tools, as the README names them, found where play.sh put
 # them by a new login shell of the user who ran it: USER FOLDER.

@@ -85,8 +85,9 @@ class SuiteMenu {
         message_(idle_) {}
 
   int play() {
-    // The first start asks who plays; ESC there ends the suite, as on the menu.
-    if (book_ && !book_->player() && !ask_player_name(console_, *book_)) console_.end_program();
+    // The first start asks who plays; ESC there comes to the menu, where the
+    // guest plays and nothing is kept, and the question comes back next time.
+    if (book_ && !book_->player()) ask_player_name(console_, *book_, NameBack::menu);
     for (;;) {
       draw_menu();
       if (const auto chosen = choose()) start(*chosen);
@@ -154,14 +155,35 @@ class SuiteMenu {
     draw_menu();
   }
 
+  // The menu's next key. Just after a game, the keys typed in its last
+  // moments and during the quiet moment that follows are dropped.
+  std::uint8_t menu_key() {
+    if (quiet_) {
+      quiet_ = false;
+      console_.pause_ms(kQuietAfterGameMs);
+      while (console_.key_waiting()) console_.wait_key();
+    }
+    return console_.wait_key();
+  }
+
+  // ESC asks on the message lines; only O ends the suite.
+  void ask_quit() {
+    write_at(kMessageRow, 3, kBright, padded("QUITTER ALIR ? (O/N)"));
+    write_at(kMessageRow + 1, 3, kBright, padded(""));
+    const std::uint8_t code = menu_key();
+    if (key_letter(code) == 'O') console_.end_program();
+    if (code == 0) console_.wait_key();  // an extended key: its scan code too
+    draw_message();
+  }
+
   // Waits for the player's choice of a game that this build holds; none
   // after a page of the player's, the menu is then drawn again.
   std::optional<std::size_t> choose() {
     for (;;) {
-      const std::uint8_t code = console_.wait_key();
+      const std::uint8_t code = menu_key();
       std::optional<std::size_t> start;
       if (code == keys::kEscape) {
-        console_.end_program();
+        ask_quit();
       } else if (code == keys::kEnter) {
         start = selected_;
       } else if (book_ && key_letter(code) == kPlayerKey) {
@@ -196,6 +218,7 @@ class SuiteMenu {
     const std::string_view name = suite_games()[k].name;
     if (book_) book_->game_started(name, console_.now());
     const GameOutcome outcome = console_.run_program(games_(name));
+    quiet_ = true;
     if (book_) book_->game_ended(outcome, console_.now());
     message_ = idle_;
     if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
@@ -215,6 +238,7 @@ class SuiteMenu {
   const std::array<std::string, 2> idle_;  // the message when there is nothing else to say
   std::size_t selected_ = 0;
   std::array<std::string, 2> message_;
+  bool quiet_ = false;  // a game has just ended
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The suite: a menu of the nine games that starts the one chosen on the same
 // console and comes back when it ends, whatever its end (a hand-over to
-// MENU.EXE included). ESC on the menu ends the suite.
+// MENU.EXE included). ESC on the menu asks whether to end the suite.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,10 @@
 #include "journal/player_book.h"
 
 namespace alir {
+
+// After a game, the menu ignores keys for this long of the virtual clock: a
+// child's extra ESC or digits typed at the game's end do nothing.
+inline constexpr int kQuietAfterGameMs = 300;
 
 // The entry of the game of that name, or an empty entry when there is none.
 using GameLookup = std::function<GameEntry(std::string_view name)>;

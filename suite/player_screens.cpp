@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "lists/motlst_records.h"
+#include "journal/player_name.h"
 #include "suite/menu_screen.h"
 
 namespace alir {
@@ -22,24 +22,17 @@ std::string player_shown(PlayerBook& book) { return book.player().value_or(std::
 
 }  // namespace
 
-std::uint8_t name_letter(std::uint8_t code) {
-  // The letters of a word list are folded so: one plain letter, as a capital.
-  const std::string plain = motlst::plain_letters(cp437_to_unicode(code));
-  if (plain.size() != 1) return key_letter(code);
-  return key_letter(static_cast<std::uint8_t>(plain[0]));
-}
-
 void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + player_shown(book)));
   write_at(console, kPlayerRow + 1, 3, kText, "J : JOUEUR          R : RESULTATS");
 }
 
-bool ask_player_name(Console& console, PlayerBook& book) {
+bool ask_player_name(Console& console, PlayerBook& book, NameBack back) {
   page(console, " A L I R : QUI JOUE ? ");
   write_at(console, 5, 3, kText, "TAPE TON PRENOM, PUIS ENTREE :");
   write_at(console, 13, 3, kText, "ENTREE SEULE : INVITE");
   write_at(console, 15, 3, kText, "(POUR UN INVITE, RIEN N'EST GARDE)");
-  write_at(console, 23, 3, kBright, ">> ESC : RETOUR");
+  write_at(console, 23, 3, kBright, back == NameBack::menu ? ">> ESC : RETOUR AU MENU" : ">> ESC : RETOUR A LA LISTE");
   std::string typed;
   for (;;) {
     write_at(console, kNameRow, kNameCol, kBright, padded(typed + "_").substr(0, kNameMax + 2));
@@ -64,7 +57,8 @@ bool ask_player_name(Console& console, PlayerBook& book) {
       if (!typed.empty()) typed.pop_back();
       continue;
     }
-    const std::string longer = typed + static_cast<char>(name_letter(code));
+    // Folded as the name will be: a French keyboard's é is an E.
+    const std::string longer = fold_name(typed + utf8_encode(cp437_to_unicode(code)));
     // The name as it may stand so far: a blank or hyphen may end it only
     // until the next letter, which must still fit.
     const bool unfinished = longer.back() == ' ' || longer.back() == '-';
@@ -75,7 +69,7 @@ bool ask_player_name(Console& console, PlayerBook& book) {
 void pick_player(Console& console, PlayerBook& book) {
   const std::vector<std::string> players = book.players();
   if (players.empty()) {
-    ask_player_name(console, book);
+    ask_player_name(console, book, NameBack::menu);
     return;
   }
   const auto current = std::find(players.begin(), players.end(), player_shown(book));
@@ -103,7 +97,7 @@ void pick_player(Console& console, PlayerBook& book) {
       return;
     }
     // A new name left with ESC comes back to the list.
-    if (key_letter(code) == 'N' && ask_player_name(console, book)) return;
+    if (key_letter(code) == 'N' && ask_player_name(console, book, NameBack::list)) return;
     if (key_letter(code) == 'I') {
       book.choose(std::string(kGuest));
       return;

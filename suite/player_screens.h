@@ -11,9 +11,11 @@ inline constexpr int kPlayerRow = 19;  // the menu's player line
 
 // "JOUEUR : LEA" and the keys of the player's pages, on the menu.
 void draw_player_line(Console& console, PlayerBook& book);
+// Where ESC leaves the question of a name for, as it says.
+enum class NameBack { menu, list };
 // Asks for a first name, chosen in the book; Enter alone chooses the guest.
-// False when ESC leaves the question.
-bool ask_player_name(Console& console, PlayerBook& book);
+// False when ESC leaves the question, choosing no one.
+bool ask_player_name(Console& console, PlayerBook& book, NameBack back);
 // The known players: a digit or the arrows and Enter choose one, N asks for
 // a new name, I is the guest, ESC keeps the player as it was.
 void pick_player(Console& console, PlayerBook& book);
@@ -25,8 +27,5 @@ inline constexpr std::uint8_t kResultsKey = 'R';
 inline std::uint8_t key_letter(std::uint8_t code) {
   return (code >= 'a' && code <= 'z') ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
 }
-// A key typed into a name: as key_letter, and the accented letters of a
-// French keyboard as the plain capitals that names are kept in (é to E).
-std::uint8_t name_letter(std::uint8_t code);
 
 }  // namespace alir

@@ -1,8 +1,11 @@
 #include "suite/results_page.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "journal/game_scores.h"
 #include "suite/menu_screen.h"
 #include "suite/suite_games.h"
 
@@ -47,27 +50,33 @@ std::string_view end_shown(const JournalEntry& e) {
   return "";
 }
 
+// The oldest session first; the newest in white, the others in cyan. A
+// session without a score is a short magenta dash halfway up, as its "-".
 void draw_bars(Console& console, int row, const std::vector<JournalEntry>& newest_first) {
-  std::vector<int> values;
-  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) values.push_back(bar_value(*it));
-  const std::vector<int> heights = bar_heights(values, kBarHeight);
   const int base = 8 * row - 1;
-  for (std::size_t i = 0; i < heights.size(); ++i) {
-    const int x = kBarX + kBarStep * static_cast<int>(i);
-    const int colour = i + 1 == heights.size() ? kBright : kText;
-    console.fill_box(x, base - heights[i] + 1, x + kBarWidth - 1, base, colour);
+  int x = kBarX;
+  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it, x += kBarStep) {
+    const std::optional<int> height = bar_height(*it, kBarHeight);
+    if (!height) {
+      const int middle = base - kBarHeight / 2;
+      console.fill_box(x + kBarWidth / 2 - 3, middle, x + kBarWidth / 2 + 2, middle + 1, kFrame);
+      continue;
+    }
+    const int colour = std::next(it) == newest_first.rend() ? kBright : kText;
+    console.fill_box(x, base - *height + 1, x + kBarWidth - 1, base, colour);
   }
 }
 
 void overview(Console& console, PlayerBook& book) {
   const std::string player = book.player().value_or(std::string(kGuest));
   page(console, " RESULTATS : " + player + " ");
-  write_at(console, 24, 3, kBright, "CHIFFRE : DETAIL   >> ESC : RETOUR");
   if (player == kGuest) {
     write_at(console, 5, 3, kText, "POUR UN INVITE, RIEN N'EST GARDE");
     write_at(console, 7, 3, kText, "J SUR LE MENU : CHOISIR UN JOUEUR");
+    write_at(console, 24, 3, kBright, ">> ESC : RETOUR");
     return;
   }
+  write_at(console, 24, 3, kBright, "CHIFFRE : DETAIL   >> ESC : RETOUR");
   write_at(console, 3, 3, kFrame, "   NIV SCORE   LES 10 DERNIERES");
   for (std::size_t k = 0; k < kSuiteSize; ++k) {
     const int row = kFirstRow + 2 * static_cast<int>(k);
@@ -102,24 +111,17 @@ void detail(Console& console, PlayerBook& book, std::size_t k) {
 
 }  // namespace
 
-int bar_value(const JournalEntry& session) { return session.score.value_or(session.right); }
-
-std::vector<int> bar_heights(const std::vector<int>& values, int max_height) {
-  if (values.empty()) return {};
-  const int low = std::min(0, *std::min_element(values.begin(), values.end()));
-  const int high = *std::max_element(values.begin(), values.end());
-  std::vector<int> heights;
-  for (const int v : values) {
-    if (high == low) {
-      heights.push_back(high > 0 ? max_height : 1);
-    } else {
-      heights.push_back(1 + (max_height - 1) * (v - low) / (high - low));
-    }
-  }
-  return heights;
+std::optional<int> bar_height(const JournalEntry& session, int max_height) {
+  const std::optional<int> best = best_score(session);
+  if (!session.score || !best) return std::nullopt;
+  const int score = std::clamp(*session.score, 0, *best);
+  // Rounded to the nearest pixel, never below the foot.
+  return std::max(1, (score * max_height + *best / 2) / *best);
 }
 
 void results_page(Console& console, PlayerBook& book) {
+  // The guest keeps nothing: no detail to show.
+  const bool guest = book.player().value_or(std::string(kGuest)) == kGuest;
   for (;;) {
     overview(console, book);
     const std::uint8_t code = console.wait_key();
@@ -128,7 +130,7 @@ void results_page(Console& console, PlayerBook& book) {
       console.wait_key();
       continue;
     }
-    if (code >= '1' && code <= '9') detail(console, book, static_cast<std::size_t>(code - '1'));
+    if (code >= '1' && code <= '9' && !guest) detail(console, book, static_cast<std::size_t>(code - '1'));
   }
 }
 

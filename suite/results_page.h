@@ -1,10 +1,10 @@
 // The player's results, on the menu: for each game the level and score of
-// the last session and the scores of the last ten as a row of bars; a
-// digit shows the last sessions of that game.
+// the last session and the scores of the last ten as a row of bars, each the
+// score against the best its session could have made (journal/game_scores.h);
+// a digit shows the last sessions of that game.
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "console/console.h"
 #include "journal/journal_entry.h"
@@ -14,14 +14,10 @@ namespace alir {
 
 inline constexpr int kBarSessions = 10;
 
-// What a session's bar stands for: the score where the game has one, else
-// the right answers.
-int bar_value(const JournalEntry& session);
-
-// The heights in pixels (1 to max_height) of the bars of these values, the
-// lowest value (or 0, when none is below it) giving the shortest bar; equal
-// values all get the full height, or the shortest bar when not above 0.
-std::vector<int> bar_heights(const std::vector<int>& values, int max_height);
+// The height in pixels of a session's bar: its score against its best, 1
+// (the bar's foot) for a score of 0 or below, max_height for the best. None
+// for a session without a score, or whose best is unknown: a mark says so.
+std::optional<int> bar_height(const JournalEntry& session, int max_height);
 
 // Until ESC.
 void results_page(Console& console, PlayerBook& book);

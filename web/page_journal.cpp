@@ -5,6 +5,7 @@
 
 #include "console/backend/main_access.h"
 #include "journal/csv_export.h"
+#include "journal/player_name.h"
 #include "journal/session_fields.h"
 #include "suite/game_help.h"
 #include "suite/menu.h"

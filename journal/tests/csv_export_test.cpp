@@ -66,13 +66,13 @@ TEST(CsvExport, ReadsBackAsTheSessions) {
   const auto rows = read_csv(journal_csv(sessions, title));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Joueur", "Jeu", "Programme", "Début", "Fin", "Niveau", "Justes",
-                                               "Questions", "Score", "Sortie", "Code d'erreur"}));
+                                               "Questions", "Score", "Score maximal", "Sortie", "Code d'erreur"}));
   EXPECT_EQ(rows[1], (std::vector<std::string>{"LEA", "T", "word_grid", "2026-01-05 10:00:00", "2026-01-05 10:04:10",
-                                               "3", "2", "5", "2", "Échap", ""}));
+                                               "3", "2", "5", "2", "5", "Échap", ""}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"TOM", "PREMIER JEU, DE LECTURE", "char_spot", "2026-01-05 11:00:00",
-                                               "2026-01-05 11:02:00", "8", "7", "8", "-4", "normale", ""}));
+                                               "2026-01-05 11:02:00", "8", "7", "8", "-4", "200", "normale", ""}));
   EXPECT_EQ(rows[3], (std::vector<std::string>{"ANNE-MARIE", "T", "word_recall", "2026-01-06 09:00:00",
-                                               "2026-01-06 09:00:03", "", "0", "0", "", "erreur", "2"}));
+                                               "2026-01-06 09:00:03", "", "0", "0", "", "", "erreur", "2"}));
 }
 
 }  // namespace

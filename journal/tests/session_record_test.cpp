@@ -95,15 +95,5 @@ TEST(SessionRecorder, ReportsOutsideAGameAreIgnored) {
   EXPECT_TRUE(kept.empty());
 }
 
-TEST(PlayerName, TypedNamesBecomeCapitals) {
-  EXPECT_EQ(player_name("lea"), "LEA");
-  EXPECT_EQ(player_name("Jean-Luc"), "JEAN-LUC");
-  EXPECT_EQ(player_name("ANNE MARIE"), "ANNE MARIE");
-  EXPECT_EQ(player_name("TOM2"), "TOM2");
-  for (std::string_view bad : {"", " LEA", "LEA ", "-LEA", "=1+1", "LÉA", "ABCDEFGHIJKLM", "A;B", "L'EA"}) {
-    EXPECT_FALSE(player_name(bad)) << bad;
-  }
-}
-
 }  // namespace
 }  // namespace alir

@@ -25,7 +25,10 @@ key SPACE
 until 22 3 "Quel est votre niveau"
 type "1\r"
 until 17 3 "LE JEU S'EST ARRETE : CODE 100"
+wait 300
 key ESC
+until 17 3 "QUITTER ALIR ? (O/N)"
+type "O"
 until exit
 KEYS
 HOME=$dir/home XDG_DATA_HOME="" bin/alir --replay keys.txt > /dev/null 2> err.txt ||

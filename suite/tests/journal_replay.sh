@@ -6,7 +6,8 @@
 # session; a suite killed in the middle of a game
 # leaves a journal that opens, with the earlier sessions whole; one whose
 # replay stops in the middle of a game keeps it as interrupted; forget
-# removes a player only with --yes; the list in French names the games and
+# removes a player only with --yes, found by an accented name as the
+# window and --player fold it; the list in French names the games and
 # their endings as the menu and the CSV do.
 set -u
 export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
@@ -26,15 +27,15 @@ today=$(date +%F)
 
 "$alir" --replay "$scripts/two_games.keys" --player lea || fail "the replay as LEA failed"
 "$alir" journal export --csv "$data/out.csv" > /dev/null || fail "export failed"
-expected="Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Sortie,Code d'erreur
-LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,Échap,
-LEA,A  L  I  R  5,word_recall,$today 09:30:10,$today 09:30:25,5,0,6,0,Échap,"
+expected="Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Score maximal,Sortie,Code d'erreur
+LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,2,Échap,
+LEA,A  L  I  R  5,word_recall,$today 09:30:11,$today 09:30:26,5,0,6,0,6,Échap,"
 [ "$(tr -d '\r' < "$data/out.csv")" = "$expected" ] || fail "the CSV is not the two sessions: $(cat "$data/out.csv")"
 [ "$(grep -c "$(printf '\r')\$" "$data/out.csv")" -eq 3 ] || fail "the CSV lines do not end with CRLF"
 expected="journal : $journal
-LEA : 2 parties, la dernière le $today 09:30:25
+LEA : 2 parties, la dernière le $today 09:30:26
   $today 09:30:00  A  L  I  R  1  0 (MOT CACHE) : niveau 3, justes 0/2, score 0, Échap
-  $today 09:30:10  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/6, score 0, Échap"
+  $today 09:30:11  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/6, score 0, Échap"
 [ "$(french "$alir" journal list)" = "$expected" ] || fail "the list in French: $(french "$alir" journal list)"
 # A link planted where an export used to write its part is never followed,
 # and an export that cannot be written leaves the old file whole.
@@ -74,7 +75,7 @@ echo "$list" | grep -q "^LEA: 2 sessions, " || fail "LEA's sessions are not whol
 
 # A replay that stops in the middle of a game keeps it as interrupted.
 "$alir" --replay "$scripts/stopped.keys" --player zoe > /dev/null 2>&1 || fail "the replay as ZOE failed"
-"$alir" journal export --csv - 2> /dev/null | grep -q "^ZOE,.*,word_recall,.*,5,0,0,,interrompue," ||
+"$alir" journal export --csv - 2> /dev/null | grep -q "^ZOE,.*,word_recall,.*,5,0,0,,,interrompue," ||
   fail "ZOE's stopped game is not kept as interrupted: $("$alir" journal export --csv - 2> /dev/null)"
 french "$alir" journal list | grep -q "^  $today 12:00:00  A  L  I  R  5 (MEMOIRE) : niveau 5, justes 0/0, score -, interrompue\$" ||
   fail "ZOE's stopped game in the French list: $(french "$alir" journal list)"
@@ -84,8 +85,13 @@ french "$alir" journal list | grep -q "^  $today 12:00:00  A  L  I  R  5 (MEMOIR
 "$alir" journal forget lea --yes > /dev/null || fail "forget --yes failed"
 "$alir" journal list | grep -q "^LEA" && fail "LEA is still in the journal"
 "$alir" journal forget lea --yes > /dev/null 2>&1 && fail "forgetting an unknown player succeeded"
+# One name rule: --player Jérôme plays as JEROME, whom forget Jérôme finds.
+"$alir" --replay "$scripts/stopped.keys" --player "Jérôme" > /dev/null 2>&1 || fail "the replay as Jérôme failed"
+"$alir" journal list | grep -q "^JEROME: 1 session" || fail "--player Jérôme is not JEROME: $("$alir" journal list)"
+"$alir" journal forget "Jérôme" --yes > /dev/null || fail "forget Jérôme did not find JEROME"
+"$alir" journal list | grep -q "^JEROME" && fail "JEROME is still in the journal"
 "$alir" --replay "$scripts/two_games.keys" --player "L=A" > /dev/null 2> "$data/err.txt"
 [ $? -eq 2 ] && grep -q -- "--player takes a first name" "$data/err.txt" || fail "a bad --player name was taken"
 "$alir" journal export > /dev/null 2>&1
 [ $? -eq 2 ] || fail "a wrong journal command line did not end with 2"
-echo "journal: two sessions kept and exported, the kill survived, a stopped game kept, LEA forgotten"
+echo "journal: two sessions kept and exported, the kill survived, a stopped game kept, LEA and Jérôme forgotten"

@@ -14,16 +14,18 @@
 #include "suite/game_help.h"
 #include "suite/menu_help.h"
 #include "suite/suite_games.h"
+#include "suite/tests/menu_scripts.h"
 #include "tests/support/replay_harness.h"
 
 namespace alir {
 namespace {
 
+using testing::kMenuBack;
+using testing::kMenuUp;
+using testing::kQuitSuite;
 using testing::replay;
 using testing::ReplaySetup;
 using testing::same_word_records;
-
-constexpr std::string_view kMenuUp = "until 23 3 \">> ESC POUR QUITTER\"\n";
 
 ReplaySetup with_words() {
   ReplaySetup setup;
@@ -39,8 +41,15 @@ int count_lines(const std::string& log, const std::string& event) {
 
 std::string marker_row(std::size_t game) { return std::to_string(3 + game) + " 3 \">\""; }
 
-TEST(SuiteMenu, EscEndsTheSuiteWithZero) {
-  const auto run = replay(play_suite, std::string(kMenuUp) + "key ESC\nuntil exit\nexpect mode text80\n", with_words());
+// ESC asks on the message lines; O ends the suite with 0, every other key
+// comes back to the menu as it was.
+TEST(SuiteMenu, EscAsksAndOnlyOEndsTheSuite) {
+  const std::string asked = "key ESC\nuntil 17 3 \"QUITTER ALIR ? (O/N)\"\nexpect-not 18 3 \"L\"\n";
+  std::string script = kMenuUp + "key DOWN\n";
+  for (const std::string_view answer : {"type \"N\"", "key ENTER", "key ESC", "type \"2\"", "key F1"}) {
+    script += asked + std::string(answer) + "\nwait 50\nexpect-not 17 3 \"QUITTER\"\nexpect " + marker_row(1) + "\n";
+  }
+  const auto run = replay(play_suite, script + asked + "type \"o\"\nuntil exit\nexpect mode text80\n", with_words());
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(count_lines(run.log, " exit 0\n"), 1) << run.log;
 }
@@ -91,9 +100,9 @@ TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
     ++built;
     SCOPED_TRACE(std::string(game.name));
     const Leaving& leave = leaving().at(game.name);
-    const std::string script = std::string(kMenuUp) + "type \"" + std::to_string(k + 1) + "\"\nuntil " + leave.shown +
-                               " 30000\n" + leave.keys + "\n" + std::string(kMenuUp) + "expect " + marker_row(k) +
-                               "\nexpect-not 17 3 \"LE JEU\"\nkey ESC\nuntil exit\n";
+    const std::string script = kMenuUp + "type \"" + std::to_string(k + 1) + "\"\nuntil " + leave.shown + " 30000\n" +
+                               leave.keys + "\n" + kMenuBack + "expect " + marker_row(k) +
+                               "\nexpect-not 17 3 \"LE JEU\"\n" + kQuitSuite;
     const auto run = replay(play_suite, script, with_words());
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(count_lines(run.log, " exit 0\n"), 2) << run.log;  // the game, then the suite
@@ -102,7 +111,7 @@ TEST(SuiteMenu, ReachesEveryGameOfTheBuildAndComesBack) {
     const std::string first = "until " + leave.shown + " 30000\nwait 500\n";
     const auto alone = replay(built_game(game.name), first, with_words());
     const auto in_suite =
-        replay(play_suite, std::string(kMenuUp) + "type \"" + std::to_string(k + 1) + "\"\n" + first, with_words());
+        replay(play_suite, kMenuUp + "type \"" + std::to_string(k + 1) + "\"\n" + first, with_words());
     EXPECT_EQ(in_suite.screen, alone.screen);
   }
   EXPECT_GE(built, 1);
@@ -165,11 +174,11 @@ TEST(SuiteMenu, AGameFromTheMenuReplaysAsItsOwnProgram) {
 }
 
 TEST(SuiteMenu, TheMenuIsTheSameAfterAGame) {
-  const std::string script = std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
-                             std::string(kMenuUp) + "key DOWN UP\nwait 100\n";
+  const std::string script =
+      kMenuUp + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + kMenuBack + "key DOWN UP\nwait 100\n";
   const auto after = replay(play_suite, script, with_words());
-  const auto before = replay(
-      play_suite, std::string(kMenuUp) + "key UP UP DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN\nwait 100\n", with_words());
+  const auto before =
+      replay(play_suite, kMenuUp + "key UP UP DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN\nwait 100\n", with_words());
   EXPECT_EQ(after.screen, before.screen);
   for (std::size_t k = 0; k < kSuiteSize; ++k) {
     const SuiteGame& game = suite_games()[k];
@@ -188,12 +197,12 @@ TEST(SuiteMenu, TheMenuIsTheSameAfterAGame) {
 
 TEST(SuiteMenu, AStopOnAnErrorComesBackToTheMenuWithItsCode) {
   ReplaySetup no_words;  // no MOTLST: the drill stops when its first turn starts
-  const std::string script = std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey SPACE\n" +
-                             "until 22 3 \"Quel est votre niveau\"\ntype \"1\\r\"\n" + std::string(kMenuUp) +
+  const std::string script = kMenuUp + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey SPACE\n" +
+                             "until 22 3 \"Quel est votre niveau\"\ntype \"1\\r\"\n" + kMenuBack +
                              "expect 17 3 \"LE JEU S'EST ARRETE : CODE 2\"\n"
                              "expect 18 3 \"LA LISTE DE MOTS MOTLST MANQUE\"\n"
                              "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
-                             std::string(kMenuUp) + "expect-not 17 3 \"LE JEU\"\n";
+                             kMenuBack + "expect-not 17 3 \"LE JEU\"\n";
   const auto run = replay(play_suite, script, no_words);
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.log.find(" exit 2\n"), std::string::npos) << run.log;
@@ -227,6 +236,13 @@ struct FakeGames {
           console.chain_program("MENU.EXE");
         };
       }
+      if (name == "tangled_words") {
+        return [](Console& console) -> int {
+          console.write_line("LAST WORDS");
+          console.pause_ms(2000);
+          console.end_program();
+        };
+      }
       if (name == "letter_pair") {
         return [](Console& console) -> int {
           console.write_line("PAIR");
@@ -243,9 +259,8 @@ int play_fakes(Console& console, FakeGames& fakes) { return play_menu(console, f
 
 TEST(SuiteMenu, AGameStartedTwiceStartsAfresh) {
   FakeGames fakes;
-  const std::string script = std::string(kMenuUp) + "type \"1\"\nuntil \"FRESH 1 TEXT80\"\nkey ENTER\n" +
-                             std::string(kMenuUp) + "type \"1\"\nuntil \"FRESH 1 TEXT80\"\nkey ENTER\n" +
-                             std::string(kMenuUp) + "key ESC\nuntil exit\n";
+  const std::string script = kMenuUp + "type \"1\"\nuntil \"FRESH 1 TEXT80\"\nkey ENTER\n" + kMenuBack +
+                             "type \"1\"\nuntil \"FRESH 1 TEXT80\"\nkey ENTER\n" + kMenuBack + kQuitSuite;
   const auto run = replay([&fakes](Console& c) { return play_fakes(c, fakes); }, script);
   EXPECT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(fakes.draws.size(), 2u);
@@ -256,9 +271,8 @@ TEST(SuiteMenu, AGameStartedTwiceStartsAfresh) {
 
 TEST(SuiteMenu, TheHandOverToMenuExeLandsOnTheMenu) {
   FakeGames fakes;
-  const std::string script = std::string(kMenuUp) + "key DOWN ENTER\nuntil 1 1 \"SERIES\"\nkey SPACE\n" +
-                             std::string(kMenuUp) + "expect " + marker_row(1) + "\nexpect-not 17 3 \"LE JEU\"\n" +
-                             "key ESC\nuntil exit\n";
+  const std::string script = kMenuUp + "key DOWN ENTER\nuntil 1 1 \"SERIES\"\nkey SPACE\n" + kMenuBack + "expect " +
+                             marker_row(1) + "\nexpect-not 17 3 \"LE JEU\"\n" + kQuitSuite;
   const auto run = replay([&fakes](Console& c) { return play_fakes(c, fakes); }, script);
   EXPECT_EQ(run.status, 0) << run.errors;
   const auto chain = run.log.find(" chain MENU.EXE\n");
@@ -266,11 +280,31 @@ TEST(SuiteMenu, TheHandOverToMenuExeLandsOnTheMenu) {
   EXPECT_NE(run.log.find(" mode graphics\n", chain), std::string::npos) << run.log;  // the menu again
 }
 
+// What a child types at a game's end, while its last message is up and in
+// the quiet moment after the menu is back, does nothing there; the menu then
+// takes keys again.
+TEST(SuiteMenu, KeysTypedAtAGamesEndDoNotReachTheMenu) {
+  const std::vector<std::pair<std::string, std::string>> ends{
+      {"a last message", "type \"3\"\nuntil \"LAST WORDS\"\nwait 500\ntype \"9\"\nkey ESC\n"},
+      {"the hand-over to MENU.EXE", "type \"2\"\nuntil 1 1 \"SERIES\"\nkey SPACE\n"},
+  };
+  for (const auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    FakeGames fakes;
+    const std::string quiet = "wait " + std::to_string(kQuietAfterGameMs - 20) + "\n";
+    const std::string script = kMenuUp + end + kMenuUp + "type \"9\"\nkey ESC\n" + quiet + "type \"9\"\nkey ESC\n" +
+                               "wait 40\nexpect 17 3 \"" + std::string(36, ' ') + "\"\ntype \"9\"\nuntil \"PAIR\"\n";
+    const auto run = replay([&fakes](Console& c) { return play_fakes(c, fakes); }, script);
+    EXPECT_EQ(run.status, 0) << run.errors << run.screen;
+    EXPECT_EQ(count_lines(run.log, " exit 100\n"), 0) << run.log;  // letter_pair was not started by the early 9
+  }
+}
+
 TEST(SuiteMenu, SeriesSpotHandsOverToThisMenu) {
   if (!built_game("series_spot")) GTEST_SKIP() << "series_spot is not in this build";
-  const std::string script = std::string(kMenuUp) + "type \"2\"\nuntil 2 4 \" DEUXIEME JEU DE LECTURE\"\nkey ENTER\n" +
-                             "until 23 10 \" La serie  inversee \" 30000\nkey ESC\n" + std::string(kMenuUp) +
-                             "expect " + marker_row(1) + "\nkey ESC\nuntil exit\n";
+  const std::string script = kMenuUp + "type \"2\"\nuntil 2 4 \" DEUXIEME JEU DE LECTURE\"\nkey ENTER\n" +
+                             "until 23 10 \" La serie  inversee \" 30000\nkey ESC\n" + kMenuBack + "expect " +
+                             marker_row(1) + "\n" + kQuitSuite;
   const auto run = replay(play_suite, script, with_words());
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.log.find(" chain MENU.EXE\n"), std::string::npos) << run.log;
@@ -312,7 +346,7 @@ TEST(SuiteMenu, KeysOfTheMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeGames fakes;
-    std::string script = std::string(kMenuUp) + c.keys + std::string(kMenuUp);
+    std::string script = kMenuUp + c.keys + kMenuUp;
     for (const auto& e : c.expects) script += e + "\n";
     const auto run = replay([&fakes](Console& con) { return play_fakes(con, fakes); }, script);
     EXPECT_EQ(run.status, 0) << run.errors << run.screen;
@@ -346,7 +380,7 @@ TEST(GameHelp, EachGameHasItsRowOfTheGuideAndItFitsItsPage) {
 }
 
 TEST(SuiteMenu, AReplayThatRunsOutInAGameEndsThereOnce) {
-  const auto run = replay(play_suite, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\n", with_words());
+  const auto run = replay(play_suite, kMenuUp + "type \"7\"\nuntil \"REGLE DU JEU\"\n", with_words());
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.row(1).find("REGLE DU JEU"), std::string::npos)
       << run.screen;  // the game's last screen, not the menu's
@@ -356,14 +390,13 @@ TEST(SuiteMenu, AReplayThatRunsOutInAGameEndsThereOnce) {
 
 TEST(SuiteMenu, AFailedCheckInAGameFailsTheReplay) {
   const auto run =
-      replay(play_suite, std::string(kMenuUp) + "type \"7\"\nuntil \"REGLE DU JEU\"\nexpect 1 1 \"NOT THERE\"\n",
-             with_words());
+      replay(play_suite, kMenuUp + "type \"7\"\nuntil \"REGLE DU JEU\"\nexpect 1 1 \"NOT THERE\"\n", with_words());
   EXPECT_EQ(run.status, 90);
   EXPECT_NE(run.errors.find("replay: line 4:"), std::string::npos) << run.errors;
 }
 
 TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
-  HeadlessBackend backend(parse_key_script(std::string(kMenuUp) + "type \"1\"\nwait 1000\n"), 0, {}, std::cerr);
+  HeadlessBackend backend(parse_key_script(kMenuUp + "type \"1\"\nwait 1000\n"), 0, {}, std::cerr);
   Session session(backend);
   const GameLookup closing = [](std::string_view name) -> GameEntry {
     if (name != "char_spot") return {};
@@ -384,7 +417,7 @@ void screen_after(const std::string& script, const std::function<void(const Scre
 }
 
 TEST(SuiteMenu, ATapOnAGameLineTypesItsDigit) {
-  screen_after(std::string(kMenuUp), [](const Screen& screen) {
+  screen_after(kMenuUp, [](const Screen& screen) {
     for (int row = 1; row <= 25; ++row) {
       SCOPED_TRACE(row);
       const std::optional<char> key = menu_key_at(screen, row);
@@ -398,8 +431,7 @@ TEST(SuiteMenu, ATapOnAGameLineTypesItsDigit) {
   // Anything but the menu: a game's screen, the end of the suite.
   Screen other;
   EXPECT_EQ(menu_key_at(other, 3), std::nullopt);
-  screen_after(std::string(kMenuUp) + "key ESC\nuntil exit\n",
-               [](const Screen& screen) { EXPECT_EQ(menu_key_at(screen, 3), std::nullopt); });
+  screen_after(kMenuUp + kQuitSuite, [](const Screen& screen) { EXPECT_EQ(menu_key_at(screen, 3), std::nullopt); });
 }
 
 }  // namespace

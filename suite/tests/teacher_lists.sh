@@ -18,7 +18,7 @@ mkdir "$dir/data" "$dir/elsewhere"
 menu_says() {  # the folder alir starts in, the menu's list line [, its sentence line]
   sentences="expect-not 12 3 \"PHRASES\""
   [ $# -lt 3 ] || sentences="expect 12 3 \"$3\""
-  printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "%s"\n%s\nkey ESC\nuntil exit\n' "$2" "$sentences" > "$dir/keys.txt"
+  printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "%s"\n%s\nkey ESC\nuntil 17 3 "QUITTER ALIR ? (O/N)"\ntype "O"\nuntil exit\n' "$2" "$sentences" > "$dir/keys.txt"
   (cd "$1" && XDG_DATA_HOME=$dir/data "$alir" --replay "$dir/keys.txt" --screen "$dir/screen.txt" 2> "$dir/err.txt") ||
     fail "in $1, the menu does not say $2 ${3:-}: $(cat "$dir/err.txt"; sed -n '12p;16p' "$dir/screen.txt")"
 }

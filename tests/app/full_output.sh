@@ -15,7 +15,7 @@ cp "$bin/MOTLST" .  # the games read the list of the current folder
 printf 'wait 10\n' > wait.keys
 printf 'chat\nchien\n' > words.txt
 printf 'Le chat / dort / sur le tapis / du salon.\n' > phrases.txt
-printf 'until 23 3 ">> ESC POUR QUITTER"\nkey ESC\nuntil exit\n' > menu.keys
+printf 'until 23 3 ">> ESC POUR QUITTER"\nkey ESC\nuntil 17 3 "QUITTER ALIR ? (O/N)"\ntype "O"\nuntil exit\n' > menu.keys
 "$bin/alir" --replay menu.keys --player lea > /dev/null 2>&1 || fail "the journal of LEA was not made"
 
 # Program and arguments; forget comes last, once LEA is no longer needed.

@@ -27,7 +27,7 @@ make() {
 printf 'until "REGLE"\nkey SPACE\nwait 2000\nkey SPACE\nwait 2000\ntype "1\\r"\nwait 5000\n' > drill.keys
 printf 'key SPACE\nwait 1000\n' > word_guess.keys
 printf 'until "REGLES"\nkey SPACE\nuntil "ESC pour Quitter"\nkey SPACE\nuntil "pour l'"'"'Amerique."\n' > phrases.keys
-printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "LISTE DU JEU, 469 MOTS"\nkey ESC\nuntil exit\n' > menu.keys
+printf 'until 23 3 ">> ESC POUR QUITTER"\nexpect 16 3 "LISTE DU JEU, 469 MOTS"\nkey ESC\nuntil 17 3 "QUITTER ALIR ? (O/N)"\ntype "O"\nuntil exit\n' > menu.keys
 
 for kind in fifo folder zero fifo_link; do
   case $kind in

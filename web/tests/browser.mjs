@@ -67,3 +67,22 @@ export async function programRuns(page) {
 export async function waitForScreen(page, text, timeout = 20000) {
   await page.waitForFunction((t) => alirPage.liveScreen().includes(t), text, { timeout, polling: 20 });
 }
+
+// The menu ignores keys for a moment after a game (kQuietAfterGameMs of
+// suite/menu.h, on the program's clock).
+const kQuietAfterGameMs = 300;
+
+// Waits until the menu is back after a game and takes keys again.
+export async function menuBack(page, timeout = 30000) {
+  await waitForScreen(page, " A L I R : JEUX DE LECTURE ", timeout);
+  const back = await page.evaluate(() => alirPage.liveMs());
+  await page.waitForFunction((t) => alirPage.liveMs() >= t, back + kQuietAfterGameMs, { polling: 20 });
+}
+
+// ESC on the menu, and O to the question it asks: the suite ends.
+export async function quitSuite(page) {
+  await page.keyboard.press("Escape");
+  await waitForScreen(page, "QUITTER ALIR ? (O/N)");
+  await page.keyboard.press("o");
+  await waitForScreen(page, "Vous avez quitt\u00e9 les jeux.");
+}

@@ -12,7 +12,7 @@
 // Run after scripts/build-web.sh: node web/tests/figures.mjs
 import { existsSync, readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { launchBrowser, openPage, pageFolder, waitForScreen } from "./browser.mjs";
+import { launchBrowser, menuBack, openPage, pageFolder, waitForScreen } from "./browser.mjs";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -103,7 +103,7 @@ async function turnClockAtLevel(level) {
 await turnClockAtLevel(9);
 printCpu("waiting for an answer at level 9", await cpuOver10s(browser, page));
 await page.keyboard.press("Escape");
-await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
+await menuBack(page);
 
 await turnClockAtLevel(1);
 const start = { wall: Date.now(), virtual: await page.evaluate(() => alirPage.liveMs()) };

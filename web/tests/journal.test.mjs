@@ -72,8 +72,8 @@ test("the sessions download as the native journal's CSV", async () => {
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#journal-csv")]);
   assert.equal(download.suggestedFilename(), "parties-alir.csv");
   const lines = readFileSync(await download.path(), "utf8").split("\r\n");
-  assert.equal(lines[0], "Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Sortie,Code d'erreur");
-  assert.match(lines[1], /^LEA,A {2}L {2}I {2}R {2}5,word_recall,[-0-9: ]+,[-0-9: ]+,1,0,2,0,Échap,$/);
+  assert.equal(lines[0], "Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Score maximal,Sortie,Code d'erreur");
+  assert.match(lines[1], /^LEA,A {2}L {2}I {2}R {2}5,word_recall,[-0-9: ]+,[-0-9: ]+,1,0,2,0,2,Échap,$/);
   assert.equal(lines[2], "");
 });
 

@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, openPage, programRuns, waitForScreen } from "./browser.mjs";
+import { artifacts, menuBack, openPage, programRuns, quitSuite, waitForScreen } from "./browser.mjs";
 import { canvasText } from "./canvas-text.mjs";
 
 let session;
@@ -297,14 +297,14 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   await menuLine("LISTE DU JEU, 469 MOTS");
 });
 
-test("ESC leaves the game for the menu; ESC on the menu says on the picture how to come back", async () => {
+test("ESC leaves the game for the menu; leaving the menu says on the picture how to come back", async () => {
   await page.keyboard.press("7");
   await canvasShows(1, 8, "REGLE DU JEU : ");
   await page.keyboard.press("Escape");
   await canvasShows(1, 8, " A L I R : JEUX DE LECTURE ", 30000);
   assert.equal(await page.textContent("#status"), "alir : en marche");
-  await page.keyboard.press("Escape");
-  await waitForScreen(page, "Vous avez quitt\u00e9 les jeux.");
+  await menuBack(page);
+  await quitSuite(page);
   const screen = await page.evaluate(() => alirPage.liveScreen());
   assert.match(screen, /Touchez l'écran ou tapez une touche/);
   assert.match(screen, /pour revenir au menu\./);

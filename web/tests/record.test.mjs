@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { nativeBin, openPage, waitForScreen } from "./browser.mjs";
+import { menuBack, nativeBin, openPage, quitSuite, waitForScreen } from "./browser.mjs";
 
 let session;
 before(async () => {
@@ -51,9 +51,8 @@ test("a run typed into the page replays natively to the same log and screen", as
   await page.keyboard.type("xy", { delay: 60 }); // during the message's pause
   await page.waitForFunction(() => !/Tres Bien|recommencez/.test(alirPage.liveScreen().split("\n")[23]));
   await page.keyboard.press("Escape");
-  await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
-  await page.keyboard.press("Escape");
-  await waitForScreen(page, "Vous avez quitt\u00e9 les jeux.");
+  await menuBack(page);
+  await quitSuite(page);
 
   const recorded = await page.evaluate(() => alirPage.recording());
   assert.match(recorded.log, /\d+ exit 0\n$/, "the log ends with the run");
