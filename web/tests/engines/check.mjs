@@ -2,8 +2,9 @@
 // and a teacher would: keys, taps on the on-screen keyboard and the picture,
 // the canvas read back, IndexedDB and the service worker. It serves a copy
 // of the page with a school's list beside it, then: the menu; a player
-// chosen and a drill played by keys; an exercise played by taps; a text
-// list uploaded; a reload under the service worker, the journal and the
+// chosen and a drill played by keys, and the browser's refusal to keep the
+// page's storage for good said on the menu; an exercise played by taps; a
+// text list uploaded; a reload under the service worker, the journal and the
 // list kept; the server stopped and a reload offline; and no console error
 // nor uncaught one all along. It gives the canvas, read back, of screens
 // every engine must draw alike.
@@ -168,6 +169,10 @@ export async function runCheck(browser) {
     await shot("drill");
     await gone("recommencez");
     await browser.press("Escape");
+    // Asked once the journal held a player, each engine as tested refused
+    // to keep the page's storage for good (Firefox answering as a person
+    // who says no).
+    await shows("LE NAVIGATEUR PEUT VIDER LE JOURNAL");
     await shows("JOUEUR : LEA");
 
     // An exercise played by taps: the on-screen keyboard ("Clavier" shows
