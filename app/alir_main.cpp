@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
           return alir::play_menu(
               console, alir::built_game,
               [&lists](const std::string& message) { std::cerr << with_folders(message, lists) << "\n"; }, book,
-              [&lists] { return lists.word_line; }, [&lists] { return lists.sentence_line; }, unkept);
+              [&lists] { return lists.word_line; }, [&lists] { return lists.sentence_line; },
+              [unkept] { return unkept; });
         },
         more_help);
   });

@@ -1,6 +1,6 @@
 // Why a journal keeps nothing, in a word: the native journal that cannot be
-// opened, or the page's storage in the browser. The menu says it on its
-// message lines.
+// opened, or the page's storage in the browser; or why it may lose what it
+// keeps. The menu says it on its message lines.
 #pragma once
 
 namespace alir {
@@ -13,6 +13,7 @@ enum class JournalProblem {
   no_folder,  // no data folder, or one that cannot be made
   refused,    // the browser refuses the page its storage
   emptied,    // the browser emptied the page's storage: the sessions kept before are lost
+  transient,  // the browser refused to keep the page's storage for good: it may empty it
 };
 
 }  // namespace alir

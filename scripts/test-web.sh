@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the web page and tests it in headless Chromium: the key scripts
 # replayed natively and in the page must give the same screens, and real
-# keys typed into the page must show on its canvas. Screenshots are kept in
-# build-web/artifacts/.
+# keys typed into the page must show on its canvas; and one check, played
+# in Chromium, WebKit and Firefox, must pass in each with the same screens.
+# Screenshots are kept in build-web/artifacts/.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh web

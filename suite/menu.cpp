@@ -67,6 +67,8 @@ std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem)
       return {"LE NAVIGATEUR REFUSE LE JOURNAL", not_kept};
     case JournalProblem::emptied:
       return {"LE NAVIGATEUR A VIDE LE JOURNAL", "LES PARTIES D'AVANT SONT PERDUES"};
+    case JournalProblem::transient:
+      return {"LE NAVIGATEUR PEUT VIDER LE JOURNAL", "AJOUTEZ LA PAGE A L'ECRAN D'ACCUEIL"};
   }
   return {};
 }
@@ -74,15 +76,14 @@ std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem)
 class SuiteMenu {
  public:
   SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line, const ListLine& sentence_line, std::optional<JournalProblem> unkept)
+            const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept)
       : console_(console),
         games_(games),
         report_(report),
         book_(book),
         list_line_(list_line),
         sentence_line_(sentence_line),
-        idle_(unkept_message(unkept)),
-        message_(idle_) {}
+        unkept_(unkept) {}
 
   int play() {
     // The first start asks who plays; ESC there comes to the menu, where the
@@ -136,9 +137,11 @@ class SuiteMenu {
     write_at(kSkillRow + 1, 3, kText, padded(game.skill[1]));
   }
 
+  // The message, or else why the journal keeps nothing (or may lose it).
   void draw_message() {
-    write_at(kMessageRow, 3, kBright, padded(message_[0]));
-    write_at(kMessageRow + 1, 3, kBright, padded(message_[1]));
+    const auto shown = message_.value_or(unkept_message(unkept_ ? unkept_() : std::nullopt));
+    write_at(kMessageRow, 3, kBright, padded(shown[0]));
+    write_at(kMessageRow + 1, 3, kBright, padded(shown[1]));
   }
 
   void select(std::size_t k) {
@@ -207,7 +210,7 @@ class SuiteMenu {
       }
       if (!start) continue;
       if (games_(suite_games()[*start].name)) return *start;
-      message_ = {"CE JEU N'EST PAS INSTALLE", ""};
+      message_ = {{"CE JEU N'EST PAS INSTALLE", ""}};
       draw_message();
     }
   }
@@ -220,12 +223,12 @@ class SuiteMenu {
     const GameOutcome outcome = console_.run_program(games_(name));
     quiet_ = true;
     if (book_) book_->game_ended(outcome, console_.now());
-    message_ = idle_;
-    if (book_ && !book_->problem().empty()) message_ = {"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"};
+    message_.reset();
+    if (book_ && !book_->problem().empty()) message_ = {{"LE JOURNAL N'A PU ETRE ECRIT", "LA PARTIE N'EST PAS GARDEE"}};
     if (outcome.kind == GameOutcome::Kind::chained) return;  // MENU.EXE: this menu
     if (!outcome.error.empty() && report_) report_(outcome.error);
     if (outcome.code != 0) {
-      message_ = {"LE JEU S'EST ARRETE : CODE " + std::to_string(outcome.code), std::string(stop_hint(outcome.code))};
+      message_ = {{"LE JEU S'EST ARRETE : CODE " + std::to_string(outcome.code), std::string(stop_hint(outcome.code))}};
     }
   }
 
@@ -235,16 +238,16 @@ class SuiteMenu {
   PlayerBook* book_;
   const ListLine& list_line_;
   const ListLine& sentence_line_;
-  const std::array<std::string, 2> idle_;  // the message when there is nothing else to say
+  const Unkept& unkept_;
   std::size_t selected_ = 0;
-  std::array<std::string, 2> message_;
+  std::optional<std::array<std::string, 2>> message_;  // none: nothing else to say
   bool quiet_ = false;  // a game has just ended
 };
 
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-              const ListLine& list_line, const ListLine& sentence_line, std::optional<JournalProblem> unkept) {
+              const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept) {
   return SuiteMenu(console, games, report, book, list_line, sentence_line, unkept).play();
 }
 

@@ -29,15 +29,19 @@ using ErrorReport = std::function<void(const std::string& message)>;
 // drawing of the menu (a list may change while it runs).
 using ListLine = std::function<std::string()>;
 
+// Why the journal keeps nothing, lost what it kept or may lose it, if so;
+// asked for at every drawing of the menu (a browser answers the page's
+// request to keep its storage while the menu runs).
+using Unkept = std::function<std::optional<JournalProblem>()>;
+
 // The menu over the nine games, each started through games. With a book,
 // the menu has a player and keeps the sessions of the games played.
 // list_line, when given, says on a line of its own which word list the games
 // read; sentence_line, when it gives a text, which sentences game 5 plays.
-// unkept, when given, is why the journal keeps nothing (or lost what it
-// kept): the menu says so wherever it has nothing else to say.
+// unkept, when given, says why the journal keeps nothing (or may lose what
+// it keeps): the menu says so wherever it has nothing else to say.
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr,
-              const ListLine& list_line = {}, const ListLine& sentence_line = {},
-              std::optional<JournalProblem> unkept = {});
+              const ListLine& list_line = {}, const ListLine& sentence_line = {}, const Unkept& unkept = {});
 
 // The menu over the games of this build, with the line of the word list in
 // its data folder.

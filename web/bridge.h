@@ -78,6 +78,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font();
 EMSCRIPTEN_KEEPALIVE int alir_load_word_list(const char* name, const char* bytes, int size);
 EMSCRIPTEN_KEEPALIVE const char* alir_word_list_report();
 EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list();
-// web/page_journal.cpp: the players' sessions as CSV
+// web/page_journal.cpp: the players' sessions as CSV; the browser's refusal to
+// keep the page's storage for good
 EMSCRIPTEN_KEEPALIVE const char* alir_journal_csv();
+EMSCRIPTEN_KEEPALIVE void alir_storage_transient();
 }

@@ -116,6 +116,9 @@ export const program = {
   }),
   // The players' sessions as the native journal's CSV.
   journalCsv: () => text(Module._alir_journal_csv()),
+  // The browser refused to keep the page's storage for good: the menu says
+  // it may empty the journal.
+  storageTransient: () => Module._alir_storage_transient(),
   // The program in the canvas: its screen as text, its virtual clock.
   liveScreen: () => text(Module._alir_live_screen()),
   liveMs: () => Module._alir_live_ms(),

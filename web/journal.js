@@ -8,12 +8,15 @@
 // journal exports them.
 import { kJournal, kSessionFields, program } from "./bridge.js";
 import { backToGame } from "./picture.js";
-import { stored } from "./storage.js";
+import { askToKeepForGood, stored } from "./storage.js";
 
 let journal = null;
 let journalMade = false; // made by this visit: one kept before was emptied
 // Once something is kept; localStorage outlives an eviction of IndexedDB.
-const keptSomething = () => stored.set("journalKept", "1");
+const keptSomething = () => {
+  stored.set("journalKept", "1");
+  askToKeepForGood();
+};
 
 function openJournal() {
   if (!journal) {
@@ -44,6 +47,7 @@ const all = (store) => new Promise((done, failed) => {
 // The journal as the program reads it (kJournal says how).
 export async function journalRead() {
   const { unkept, refused, emptied, player, session, separator } = kJournal;
+  if (stored.get("journalKept")) askToKeepForGood();
   try {
     const players = await all(await journalStore("players", "readonly"));
     players.sort((a, b) => b.chosen - a.chosen);

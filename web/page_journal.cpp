@@ -36,6 +36,8 @@ std::optional<JournalEntry> session_of_line(std::string_view line) {
   return session_of_fields(fields);
 }
 
+bool transient = false;  // the browser refused to keep the page's storage for good
+
 }  // namespace
 
 PageBook::PageBook() : RecordingBook(local_time_stamp(0)) {}
@@ -68,6 +70,11 @@ std::string PageBook::csv() const {
     }
     return std::string(game);
   });
+}
+
+std::optional<JournalProblem> PageBook::unkept() const {
+  if (!unkept_ && transient) return JournalProblem::transient;
+  return unkept_;
 }
 
 // The page plays as the guest until a player is chosen.
@@ -131,10 +138,14 @@ int play_page_suite(Console& console) {
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  return play_menu(console, with_answer_hint, {}, &book, page_list_line, {}, book.unkept());
+  return play_menu(console, with_answer_hint, {}, &book, page_list_line, {}, [] { return book.unkept(); });
 }
 
 }  // namespace alir
+
+// The browser refused the page's request to keep its storage for good (asked
+// once the journal or a word list holds something): the menu says it.
+void alir_storage_transient() { alir::transient = true; }
 
 // The page's sessions as CSV, for its download button ("" before they are read).
 const char* alir_journal_csv() {

@@ -22,8 +22,8 @@ class PageBook final : public RecordingBook {
   void load();
   // Every session, as the CSV export of the native journal writes them.
   std::string csv() const;
-  // Why the browser keeps nothing, or lost what it kept.
-  std::optional<JournalProblem> unkept() const { return unkept_; }
+  // Why the browser keeps nothing, lost what it kept, or may lose it.
+  std::optional<JournalProblem> unkept() const;
 
   std::optional<std::string> player() override;
   std::vector<std::string> players() override;

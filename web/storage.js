@@ -1,5 +1,8 @@
-// What the browser keeps for this page, under "alir." names; a browser that
-// keeps nothing (or refuses) gives null and keeps on playing.
+// What the browser keeps for this page, under "alir." names (a browser that
+// keeps nothing, or refuses, gives null and keeps on playing), and the
+// request that it keep the page's storage for good.
+import { program } from "./bridge.js";
+
 export const stored = {
   get(name) {
     try {
@@ -19,3 +22,16 @@ export const stored = {
     }
   },
 };
+
+// Asked once the journal or a list holds something, once a visit: the
+// browser is to keep the page's storage for good, or else it may empty it
+// when space runs short, or (Safari) after days without a visit. A refusal
+// is said on the menu.
+let lastingAsked = false;
+export function askToKeepForGood() {
+  if (lastingAsked || !navigator.storage || !navigator.storage.persist) return;
+  lastingAsked = true;
+  navigator.storage.persisted().then((kept) => kept || navigator.storage.persist())
+    .then((kept) => kept || program.storageTransient())
+    .catch(() => {});
+}

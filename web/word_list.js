@@ -5,7 +5,7 @@
 import { program } from "./bridge.js";
 import { backToGame } from "./picture.js";
 import { isReady } from "./program.js";
-import { stored } from "./storage.js";
+import { askToKeepForGood, stored } from "./storage.js";
 
 const kMaxListBytes = 64 * 1024; // 5,000 words and more: any real list
 const byId = (id) => document.getElementById(id);
@@ -71,6 +71,7 @@ async function useFile(file) {
     return;
   }
   const kept = stored.set("wordList", JSON.stringify({ name: file.name, data: toBase64(bytes) }));
+  if (kept) askToKeepForGood();
   showList("own", file.name, result.words);
   showReport(result.report + (kept ? "Elle est gardée dans ce navigateur." : "Ce navigateur ne peut pas la garder."), true);
 }
@@ -110,6 +111,7 @@ async function chooseList() {
       const result = loadWordList(name, fromBase64(data));
       if (result.words) {
         showList("own", name, result.words);
+        askToKeepForGood();
         return;
       }
     } catch {}

@@ -58,11 +58,11 @@ class MemoryBook final : public RecordingBook {
   void keep(const JournalEntry& entry) override { kept.push_back(entry); }
 };
 
-testing::Replay play(MemoryBook& book, const std::string& script, std::optional<JournalProblem> unkept = {}) {
+testing::Replay play(MemoryBook& book, const std::string& script, const Unkept& unkept = {}) {
   testing::ReplaySetup setup;
   setup.motlst = testing::same_word_records("CHAT");
   return replay(
-      [&book, unkept](Console& console) {
+      [&book, &unkept](Console& console) {
         MainAccess::session(console).set_report_listener(&book);
         return play_menu(console, built_game, {}, &book, {}, {}, unkept);
       },
@@ -200,10 +200,30 @@ TEST(PlayerPages, AJournalThatLostItsSessionsIsSaidOnTheMenu) {
   book.chosen = "LEA";
   const std::string said = "expect 17 3 \"LE NAVIGATEUR A VIDE LE JOURNAL\"\nexpect 18 3 \"LES PARTIES D'AVANT\"\n";
   const auto run = play(book,
-                        kMenuUp + said + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" + kMenuUp + said +
-                            "expect 19 3 \"JOUEUR : LEA\"\n",
-                        JournalProblem::emptied);
+                        std::string(kMenuUp) + said + "type \"7\"\nuntil \"REGLE DU JEU\"\nkey ESC\n" +
+                            std::string(kMenuUp) + said + "expect 19 3 \"JOUEUR : LEA\"\n",
+                        [] { return JournalProblem::emptied; });
   EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// The browser refuses to keep the page's storage for good once it holds
+// something (here, a player chosen; its answer comes while the menu runs):
+// said from the menu's next drawing on.
+TEST(PlayerPages, StorageTheBrowserMayEmptyIsSaidOnceItIsKnown) {
+  MemoryBook book;
+  book.chosen = "LEA";
+  book.known = {"LEA"};
+  const auto run = play(book,
+                        std::string(kMenuUp) + "expect 17 3 \"" + std::string(35, ' ') +
+                            "\"\ntype \"j\"\nuntil \"QUI JOUE\"\ntype \"i\"\n" + std::string(kMenuUp) +
+                            "expect 17 3 \"LE NAVIGATEUR PEUT VIDER LE JOURNAL\"\n"
+                            "expect 18 3 \"AJOUTEZ LA PAGE A L'ECRAN D'ACCUEIL\"\n",
+                        [&book]() -> std::optional<JournalProblem> {
+                          if (book.chosen == "LEA") return std::nullopt;
+                          return JournalProblem::transient;
+                        });
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(book.chosen, "INVITE");
 }
 
 JournalEntry scored(std::string game, std::optional<int> level, std::optional<int> score, int asked = 0) {
