@@ -241,7 +241,7 @@ class SuiteMenu {
   const Unkept& unkept_;
   std::size_t selected_ = 0;
   std::optional<std::array<std::string, 2>> message_;  // none: nothing else to say
-  bool quiet_ = false;  // a game has just ended
+  bool quiet_ = false;                                 // a game has just ended
 };
 
 }  // namespace
