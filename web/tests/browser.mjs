@@ -70,7 +70,7 @@ export async function waitForScreen(page, text, timeout = 20000) {
 
 // The menu ignores keys for a moment after a game (kQuietAfterGameMs of
 // suite/menu.h, on the program's clock).
-const kQuietAfterGameMs = 300;
+export const kQuietAfterGameMs = 300;
 
 // Waits until the menu is back after a game and takes keys again.
 export async function menuBack(page, timeout = 30000) {

@@ -14,7 +14,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import assert from "node:assert/strict";
 import { serve } from "../../serve.mjs";
-import { artifacts, nativeBin, pageFolder } from "../browser.mjs";
+import { artifacts, kQuietAfterGameMs, nativeBin, pageFolder } from "../browser.mjs";
 import { canvasRows } from "../canvas-text.mjs";
 import { kVerdict } from "../tap-games.mjs";
 
@@ -135,6 +135,17 @@ export async function runCheck(browser) {
     font ??= await browser.evaluate(() => alirPage.font());
     return shows(" A L I R : JEUX DE LECTURE ");
   }
+  // Back on the menu after a game, once it takes keys again (it ignores them
+  // for a moment of the program's clock).
+  async function menuBack() {
+    await shows("JOUEUR : LEA");
+    const back = await browser.evaluate(() => alirPage.liveMs());
+    await until(
+      `${browser.name}: the program's clock does not run`,
+      () => browser.evaluate(() => alirPage.liveMs()),
+      (ms) => ms >= back + kQuietAfterGameMs,
+    );
+  }
   const tapKey = async (label) => browser.tap(...center(await browser.evaluate(boxOf, ["#keyboard button", label])));
   const click = async (selector) => browser.click(...center(await browser.evaluate(boxOf, [selector])));
   // Taps text row `row` (from 1) of the picture, across its middle.
@@ -173,7 +184,7 @@ export async function runCheck(browser) {
     // to keep the page's storage for good (Firefox answering as a person
     // who says no).
     await shows("LE NAVIGATEUR PEUT VIDER LE JOURNAL");
-    await shows("JOUEUR : LEA");
+    await menuBack();
 
     // An exercise played by taps: the on-screen keyboard ("Clavier" shows
     // it where the screen is not touched), the menu's line of the game.
@@ -190,7 +201,7 @@ export async function runCheck(browser) {
     await shows(new RegExp(kVerdict));
     await shot("exercise");
     await tapKey("Échap");
-    await shows("JOUEUR : LEA");
+    await menuBack();
 
     // A teacher's text list, uploaded: it takes the school's place.
     await browser.upload("#word-list", join(folder, "ma-liste.txt"));
