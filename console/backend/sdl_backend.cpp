@@ -152,6 +152,8 @@ SdlBackend::~SdlBackend() {
   SDL_Quit();
 }
 
+bool SdlBackend::sound_device_open() const { return impl_->speaker && impl_->speaker->device_open(); }
+
 double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
 void SdlBackend::take_keys() {
