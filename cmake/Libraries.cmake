@@ -80,7 +80,7 @@ if(NOT EMSCRIPTEN)
 
   add_library(
     alir_sdl STATIC ${alir_root}/console/backend/sdl_backend.cpp ${alir_root}/console/backend/destroyed_x_window.cpp
-                    ${alir_root}/console/backend/screenshot_file.cpp
+                    ${alir_root}/console/backend/screenshot_file.cpp ${alir_root}/console/backend/speaker.cpp
                     ${alir_root}/console/backend/unmanaged_x.cpp ${alir_root}/console/backend/window_picture.cpp)
   target_link_libraries(alir_sdl PUBLIC alir_console alir_headless PkgConfig::SDL2)
   if(X11_FOUND)

@@ -27,6 +27,11 @@ void ToneTrack::apply(const SpeakerCommand& command) {
   }
 }
 
+std::optional<std::int64_t> ToneTrack::silent_for() const {
+  if (!queue_.empty() || hz_ > 0 || rendered_ < beep_until_) return std::nullopt;
+  return rendered_ - sounded_until_;
+}
+
 void ToneTrack::render(std::int16_t* out, int n) {
   for (int i = 0; i < n; ++i, ++rendered_) {
     while (!queue_.empty() && queue_.front().sample <= rendered_) {
@@ -39,6 +44,7 @@ void ToneTrack::render(std::int16_t* out, int n) {
       out[i] = 0;
       continue;
     }
+    sounded_until_ = rendered_ + 1;
     phase_ += static_cast<double>(hz) / rate_;
     if (phase_ >= 1) phase_ -= 1;
     out[i] = phase_ < 0.5 ? volume_ : static_cast<std::int16_t>(-volume_);

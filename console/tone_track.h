@@ -27,6 +27,12 @@ class ToneTrack {
   // The next n samples of a square wave at the pitch of the moment.
   void render(std::int16_t* out, int n);
   std::int64_t rendered() const { return rendered_; }
+  // The samples since the last that sounded, while nothing sounds and no
+  // change waits; none otherwise.
+  std::optional<std::int64_t> silent_for() const;
+  // Counts n samples of that silence as rendered, unplayed (the sound
+  // device was closed): the changes that follow keep their places.
+  void skip(std::int64_t n) { rendered_ += n; }
 
  private:
   std::int64_t sample_of(VirtualMs t) const;
@@ -43,6 +49,7 @@ class ToneTrack {
   std::int64_t rendered_ = 0;
   int hz_ = 0;
   std::int64_t beep_until_ = 0;  // the sample a beep ends at
+  std::int64_t sounded_until_ = 0;
   double phase_ = 0;
 };
 

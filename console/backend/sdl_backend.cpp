@@ -8,17 +8,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
+#include <optional>
 
 #include "console/backend/destroyed_x_window.h"
 #include "console/backend/key_map.h"
 #include "console/backend/screenshot_file.h"
+#include "console/backend/speaker.h"
 #include "console/backend/unmanaged_x.h"
 #include "console/backend/window_picture.h"
 #include "console/messages.h"
 #include "console/program_end.h"
 #include "console/render.h"
-#include "console/tone_track.h"
 
 namespace alir {
 namespace {
@@ -41,20 +41,31 @@ void on_hang_up(int) {
 // The keys without text, by SDL's name of them.
 std::optional<KeyStroke> special_key(SDL_Keycode code) { return key_from_sdl_name(SDL_GetKeyName(code)); }
 
-// The speaker: the tone track, rendered in the sound device's thread. Its
-// changes come out this long after they are made, so that one made while
-// the program runs a batch of ticks behind the clock is still on time.
-constexpr VirtualMs kSoundDelayMs = 30;
-
-struct Speaker {
-  std::mutex lock;
-  ToneTrack track{kSampleRate, kVolume};
-
-  static void fill(void* self, Uint8* stream, int len) {
-    auto& s = *static_cast<Speaker*>(self);
-    std::lock_guard guard(s.lock);
-    s.track.render(reinterpret_cast<std::int16_t*>(stream), len / 2);
+// SDL's sound device, at the speaker's rate.
+class SdlSoundDevice final : public SoundDevice {
+ public:
+  bool open(Speaker& speaker) override {
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &fill;
+    want.userdata = &speaker;
+    id_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    return id_ != 0;
   }
+  void start() override { SDL_PauseAudioDevice(id_, 0); }
+  void close() override {
+    SDL_CloseAudioDevice(id_);
+    id_ = 0;
+  }
+
+ private:
+  static void fill(void* speaker, Uint8* stream, int len) {
+    static_cast<Speaker*>(speaker)->fill(reinterpret_cast<std::int16_t*>(stream), len / 2);
+  }
+  SDL_AudioDeviceID id_ = 0;
 };
 
 // A machine without a sound card plays silently; asking SDL for audio there
@@ -74,8 +85,8 @@ struct SdlBackend::Impl {
   RgbImage frame;       // the screen as last presented
   WindowCanvas canvas;  // what the window shows
   bool stale = true;    // the canvas must be drawn whole
-  SDL_AudioDeviceID audio = 0;
-  Speaker speaker;
+  SdlSoundDevice sound;
+  std::optional<Speaker> speaker;  // none: muted, or no sound system
   std::optional<UnmanagedX> unmanaged;
   // Made before SDL starts its video, ended after it has ended it.
   DestroyedXWindow destroyed;
@@ -126,16 +137,8 @@ SdlBackend::SdlBackend(const WindowOptions& options)
   // Under nohup a hang-up stays ignored.
   if (std::signal(SIGHUP, on_hang_up) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
   if (!options.mute && sound_card_present() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    SDL_AudioSpec want{};
-    want.freq = kSampleRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    want.callback = &Speaker::fill;
-    want.userdata = &impl_->speaker;
-    impl_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (impl_->audio != 0) SDL_PauseAudioDevice(impl_->audio, 0);
-    // No sound device: the games play silently.
+    impl_->speaker.emplace(
+        impl_->sound, [this] { return real_ms(); }, kSampleRate, kVolume);
   }
   const std::time_t wall = std::time(nullptr);
   std::tm local{};
@@ -145,12 +148,12 @@ SdlBackend::SdlBackend(const WindowOptions& options)
 }
 
 SdlBackend::~SdlBackend() {
-  if (impl_->audio) SDL_CloseAudioDevice(impl_->audio);
+  impl_->speaker.reset();
   SDL_DestroyWindow(impl_->window);
   SDL_Quit();
 }
 
-bool SdlBackend::audio_open() const { return impl_->audio != 0; }
+bool SdlBackend::sound_device_open() const { return impl_->speaker && impl_->speaker->device_open(); }
 
 double SdlBackend::real_ms() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
 
@@ -159,11 +162,14 @@ void SdlBackend::take_keys() {
 }
 
 // Sleeps in the event queue: a key ends the sleep at once; the window's
-// other events are handled and the sleep goes on.
+// other events are handled and the sleep goes on. A silence long enough
+// closes the sound device on the way.
 void SdlBackend::sleep(int ms, bool key_ends) {
   const double end = real_ms() + ms;
   while (real_ms() < end) {
-    if (handle_events(end - real_ms()) && key_ends) return;
+    double wait = end - real_ms();
+    if (impl_->speaker) wait = std::min(wait, impl_->speaker->close_when_silent().value_or(wait));
+    if (handle_events(wait) && key_ends) return;
   }
 }
 
@@ -319,9 +325,7 @@ void SdlBackend::take_screenshot() {
 }
 
 void SdlBackend::speaker(const SpeakerCommand& command) {
-  if (!impl_->audio) return;
-  std::lock_guard guard(impl_->speaker.lock);
-  impl_->speaker.track.add(command, kSoundDelayMs);
+  if (impl_->speaker) impl_->speaker->add(command);
 }
 
 }  // namespace alir

@@ -43,7 +43,8 @@ class SdlBackend final : public PacedBackend {
   void speaker(const SpeakerCommand& command) override;
   int start_time_of_day() const override { return start_time_; }
 
-  bool audio_open() const;
+  // Whether the sound device is open now (it is closed in a long silence).
+  bool sound_device_open() const;
   // What the window shows now.
   RgbImage read_window();
   // A short message in the title bar and over the bottom of the picture for

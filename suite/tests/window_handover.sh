@@ -26,6 +26,10 @@ done
 runs_menu() { [ "$(basename "$(readlink /proc/$pid/exe)")" = MENU.EXE ]; }
 wait_for runs_menu || fail "MENU.EXE did not take the place of $program"
 window_of $pid alir  # the suite's window, not the one the program closed
+# The program hands over on the press of its last key and may be gone
+# before the release reaches it: the X server would hold that key down, and
+# a press of it in the menu would change nothing.
+xdotool keyup "$key"
 xdotool key --window "$window" Escape Escape o
 wait_for has_ended $pid || fail "the menu did not end on ESC, ESC and O"
 wait $pid
