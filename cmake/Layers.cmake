@@ -35,17 +35,19 @@ alir_layer(lists "the word lists and the sentence list: records, checks, files, 
 alir_layer(frame "the word list the games read, the drill frame, the exercise frame" console lists)
 alir_layer(games/<game> "a game: its own steps only" console lists frame)
 alir_layer(journal "the players' results, kept in SQLite from the session's events" console lists)
-alir_layer(suite "the menu and its pages" console lists frame games/<game> journal)
+alir_layer(classroom "the class folder: its roster, its lists, the results of every device, the class's report"
+           console lists journal)
+alir_layer(suite "the menu and its pages" console lists frame games/<game> journal classroom)
 alir_layer(app "the mains: the nine games', alir's and motlst's (options, pick a backend, run)" console
-           console/backend lists frame games/<game> journal suite)
+           console/backend lists frame games/<game> journal classroom suite)
 alir_layer(web "the web page: its main, its backend (the canvas), its bridge to the page's scripts, its word list and \
-journal" console console/backend lists frame games/<game> journal suite)
+journal" console console/backend lists frame games/<game> journal classroom suite)
 alir_layer(tools "the build-time programs: the font source, the icon" console)
 alir_layer(tests/support "what the tests share: replays in the test's process, screens, tones" console console/backend)
 alir_layer(tests "the tests of the console, the backends and the mains" console console/backend lists frame
-           games/<game> journal suite app tests/support)
+           games/<game> journal classroom suite app tests/support)
 alir_layer(bench "the benchmarks: programs that print what they measured" console console/backend lists frame
-           games/<game> journal suite suite/tests tests/support)
+           games/<game> journal classroom suite suite/tests tests/support)
 
 alir_layer(fuzz "the fuzz targets: the readers of the files a user hands the programs" console console/backend lists)
 
