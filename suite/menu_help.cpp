@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.h"
-#include "lists/motlst_records.h"
 #include "suite/game_help.h"
 #include "suite/menu_screen.h"
 #include "suite/suite_games.h"
@@ -15,23 +13,8 @@ namespace {
 using menu_screen::kBright;
 using menu_screen::kFrame;
 using menu_screen::kText;
+using menu_screen::screen_bytes;
 constexpr int kFirstTextRow = 3;
-
-// The screen's bytes for UTF-8 text: the characters of code page 437, the
-// others without their accent (œ to oe).
-std::string screen_bytes(std::string_view text) {
-  std::string out;
-  for (char32_t ch : utf8_decode(text)) {
-    if (const auto code = unicode_to_cp437(ch)) {
-      out += static_cast<char>(*code);
-    } else if (const std::string plain = motlst::plain_letters(ch); !plain.empty()) {
-      out += plain;
-    } else {
-      out += ch == U'\u2019' ? '\'' : '?';
-    }
-  }
-  return out;
-}
 
 void write_at(Console& console, int row, int colour, std::string_view text) {
   console.set_colour(colour);

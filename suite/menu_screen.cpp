@@ -1,5 +1,8 @@
 #include "suite/menu_screen.h"
 
+#include "console/cp437.h"
+#include "lists/motlst_records.h"
+
 namespace alir::menu_screen {
 
 void page(Console& console, std::string_view title) {
@@ -18,6 +21,20 @@ std::string padded(std::string_view text) {
   std::string line(text.substr(0, kWidth));
   line.resize(kWidth, ' ');
   return line;
+}
+
+std::string screen_bytes(std::string_view text) {
+  std::string out;
+  for (char32_t ch : utf8_decode(text)) {
+    if (const auto code = unicode_to_cp437(ch)) {
+      out += static_cast<char>(*code);
+    } else if (const std::string plain = motlst::plain_letters(ch); !plain.empty()) {
+      out += plain;
+    } else {
+      out += ch == U'\u2019' ? '\'' : '?';
+    }
+  }
+  return out;
 }
 
 }  // namespace alir::menu_screen

@@ -20,5 +20,8 @@ void page(Console& console, std::string_view title);
 void write_at(Console& console, int row, int col, int colour, std::string_view text);
 // The text cut or filled with blanks to the frame's width.
 std::string padded(std::string_view text);
+// The screen's bytes for UTF-8 text: the characters of code page 437, the
+// others without their accent (œ to oe).
+std::string screen_bytes(std::string_view text);
 
 }  // namespace alir::menu_screen
