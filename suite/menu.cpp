@@ -27,6 +27,7 @@ constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
 
 using menu_screen::kBright;
+using menu_screen::key_unless_idle;
 using menu_screen::kFrame;
 using menu_screen::kText;
 using menu_screen::padded;
@@ -75,24 +76,27 @@ std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem)
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept)
+  // A child of a class plays when playing is given.
+  SuiteMenu(Console& console, const MenuParts& parts, const Pupil* playing)
       : console_(console),
-        games_(games),
-        report_(report),
-        book_(book),
-        list_line_(list_line),
-        sentence_line_(sentence_line),
-        unkept_(unkept) {}
+        games_(parts.games),
+        report_(parts.report),
+        book_(parts.book),
+        list_line_(parts.list_line),
+        sentence_line_(parts.sentence_line),
+        unkept_(parts.unkept),
+        playing_(playing) {}
 
+  // Returns when a child of a class leaves the menu.
   int play() {
     // The first start asks who plays; ESC there comes to the menu, where the
     // guest plays and nothing is kept, and the question comes back next time.
-    if (book_ && !book_->player()) ask_player_name(console_, *book_, NameBack::menu);
-    for (;;) {
+    if (!playing_ && book_ && !book_->player()) ask_player_name(console_, *book_, NameBack::menu);
+    while (!leaving_) {
       draw_menu();
       if (const auto chosen = choose()) start(*chosen);
     }
+    return 0;
   }
 
  private:
@@ -113,10 +117,14 @@ class SuiteMenu {
     if (const std::string line = sentence_line_ ? sentence_line_() : ""; !line.empty()) {
       write_at(kSentenceRow, 3, kBright, line);
     }
-    if (book_) draw_player_line(console_, *book_);
+    if (playing_) {
+      draw_class_player_line(console_, *playing_, book_ != nullptr);
+    } else if (book_) {
+      draw_player_line(console_, *book_);
+    }
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
-    write_at(23, 3, kBright, ">> ESC POUR QUITTER");
+    write_at(23, 3, kBright, playing_ ? ">> ESC QUAND TU AS FINI" : ">> ESC POUR QUITTER");
   }
 
   void draw_entry(std::size_t k) {
@@ -154,46 +162,67 @@ class SuiteMenu {
   }
 
   void help() {
-    show_game_help(console_, selected_);
-    draw_menu();
+    if (show_game_help(console_, selected_, idle_ms())) {
+      draw_menu();
+    } else {
+      leaving_ = true;
+    }
   }
 
+  // How long the menu and its pages wait for a key: a child of a class leaves
+  // them after kClassIdleMs.
+  int idle_ms() const { return playing_ ? kClassIdleMs : 0; }
+
   // The menu's next key. Just after a game, the keys typed in its last
-  // moments and during the quiet moment that follows are dropped.
-  std::uint8_t menu_key() {
+  // moments and during the quiet moment that follows are dropped. None when
+  // a child of a class has left the menu alone too long: they are leaving.
+  std::optional<std::uint8_t> menu_key() {
     if (quiet_) {
       quiet_ = false;
       console_.pause_ms(kQuietAfterGameMs);
       while (console_.key_waiting()) console_.wait_key();
     }
-    return console_.wait_key();
+    const auto code = key_unless_idle(console_, idle_ms());
+    if (!code) leaving_ = true;
+    return code;
   }
 
-  // ESC asks on the message lines; only O ends the suite.
+  // ESC asks on the message lines; only O ends the suite, or the child's
+  // turn in a class.
   void ask_quit() {
-    write_at(kMessageRow, 3, kBright, padded("QUITTER ALIR ? (O/N)"));
+    write_at(kMessageRow, 3, kBright, padded(playing_ ? "TU AS FINI ? (O/N)" : "QUITTER ALIR ? (O/N)"));
     write_at(kMessageRow + 1, 3, kBright, padded(""));
-    const std::uint8_t code = menu_key();
-    if (key_letter(code) == 'O') console_.end_program();
-    if (code == 0) console_.wait_key();  // an extended key: its scan code too
+    const auto code = menu_key();
+    if (!code) return;
+    if (key_letter(*code) == 'O') {
+      if (!playing_) console_.end_program();
+      leaving_ = true;
+      return;
+    }
+    if (*code == 0) console_.wait_key();  // an extended key: its scan code too
     draw_message();
   }
 
   // Waits for the player's choice of a game that this build holds; none
-  // after a page of the player's, the menu is then drawn again.
+  // after a page of the player's, the menu is then drawn again, or when a
+  // child of a class leaves.
   std::optional<std::size_t> choose() {
-    for (;;) {
-      const std::uint8_t code = menu_key();
+    while (!leaving_) {
+      const auto key = menu_key();
+      if (!key) break;
+      const std::uint8_t code = *key;
       std::optional<std::size_t> start;
       if (code == keys::kEscape) {
         ask_quit();
       } else if (code == keys::kEnter) {
         start = selected_;
+      } else if (playing_ && key_letter(code) == kPlayerKey) {
+        leaving_ = true;
       } else if (book_ && key_letter(code) == kPlayerKey) {
         pick_player(console_, *book_);
         return std::nullopt;
       } else if (book_ && key_letter(code) == kResultsKey) {
-        results_page(console_, *book_);
+        if (!results_page(console_, *book_, idle_ms())) leaving_ = true;
         return std::nullopt;
       } else if (const auto game = game_of_key(code)) {
         select(*game);
@@ -213,6 +242,7 @@ class SuiteMenu {
       message_ = {{"CE JEU N'EST PAS INSTALLE", ""}};
       draw_message();
     }
+    return std::nullopt;
   }
 
   // Plays the game on a console of its own on the menu's session, as its
@@ -239,6 +269,8 @@ class SuiteMenu {
   const ListLine& list_line_;
   const ListLine& sentence_line_;
   const Unkept& unkept_;
+  const Pupil* playing_;
+  bool leaving_ = false;  // the child of a class leaves the menu
   std::size_t selected_ = 0;
   std::optional<std::array<std::string, 2>> message_;  // none: nothing else to say
   bool quiet_ = false;                                 // a game has just ended
@@ -248,7 +280,11 @@ class SuiteMenu {
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
               const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept) {
-  return SuiteMenu(console, games, report, book, list_line, sentence_line, unkept).play();
+  return SuiteMenu(console, {games, report, book, list_line, sentence_line, unkept}, nullptr).play();
+}
+
+void play_class_menu(Console& console, const Pupil& playing, const MenuParts& parts) {
+  SuiteMenu(console, parts, &playing).play();
 }
 
 int play_suite(Console& console) {

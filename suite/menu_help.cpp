@@ -34,7 +34,7 @@ std::optional<std::size_t> game_of_key(std::uint8_t code) {
   return std::nullopt;
 }
 
-void show_game_help(Console& console, std::size_t k) {
+bool show_game_help(Console& console, std::size_t k, int idle_ms) {
   const SuiteGame& game = suite_games()[k];
   const GameHelp help = game_help(guide_text(), k + 1);
   console.graphics_mode();
@@ -46,7 +46,9 @@ void show_game_help(Console& console, std::size_t k) {
     write_at(console, row++, line.heading ? kBright : kText, line.text);
   }
   write_at(console, 23, kBright, ">> UNE TOUCHE : RETOUR AU MENU");
-  if (console.wait_key() == 0) console.wait_key();  // an extended key's scan code
+  const auto code = menu_screen::key_unless_idle(console, idle_ms);
+  if (code == 0) console.wait_key();  // an extended key's scan code
+  return code.has_value();
 }
 
 }  // namespace alir

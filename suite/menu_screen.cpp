@@ -37,4 +37,12 @@ std::string screen_bytes(std::string_view text) {
   return out;
 }
 
+std::optional<std::uint8_t> key_unless_idle(Console& console, int idle_ms) {
+  if (idle_ms > 0 && !console.key_waiting()) {
+    console.pause_until_key(idle_ms);
+    if (!console.key_waiting()) return std::nullopt;
+  }
+  return console.wait_key();
+}
+
 }  // namespace alir::menu_screen

@@ -2,6 +2,8 @@
 // with a frame, a title on the frame, texts in the menu's three colours.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,8 @@ std::string padded(std::string_view text);
 // The screen's bytes for UTF-8 text: the characters of code page 437, the
 // others without their accent (œ to oe).
 std::string screen_bytes(std::string_view text);
+// The next key's code, or none when idle_ms of the virtual clock pass
+// without one (a key always comes when idle_ms is 0).
+std::optional<std::uint8_t> key_unless_idle(Console& console, int idle_ms);
 
 }  // namespace alir::menu_screen

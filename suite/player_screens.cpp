@@ -7,6 +7,7 @@
 #include "console/cp437.h"
 #include "journal/player_name.h"
 #include "suite/menu_screen.h"
+#include "suite/sign_pictures.h"
 
 namespace alir {
 namespace {
@@ -25,6 +26,12 @@ std::string player_shown(PlayerBook& book) { return book.player().value_or(std::
 void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + player_shown(book)));
   write_at(console, kPlayerRow + 1, 3, kText, "J : JOUEUR          R : RESULTATS");
+}
+
+void draw_class_player_line(Console& console, const Pupil& playing, bool results) {
+  write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + screen_bytes(playing.written)));
+  write_at(console, kPlayerRow + 1, 3, kText, padded(results ? "J : QUI JOUE ?      R : RESULTATS" : "J : QUI JOUE ?"));
+  draw_sign(console, kPlayerRow, 37, playing.sign);
 }
 
 bool ask_player_name(Console& console, PlayerBook& book, NameBack back) {

@@ -1,0 +1,22 @@
+#include "suite/class_suite.h"
+
+namespace alir {
+
+int play_class_suite(Console& console, const std::vector<ClassRoll>& classes, const MenuParts& parts,
+                     const ClassChosen& chosen) {
+  if (classes.empty()) {
+    return play_menu(console, parts.games, parts.report, parts.book, parts.list_line, parts.sentence_line,
+                     parts.unkept);
+  }
+  const bool several = classes.size() > 1;
+  for (;;) {
+    const ClassRoll& roll = classes[several ? which_class(console, classes) : 0];
+    if (chosen) chosen(roll);
+    while (const auto pupil = who_plays(console, roll, several)) {
+      if (parts.book) parts.book->choose(pupil->player);
+      play_class_menu(console, *pupil, parts);
+    }
+  }
+}
+
+}  // namespace alir

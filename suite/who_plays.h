@@ -1,0 +1,38 @@
+// "QUI JOUE ?" with a class: its children's names in two columns with their
+// signs, numbered, and the guest; and "QUELLE CLASSE ?" first when the
+// device serves more than one class. A child chooses by number and Enter or
+// by the arrows and Enter, never types a name; nothing is chosen at first.
+// The teacher's key opens the teacher's page.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classroom/class_identity.h"
+#include "classroom/pupil.h"
+#include "console/console.h"
+
+namespace alir {
+
+// A class as the device serves it: its identity and its children.
+struct ClassRoll {
+  ClassIdentity identity;
+  std::vector<Pupil> pupils;
+};
+
+// Who plays as the guest: nothing is kept.
+Pupil guest_pupil();
+
+// The child chosen (or the guest); none when ESC goes back to the choice of
+// the class, which it does only when back is true.
+std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back);
+
+// The class chosen among them, by its place.
+std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes);
+
+// The keys that choose the entry of "QUI JOUE ?" or "QUELLE CLASSE ?" at
+// text cell (row, col) when the screen shows one: a tap on the page.
+std::optional<std::string> choice_keys_at(const Screen& screen, int row, int col);
+
+}  // namespace alir
