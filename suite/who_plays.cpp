@@ -55,7 +55,7 @@ void draw_entry(Console& console, int row, int column, const Entry& entry, bool 
   write_at(console, row, col, kBright, chosen ? ">" : " ");
   if (!entry.sign.empty()) draw_sign(console, row, col + kSignOffset, entry.sign);
   const std::string number = std::to_string(entry.number);
-  write_at(console, row, col + kNumberOffset, chosen ? kBright : kText, std::string(2 - number.size(), ' ') + number);
+  write_at(console, row, col + kNumberOffset, chosen ? kBright : kText, number.size() < 2 ? " " + number : number);
   const std::string name = screen_bytes(entry.name).substr(0, static_cast<std::size_t>(name_cells));
   write_at(console, row, col + kNameOffset, chosen ? kBright : kText, name);
 }
@@ -128,12 +128,13 @@ std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool bac
 }
 
 std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes) {
+  const std::size_t shown = std::min<std::size_t>(classes.size(), kPerColumn);
   std::vector<int> numbers;
-  for (std::size_t i = 0; i < classes.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
+  for (std::size_t i = 0; i < shown; ++i) numbers.push_back(static_cast<int>(i) + 1);
   NumberedChoice choice(numbers);
   for (;;) {
     page(console, kClassTitle);
-    for (std::size_t i = 0; i < std::min<std::size_t>(classes.size(), kPerColumn); ++i) {
+    for (std::size_t i = 0; i < shown; ++i) {
       draw_entry(console, kFirstRow + 2 * static_cast<int>(i), 0,
                  {static_cast<int>(i) + 1, classes[i].identity.name, ""}, choice.chosen() == i, kClassName);
     }

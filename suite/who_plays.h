@@ -28,7 +28,7 @@ Pupil guest_pupil();
 // the class, which it does only when back is true.
 std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back);
 
-// The class chosen among them, by its place.
+// The class chosen among them (the first ten), by its place.
 std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes);
 
 // The keys that choose the entry of "QUI JOUE ?" or "QUELLE CLASSE ?" at
