@@ -11,8 +11,10 @@
 
 #include "classroom/signs.h"
 #include "console/backend/key_script.h"
+#include "console/backend/main_access.h"
 #include "console/backend/replay.h"
 #include "suite/sign_pictures.h"
+#include "suite/suite_games.h"
 #include "suite/tests/memory_book.h"
 #include "suite/tests/menu_scripts.h"
 #include "tests/support/replay_harness.h"
@@ -58,17 +60,21 @@ struct ClassRun {
   testing::Replay run;
 };
 
-ClassRun play_classes(const std::vector<ClassRoll>& classes, const std::string& script) {
+ClassRun play_classes(const std::vector<ClassRoll>& classes, const std::string& script,
+                      const GameLookup& games = one_game) {
   ClassRun out;
+  testing::ReplaySetup setup;
+  setup.motlst = testing::same_word_records("CHAT");
   out.run = testing::replay(
       [&](Console& console) {
+        MainAccess::session(console).set_report_listener(&out.book);
         MenuParts parts;
-        parts.games = one_game;
+        parts.games = games;
         parts.book = &out.book;
         return play_class_suite(console, classes, parts,
                                 [&out](const ClassRoll& roll) { out.classes_chosen.push_back(roll.identity.name); });
       },
-      script);
+      script, setup);
   return out;
 }
 
@@ -190,6 +196,27 @@ TEST(ClassSuite, LeavingTheMenuBringsBackQuiJoue) {
                                                        "expect 23 3 \">> ESC QUAND TU AS FINI\"\n"
                                                        "expect 19 3 \"JOUEUR : Léa\"\n");
   EXPECT_EQ(stays.run.status, 0) << stays.run.errors << stays.run.screen;
+}
+
+// Each child's session is kept under their own name, one child after the
+// other on the same run; the guest's is not kept.
+TEST(ClassSuite, EachChildsGameIsKeptForThem) {
+  if (!built_game("word_grid")) GTEST_SKIP() << "word_grid is not in this build";
+  const std::string word_grid =
+      "type \"6\"\nuntil \"POUR CONTINUER\"\nkey SPACE\nuntil \"niveau\"\ntype \"3\\r\"\nuntil 22 3 \"2 \" 30000\n"
+      "type \"CHAT\\r\"\nwait 1600\nkey SPACE\nwait 100\nkey SPACE\nwait 500\nkey ESC\n" +
+      kClassMenuUp + "wait " + std::to_string(kQuietAfterGameMs) + "\n";
+  const std::string done = "key ESC\nuntil 17 3 \"TU AS FINI\"\ntype \"o\"\n" + kWhoUp;
+  const auto run =
+      play_classes({small_class()},
+                   kWhoUp + "type \"1\\r\"\n" + kClassMenuUp + word_grid + done + "type \"2\\r\"\n" + kClassMenuUp +
+                       word_grid + "type \"j\"\n" + kWhoUp + "type \"0\\r\"\n" + kClassMenuUp + word_grid,
+                   built_game);
+  EXPECT_EQ(run.run.status, 0) << run.run.errors << run.run.screen;
+  ASSERT_EQ(run.book.kept.size(), 2u);
+  EXPECT_EQ(run.book.kept[0].player, "LEA");
+  EXPECT_EQ(run.book.kept[1].player, "TOM");
+  EXPECT_EQ(run.book.kept[1].game, "word_grid");
 }
 
 TEST(ClassSuite, TwoClassesAreChosenFirstAndEscGoesBackToThem) {
