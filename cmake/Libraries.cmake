@@ -108,6 +108,9 @@ if(NOT EMSCRIPTEN)
     ${alir_root}/classroom/random_id.cpp
     ${alir_root}/classroom/text_fields.cpp
     ${alir_root}/classroom/device_identity.cpp
-    ${alir_root}/classroom/class_folder.cpp)
+    ${alir_root}/classroom/class_folder.cpp
+    ${alir_root}/classroom/class_search.cpp
+    ${alir_root}/classroom/device_classes.cpp
+  )
   target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files)
 endif()
