@@ -79,15 +79,16 @@ void read_words(ClassFolder& read, const std::optional<fs::path>& kept) {
     for (const motlst::LineError& e : built.errors) problems.push_back({std::string(kWordsFile), e.line, e.message});
     return problems;
   });
+  const bool none = !text || blank(*text);
+  const motlst::Built built = none ? motlst::Built{} : motlst::build_records(*text);
+  read.words = built.words;
   if (!kept) return;
   std::error_code ec;
-  if (!text || blank(*text)) {
+  if (none) {
     fs::remove(*kept / "MOTLST", ec);
     return;
   }
-  const motlst::Built built = motlst::build_records(*text);
   keep_list(*kept / "MOTLST", built.bytes);
-  read.words = built.words;
   read.lists = kept;
 }
 
@@ -99,14 +100,15 @@ void read_sentences(ClassFolder& read, const std::optional<fs::path>& kept) {
       problems.push_back({std::string(kSentencesFile), e.line, e.message});
     return problems;
   });
+  const bool none = !text || blank(*text);
+  read.sentences = none ? 0 : phrases::parse_sentences(*text).sentences.size();
   if (!kept) return;
   std::error_code ec;
-  if (!text || blank(*text)) {
+  if (none) {
     fs::remove(*kept / "PHRASES", ec);
     return;
   }
   keep_list(*kept / "PHRASES", *text);
-  read.sentences = true;
   read.lists = kept;
 }
 

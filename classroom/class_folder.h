@@ -43,8 +43,8 @@ struct ClassFolder {
   std::optional<ClassIdentity> identity;  // none: not a class folder this device can read
   std::optional<std::string> closed;
   std::vector<Pupil> pupils;
-  std::size_t words = 0;  // the distinct words of the class's list, 0 when it has none
-  bool sentences = false;
+  std::size_t words = 0;      // the distinct words of the class's list, 0 when it has none
+  std::size_t sentences = 0;  // the sentences of the class's list, 0 when it has none
   // Where MOTLST and PHRASES of the class stand for the games (in the
   // device's data folder), when it has them.
   std::optional<std::filesystem::path> lists;

@@ -5,6 +5,7 @@
 
 #include "classroom/signs.h"
 #include "console/messages.h"
+#include "journal/journal_entry.h"
 #include "journal/player_name.h"
 #include "lists/motlst_records.h"
 
@@ -52,6 +53,10 @@ Roster parse_roster(std::string_view text) {
       } else {
         problem(format(tr("%1 is not a first name: letters, digits, blanks and hyphens only"), {quoted(written)}));
       }
+      return;
+    }
+    if (*player == kGuest) {
+      problem(format(tr("%1 is the guest's name, whose sessions are not kept"), {quoted(written)}));
       return;
     }
     std::string sign;

@@ -111,6 +111,8 @@ if(NOT EMSCRIPTEN)
     ${alir_root}/classroom/class_folder.cpp
     ${alir_root}/classroom/class_search.cpp
     ${alir_root}/classroom/device_classes.cpp
+    ${alir_root}/classroom/class_readme.cpp
+    ${alir_root}/classroom/class_command.cpp
   )
   target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files)
 endif()

@@ -34,7 +34,7 @@ TEST_F(ClassFolderTest, AGoodFolderGivesItsClassAndListsForTheGames) {
   EXPECT_EQ(read.identity, (ClassIdentity{"CP de Mme Martin", std::string(kId)}));
   EXPECT_EQ(read.pupils.size(), 2u);
   EXPECT_EQ(read.words, 2u);
-  EXPECT_TRUE(read.sentences);
+  EXPECT_EQ(read.sentences, 1u);
   EXPECT_TRUE(read.problems.empty());
   ASSERT_TRUE(read.lists);
   EXPECT_EQ(fs::file_size(*read.lists / "MOTLST"), 3000u);

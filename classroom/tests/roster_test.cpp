@@ -31,13 +31,15 @@ TEST(Roster, BadLinesAreReportedWithTheirNumbersAndLeftOut) {
                               "Marie-Christine\n"
                               "L'éa\n"
                               "LUCAS\n"
-                              "Tom\n"));
+                              "Tom\n"
+                              "Invité\n"));
   EXPECT_EQ(roster.pupils, (std::vector<Pupil>{{"Lucas", "LUCAS", ""}, {"Tom", "TOM", ""}}));
-  ASSERT_EQ(roster.problems.size(), 4u);
   const std::vector<std::pair<int, std::string_view>> expected{{2, "unknown sign \"licorne\""},
                                                                {3, "longer than 12 letters"},
                                                                {4, "not a first name"},
-                                                               {5, "two LUCAS (lines 1 and 5)"}};
+                                                               {5, "two LUCAS (lines 1 and 5)"},
+                                                               {7, "the guest's name"}};
+  ASSERT_EQ(roster.problems.size(), expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
     EXPECT_EQ(roster.problems[k].line, expected[k].first);
     EXPECT_NE(roster.problems[k].message.find(expected[k].second), std::string::npos) << roster.problems[k].message;
