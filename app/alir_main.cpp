@@ -164,17 +164,16 @@ int main(int argc, char** argv) {
       std::string(alir::tr(
           "The games read the word list MOTLST (and game 5 its sentences, PHRASES) from the first of:\n"
           "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
-          "with the programs. A list no game can use is passed over; alir says which one it took.\n")) +
+          "with the programs. A list no game can use is passed over; alir says which one it took.\n"
+          "The lists of a class (alir class use, --class) come before all of these.\n")) +
       alir::journal_usage() + alir::class_usage() + alir::tr("Word and sentence lists of your own: motlst --help\n");
   return alir::with_checked_output("alir", [&] {
     const alir::RunClass run = run_class(argc, argv);
     if (run.refused) return static_cast<int>(alir::kExitUsage);
-    const std::optional<fs::path> class_lists = run.read ? run.read->lists : std::nullopt;
     return alir::suite_main(
         argc, argv, "alir",
-        [&run, &class_lists](alir::Console& console, alir::PlayerBook* book,
-                             std::optional<alir::JournalProblem> unkept) {
-          const Lists lists = find_lists(alir::MainAccess::session(console), class_lists);
+        [&run](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
+          const Lists lists = find_lists(alir::MainAccess::session(console), run.read ? run.read->lists : std::nullopt);
           // What the game's own program would print on standard error.
           return alir::play_menu(
               console, alir::built_game,
