@@ -32,7 +32,7 @@ using Check = std::function<std::vector<ClassProblem>(std::string_view text)>;
 // the last good one), else the last good one, noting so.
 std::optional<std::string> good_text(ClassFolder& read, const std::optional<fs::path>& kept, std::string_view name,
                                      const Check& check) {
-  const auto text = read_class_file(read.folder / name);
+  const auto text = read.reachable ? read_class_file(read.folder / name) : std::nullopt;
   if (text) {
     std::vector<ClassProblem> problems = check(*text);
     if (problems.empty()) {
@@ -66,7 +66,7 @@ void read_roster(ClassFolder& read, const std::optional<fs::path>& kept) {
   });
   if (text) {
     read.pupils = parse_roster(*text).pupils;
-  } else if (const auto bad = read_class_file(read.folder / kRosterFile)) {
+  } else if (const auto bad = read.reachable ? read_class_file(read.folder / kRosterFile) : std::nullopt) {
     read.pupils = parse_roster(*bad).pupils;  // with no good version yet, its good lines
   }
 }
@@ -154,14 +154,16 @@ ClassFolder read_class_folder(const fs::path& folder, const std::optional<fs::pa
                               std::string_view known_id) {
   ClassFolder read;
   read.folder = folder;
-  const auto text = read_class_file(folder / kClassFile);
+  auto text = read_class_file(folder / kClassFile);
   ClassFile file = text ? parse_class_file(*text) : ClassFile{};
-  if (!text)
+  if (file.identity && !known_id.empty() && file.identity->id != known_id) {
+    // Another class now stands there: this one is elsewhere, or unplugged.
+    read.problems.push_back({std::string(kClassFile), 0, tr("the id is not the one this device knows the class by")});
+    text.reset();
+    file = {};
+  } else if (!text) {
     read.problems.push_back(
         {std::string(kClassFile), 0, tr("missing: this is no class folder, or it cannot be reached")});
-  if (file.identity && !known_id.empty() && file.identity->id != known_id) {
-    file.problems.push_back({std::string(kClassFile), 0, tr("the id is not the one this device knows the class by")});
-    file.identity.reset();
   }
   std::optional<fs::path> kept;
   const std::string id = file.identity ? file.identity->id : std::string(known_id);

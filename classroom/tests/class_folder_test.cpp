@@ -97,6 +97,14 @@ TEST_F(ClassFolderTest, AnUnpluggedFolderIsTheClassAsLastRead) {
   EXPECT_EQ(read.words, 2u);
   EXPECT_EQ(read.problems.size(), 1u) << "one problem: the folder, not each file";
   EXPECT_FALSE(read_class_folder(away, data).identity) << "unknown to the device, it is no class";
+
+  // Another class where this one was: none of its files are taken for this one's.
+  write_bytes(away / "classe.txt", "nom : CE2\nid : ffffffffffffffffffffffffffffffff\n");
+  write_bytes(away / "eleves.txt", "Paul\n");
+  const ClassFolder other = read_class_folder(away, data, kId);
+  EXPECT_FALSE(other.reachable);
+  EXPECT_EQ(other.identity->name, "CP de Mme Martin");
+  EXPECT_EQ(other.pupils.size(), 2u);
 }
 
 TEST_F(ClassFolderTest, EmptyListsAreNoListsAndTakeTheOldOnesAway) {
