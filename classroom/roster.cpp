@@ -4,6 +4,7 @@
 #include <map>
 
 #include "classroom/signs.h"
+#include "classroom/text_fields.h"
 #include "console/messages.h"
 #include "journal/journal_entry.h"
 #include "journal/player_name.h"
@@ -12,13 +13,7 @@
 namespace alir {
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::string quoted(std::string_view text) { return motlst::excerpt(text); }
+std::string in_quotes(std::string_view text) { return motlst::excerpt(text); }
 
 // The sign's name as kSigns writes it: folded, in small letters.
 std::string sign_name(std::string_view written) {
@@ -36,12 +31,12 @@ Roster parse_roster(std::string_view text) {
   int number = 0;
   motlst::for_each_line(text, [&](std::string_view raw) {
     ++number;
-    const std::string_view line = trim(raw);
+    const std::string_view line = trimmed(raw);
     if (line.empty() || line.front() == '#') return;
     const auto semicolon = line.find(';');
-    const std::string_view written = trim(line.substr(0, semicolon));
+    const std::string_view written = trimmed(line.substr(0, semicolon));
     const std::string_view sign_written =
-        semicolon == std::string_view::npos ? std::string_view{} : trim(line.substr(semicolon + 1));
+        semicolon == std::string_view::npos ? std::string_view{} : trimmed(line.substr(semicolon + 1));
     const auto problem = [&](std::string message) { roster.problems.push_back({number, std::move(message)}); };
 
     std::string undotted(written);
@@ -49,28 +44,28 @@ Roster parse_roster(std::string_view text) {
     const auto player = player_name(undotted);
     if (!player) {
       if (fold_name(undotted).size() > kNameMax) {
-        problem(format(tr("%1 is longer than %2 letters: shorten it"), {quoted(written), std::to_string(kNameMax)}));
+        problem(format(tr("%1 is longer than %2 letters: shorten it"), {in_quotes(written), std::to_string(kNameMax)}));
       } else {
-        problem(format(tr("%1 is not a first name: letters, digits, blanks and hyphens only"), {quoted(written)}));
+        problem(format(tr("%1 is not a first name: letters, digits, blanks and hyphens only"), {in_quotes(written)}));
       }
       return;
     }
     if (*player == kGuest) {
-      problem(format(tr("%1 is the guest's name, whose sessions are not kept"), {quoted(written)}));
+      problem(format(tr("%1 is the guest's name, whose sessions are not kept"), {in_quotes(written)}));
       return;
     }
     std::string sign;
     if (!sign_written.empty()) {
       sign = sign_name(sign_written);
       if (std::find(kSigns.begin(), kSigns.end(), sign) == kSigns.end()) {
-        problem(format(tr("unknown sign %1; the signs: %2"), {quoted(sign_written), sign_list()}));
+        problem(format(tr("unknown sign %1; the signs: %2"), {in_quotes(sign_written), sign_list()}));
         return;
       }
     }
     if (const auto [at, added] = line_of.emplace(*player, number); !added) {
-      problem(
-          format(tr("two %1 (lines %2 and %3): write, e.g., %4"),
-                 {*player, std::to_string(at->second), std::to_string(number), quoted(std::string(written) + " B.")}));
+      problem(format(
+          tr("two %1 (lines %2 and %3): write, e.g., %4"),
+          {*player, std::to_string(at->second), std::to_string(number), in_quotes(std::string(written) + " B.")}));
       return;
     }
     roster.pupils.push_back({std::string(written), *player, sign});

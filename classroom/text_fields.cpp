@@ -5,29 +5,26 @@
 #include "lists/motlst_records.h"
 
 namespace alir {
-namespace {
-
-std::string_view trim(std::string_view s) {
+std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
-
-}  // namespace
 
 std::vector<TextField> text_fields(std::string_view text) {
   std::vector<TextField> fields;
   int number = 0;
   motlst::for_each_line(text, [&](std::string_view raw) {
     ++number;
-    const std::string_view line = trim(raw);
+    const std::string_view line = trimmed(raw);
     if (line.empty() || line.front() == '#') return;
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) {
       fields.push_back({number, "", std::string(line)});
       return;
     }
-    fields.push_back({number, std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+    fields.push_back(
+        {number, std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1)))});
   });
   return fields;
 }

@@ -22,6 +22,9 @@ struct TextField {
 // text: as class_text gives it.
 std::vector<TextField> text_fields(std::string_view text);
 
+// text without the blanks and tabs around it.
+std::string_view trimmed(std::string_view text);
+
 // The file's text through class_text, or nothing when it cannot be read
 // (missing, a folder, unreadable, or larger than any class file).
 std::optional<std::string> read_class_file(const std::filesystem::path& file);
