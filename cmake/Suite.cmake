@@ -35,6 +35,7 @@ function(alir_suite_library)
     ${suite_dir}/player_screens.cpp
     ${suite_dir}/results_page.cpp
     ${suite_dir}/word_list_line.cpp
+    ${suite_dir}/class_notice.cpp
     ${suite_dir}/sign_pictures.cpp
     ${suite_dir}/numbered_choice.cpp
     ${suite_dir}/teacher_page.cpp

@@ -5,8 +5,8 @@ namespace alir {
 int play_class_suite(Console& console, const std::vector<ClassRoll>& classes, const MenuParts& parts,
                      const ClassChosen& chosen) {
   if (classes.empty()) {
-    return play_menu(console, parts.games, parts.report, parts.book, parts.list_line, parts.sentence_line,
-                     parts.unkept);
+    return play_menu(console, parts.games, parts.report, parts.book, parts.list_line, parts.sentence_line, parts.unkept,
+                     parts.notice);
   }
   const bool several = classes.size() > 1;
   for (;;) {

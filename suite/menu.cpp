@@ -85,6 +85,7 @@ class SuiteMenu {
         list_line_(parts.list_line),
         sentence_line_(parts.sentence_line),
         unkept_(parts.unkept),
+        notice_(parts.notice),
         playing_(playing) {}
 
   // Returns when a child of a class leaves the menu.
@@ -145,9 +146,11 @@ class SuiteMenu {
     write_at(kSkillRow + 1, 3, kText, padded(game.skill[1]));
   }
 
-  // The message, or else why the journal keeps nothing (or may lose it).
+  // The message, or else why the journal keeps nothing (or may lose it),
+  // or else the notice.
   void draw_message() {
-    const auto shown = message_.value_or(unkept_message(unkept_ ? unkept_() : std::nullopt));
+    std::array<std::string, 2> shown = message_.value_or(unkept_message(unkept_ ? unkept_() : std::nullopt));
+    if (shown[0].empty() && notice_) shown = notice_();
     write_at(kMessageRow, 3, kBright, padded(shown[0]));
     write_at(kMessageRow + 1, 3, kBright, padded(shown[1]));
   }
@@ -269,6 +272,7 @@ class SuiteMenu {
   const ListLine& list_line_;
   const ListLine& sentence_line_;
   const Unkept& unkept_;
+  const Notice& notice_;
   const Pupil* playing_;
   bool leaving_ = false;  // the child of a class leaves the menu
   std::size_t selected_ = 0;
@@ -279,8 +283,8 @@ class SuiteMenu {
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-              const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept) {
-  return SuiteMenu(console, {games, report, book, list_line, sentence_line, unkept}, nullptr).play();
+              const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept, const Notice& notice) {
+  return SuiteMenu(console, {games, report, book, list_line, sentence_line, unkept, notice}, nullptr).play();
 }
 
 void play_class_menu(Console& console, const Pupil& playing, const MenuParts& parts) {
