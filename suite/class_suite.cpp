@@ -10,8 +10,9 @@ int play_class_suite(Console& console, const std::vector<ClassRoll>& classes, co
   }
   const bool several = classes.size() > 1;
   for (;;) {
-    const ClassRoll& roll = classes[several ? which_class(console, classes) : 0];
-    if (chosen) chosen(roll);
+    const std::size_t k = several ? which_class(console, classes) : 0;
+    if (chosen) chosen(k);
+    const ClassRoll& roll = classes[k];
     while (const auto pupil = who_plays(console, roll, several)) {
       if (parts.book) parts.book->choose(pupil->player);
       play_class_menu(console, *pupil, parts);

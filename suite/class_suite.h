@@ -11,9 +11,9 @@
 
 namespace alir {
 
-// Said when a class is chosen, before its children are asked who plays:
-// the lists the games read may be the class's.
-using ClassChosen = std::function<void(const ClassRoll&)>;
+// Said with the place of the class chosen, before its children are asked
+// who plays: the lists the games read may be the class's.
+using ClassChosen = std::function<void(std::size_t)>;
 
 // Without a class, the menu as play_menu shows it.
 int play_class_suite(Console& console, const std::vector<ClassRoll>& classes, const MenuParts& parts,

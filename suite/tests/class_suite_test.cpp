@@ -72,7 +72,7 @@ ClassRun play_classes(const std::vector<ClassRoll>& classes, const std::string& 
         parts.games = games;
         parts.book = &out.book;
         return play_class_suite(console, classes, parts,
-                                [&out](const ClassRoll& roll) { out.classes_chosen.push_back(roll.identity.name); });
+                                [&](std::size_t k) { out.classes_chosen.push_back(classes[k].identity.name); });
       },
       script, setup);
   return out;
