@@ -5,6 +5,7 @@
 
 #include "app/program_main.h"
 #include "app/standard_output.h"
+#include "classroom/class_journal_command.h"
 #include "console/backend/main_access.h"
 #include "console/data_file.h"
 #include "console/exit_status.h"
@@ -126,8 +127,11 @@ int journal_main(int argc, char** argv) {
     const alir::SuiteGame* g = game_of(game);
     return g ? std::string(g->title) + " (" + std::string(g->trains) + ")" : std::string(game);
   };
-  return alir::journal_command(std::vector<std::string>(argv + 2, argv + argc), *path, title, listed, std::cout,
-                               std::cerr);
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (alir::is_class_journal_command(args)) {
+    return alir::class_journal_command(args, *path, title, std::cout, std::cerr);
+  }
+  return alir::journal_command(args, *path, title, listed, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -142,7 +146,8 @@ int main(int argc, char** argv) {
           "The games read the word list MOTLST (and game 5 its sentences, PHRASES) from the first of:\n"
           "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
           "with the programs. A list no game can use is passed over; alir says which one it took.\n")) +
-      alir::journal_usage() + alir::tr("Word and sentence lists of your own: motlst --help\n");
+      alir::journal_usage() + alir::class_journal_usage() +
+      alir::tr("Word and sentence lists of your own: motlst --help\n");
   return alir::with_checked_output("alir", [&] {
     return alir::suite_main(
         argc, argv, "alir",

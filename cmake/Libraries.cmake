@@ -106,6 +106,7 @@ if(NOT EMSCRIPTEN)
   # The class folder's files as a device reads and writes them: the merged
   # results, the forgotten names, the device's own results file.
   add_library(alir_class_files STATIC
+    ${alir_root}/classroom/class_journal_command.cpp
     ${alir_root}/classroom/class_results.cpp
     ${alir_root}/classroom/forgotten.cpp
     ${alir_root}/classroom/results_writer.cpp
