@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/program_main.h"
 #include "app/standard_output.h"
@@ -128,6 +129,10 @@ int journal_main(int argc, char** argv) {
     return g ? std::string(g->title) + " (" + std::string(g->trains) + ")" : std::string(game);
   };
   const std::vector<std::string> args(argv + 2, argv + argc);
+  if (args == std::vector<std::string>{"--help"}) {
+    std::cout << alir::journal_usage() << alir::class_journal_usage();
+    return alir::kExitOk;
+  }
   if (alir::is_class_journal_command(args)) {
     return alir::class_journal_command(args, *path, title, std::cout, std::cerr);
   }

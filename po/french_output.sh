@@ -108,6 +108,22 @@ check "$alir" journal export --csv parties.csv
 check "$alir" journal forget LEA
 check "$alir" journal forget LEA --yes
 
+# The class's results files.
+mkdir -p CP/parties
+printf 'alir-parties 1\n' > coupé.txt
+check "$alir" journal import coupé.txt
+check "$alir" journal import absent.txt
+check "$alir" journal import coupé.txt --class CP
+check "$alir" journal import coupé.txt --class DOSSIER
+check "$alir" journal import
+check "$alir" journal export --player "L=A" --class CP
+check "$alir" journal export --class CP --csv classe.csv
+check "$alir" journal forget LEA --class CP
+check "$alir" journal forget LEA --class CP --yes
+chmod a-w CP
+check "$alir" journal forget ZOE --class CP --yes
+chmod u+w CP
+
 check "$alir" --help
 check "$alir" --frobnicate
 check "$alir" --scale
