@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "class_fixture.h"
 #include "classroom/forgotten.h"
 #include "classroom/results_file.h"
+#include "classroom/tests/class_fixture.h"
 
 namespace alir {
 namespace {

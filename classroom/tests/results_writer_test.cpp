@@ -10,10 +10,11 @@
 
 #include <sstream>
 
-#include "class_fixture.h"
 #include "classroom/class_results.h"
 #include "classroom/forgotten.h"
 #include "classroom/results_file.h"
+#include "classroom/tests/class_fixture.h"
+#include "journal/journal_book.h"
 
 namespace alir {
 namespace {
@@ -175,6 +176,28 @@ TEST(ResultsWriter, AResultsFileOnAFatImage) {
   EXPECT_EQ(read.refused, std::nullopt);
   EXPECT_EQ(read.sessions, class_sessions(class_folder));
   EXPECT_EQ(read.sessions.size(), 2u);
+}
+
+// The menu's book keeps a game for the class it is played for, and the
+// class's file is written after it.
+TEST(ResultsWriter, EachGameTheMenuKeepsIsWrittenForItsClass) {
+  testing::TemporaryFolder folder;
+  const fs::path class_folder = folder.path() / "classe";
+  fs::create_directories(class_folder / kResultsFolder);
+  Device pc(folder.path() / "data", class_folder, std::string(32, 'd'), "PC");
+  JournalBook book(
+      pc.journal, [](VirtualMs at) { return "2026-01-05 10:00:0" + std::to_string(at / 1000); }, pc.errors);
+  book.set_class(kClassId, [&pc] { pc.results.game_kept(); });
+  book.choose("LEA");
+  book.game_started("word_grid", 1000);
+  book.reported(2000, LevelReport{2});
+  book.game_ended({GameOutcome::Kind::exited, 0, {}, {}}, 3000);
+  const std::vector<ClassSession> written = class_sessions(class_folder);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].class_id, kClassId);
+  EXPECT_EQ(written[0].entry.player, "LEA");
+  EXPECT_EQ(written[0].entry.level, 2);
+  EXPECT_EQ(written[0].entry.ended, "2026-01-05 10:00:03");
 }
 
 // Forgotten on one device: the class's view leaves the child out at once,
