@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "classroom/class_results.h"
@@ -127,11 +128,11 @@ TEST(ResultsWriter, TwoDevicesAtOnceAndAReaderSeeOnlyWholeFiles) {
   const auto copy_all = [&] {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(class_folder / kResultsFolder, ec)) {
-      const std::string text = testing::read_file(e.path());
-      if (text.empty() && !fs::exists(e.path())) continue;  // renamed over between listing and reading
-      const ResultsRead read = read_results(text);
       if (e.path().filename().string().starts_with(".")) continue;  // a temporary, not yet whole
-      EXPECT_EQ(read.refused, std::nullopt) << e.path();
+      std::ifstream in(e.path(), std::ios::binary);
+      if (!in) continue;  // renamed over between the listing and the opening
+      const std::string text(std::istreambuf_iterator<char>(in), {});
+      EXPECT_EQ(read_results(text).refused, std::nullopt) << e.path();
       ++copies;
     }
   };
