@@ -251,13 +251,13 @@ void Journal::migrate() {
   }
 }
 
-void Journal::add(const JournalEntry& e, std::string_view class_id) { insert(e, {}, class_id, {}); }
+void Journal::add(const JournalEntry& e, std::string_view class_id) { keep(e, {}, class_id, {}); }
 
 bool Journal::import(const JournalEntry& e, std::string_view uid, std::string_view class_id, std::string_view device) {
-  return insert(e, uid, class_id, device);
+  return keep(e, uid, class_id, device);
 }
 
-bool Journal::insert(const JournalEntry& e, std::string_view uid, std::string_view class_id, std::string_view device) {
+bool Journal::keep(const JournalEntry& e, std::string_view uid, std::string_view class_id, std::string_view device) {
   Statement(db_, "BEGIN IMMEDIATE", path_).step();
   try {
     std::string marks;

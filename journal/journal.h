@@ -89,7 +89,7 @@ class Journal {
 
  private:
   void migrate();
-  bool insert(const JournalEntry& entry, std::string_view uid, std::string_view class_id, std::string_view device);
+  bool keep(const JournalEntry& entry, std::string_view uid, std::string_view class_id, std::string_view device);
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
