@@ -12,13 +12,7 @@
 namespace alir {
 
 std::string results_file_name(std::string_view label, std::string_view device_id) {
-  std::string name;
-  for (char c : label) {
-    const bool refused =
-        static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    name += refused ? '_' : c;
-  }
-  return (name.empty() ? "" : name + "-") + std::string(device_id) + std::string(kResultsExtension);
+  return (label.empty() ? "" : std::string(label) + "-") + std::string(device_id) + std::string(kResultsExtension);
 }
 
 std::optional<std::string> write_device_results(Journal& journal, const std::filesystem::path& class_folder,

@@ -16,8 +16,8 @@
 
 namespace alir {
 
-// The device's file name: the label with what a FAT key or a Windows share
-// refuses in a name made "_", then the id.
+// The device's file name: "<label>-<id>.txt", or "<id>.txt" with no label
+// (a label is one a file's name may hold: classroom/device_identity.h).
 std::string results_file_name(std::string_view label, std::string_view device_id);
 
 struct ResultsDevice {

@@ -72,12 +72,6 @@ add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_roo
                                  ${alir_root}/journal/csv_export.cpp)
 target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
-# The class folder's layer: the results files' format.
-add_library(alir_classroom STATIC
-  ${alir_root}/classroom/results_file.cpp
-)
-target_link_libraries(alir_classroom PUBLIC alir_sessions)
-
 if(NOT EMSCRIPTEN)
   # Screens as PNG files, for the replays' screenshots and the window's.
   add_library(alir_png STATIC ${alir_root}/console/png_file.cpp)
@@ -102,14 +96,22 @@ if(NOT EMSCRIPTEN)
   add_library(alir_journal STATIC ${alir_root}/journal/journal.cpp ${alir_root}/journal/journal_file.cpp ${alir_root}/journal/journal_book.cpp
                                   ${alir_root}/journal/journal_command.cpp)
   target_link_libraries(alir_journal PUBLIC alir_sessions SQLite::SQLite3 PRIVATE alir_list_files)
+endif()
 
-  # The class folder's files as a device reads and writes them: the merged
-  # results, the forgotten names, the device's own results file.
-  add_library(alir_class_files STATIC
-    ${alir_root}/classroom/class_journal_command.cpp
+if(NOT EMSCRIPTEN)
+  # The class folder: its files, the device's classes, the results of every
+  # device, the class's report. One source a line, each part adding its own.
+  add_library(
+    alir_classroom STATIC
+    ${alir_root}/classroom/results_file.cpp
     ${alir_root}/classroom/class_results.cpp
     ${alir_root}/classroom/forgotten.cpp
-    ${alir_root}/classroom/results_writer.cpp
   )
-  target_link_libraries(alir_class_files PUBLIC alir_classroom alir_journal alir_list_files)
+  target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files)
+
+  # The class's results as the device keeps them in its journal: its own
+  # file in parties/, and alir journal's commands with --class.
+  add_library(alir_class_journal STATIC ${alir_root}/classroom/results_writer.cpp
+                                        ${alir_root}/classroom/class_journal_command.cpp)
+  target_link_libraries(alir_class_journal PUBLIC alir_classroom alir_journal)
 endif()
