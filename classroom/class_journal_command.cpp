@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -132,6 +133,11 @@ int import(const Words& w, const fs::path& journal_path, std::ostream& out, std:
   return kExitOk;
 }
 
+// A file of parties/ that does not read is passed over, and said.
+std::function<void(const std::string&)> say_passed_over(std::ostream& err) {
+  return [&err](const std::string& why) { err << format(tr("alir journal: passed over %1"), {why}) << "\n"; };
+}
+
 int export_player(const Words& w, std::ostream& out, std::ostream& err) {
   const std::optional<std::string> player = player_name(*w.player);
   if (!player) {
@@ -139,9 +145,12 @@ int export_player(const Words& w, std::ostream& out, std::ostream& err) {
     return kExitFailed;
   }
   std::vector<ClassSession> sessions;
-  each_class_session(*w.class_folder, [&](const ClassSession& s) {
-    if (s.entry.player == *player) sessions.push_back(s);
-  });
+  each_class_session(
+      *w.class_folder,
+      [&](const ClassSession& s) {
+        if (s.entry.player == *player) sessions.push_back(s);
+      },
+      say_passed_over(err));
   out << results_text(sessions);
   return out ? kExitOk : kExitFileError;
 }
@@ -152,9 +161,10 @@ int export_class_csv(const Words& w, const GameTitle& title, std::ostream& out, 
     err << journal_usage() << class_journal_usage();
     return kExitUsage;
   }
-  const auto each = [&w](const Journal::SessionRow& row) {
+  const auto each = [&w, &err](const Journal::SessionRow& row) {
     bool going = true;
-    each_class_session(*w.class_folder, [&](const ClassSession& s) { going = going && row(s.entry); });
+    each_class_session(
+        *w.class_folder, [&](const ClassSession& s) { going = going && row(s.entry); }, say_passed_over(err));
   };
   return export_csv(each, *w.csv, title, *style, out, err);
 }

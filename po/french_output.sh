@@ -117,6 +117,7 @@ check "$alir" journal import coupé.txt --class CP
 check "$alir" journal import coupé.txt --class DOSSIER
 check "$alir" journal import
 check "$alir" journal export --player "L=A" --class CP
+cp coupé.txt CP/parties/
 check "$alir" journal export --class CP --csv classe.csv
 check "$alir" journal forget LEA --class CP
 check "$alir" journal forget LEA --class CP --yes

@@ -54,7 +54,9 @@ grep -q "is not a class folder" "$work/err" || fail "no class: $(cat "$work/err"
 "$alir" journal import "$work/lea.txt" --class "$work/CE1" > "$work/out" || fail "LEA into CE1"
 [ "$(cat "$work/out")" = "3 sessions added, 0 already there" ] || fail "LEA carried to CE1: $(cat "$work/out")"
 
-"$alir" journal export --class "$class" --csv "$work/classe.csv" > /dev/null || fail "the class's CSV"
+cp "$work/cut.txt" "$class/parties/PC 3-$(id 8).txt"  # being copied by a sync tool
+"$alir" journal export --class "$class" --csv "$work/classe.csv" > /dev/null 2> "$work/err" || fail "the class's CSV"
+grep -q "passed over .*PC 3-$(id 8).txt: line 3" "$work/err" || fail "the cut file in the class: $(cat "$work/err")"
 [ "$(grep -c word_grid "$work/classe.csv")" -eq 4 ] || fail "the class's CSV is not its 4 sessions: $(cat "$work/classe.csv")"
 env -u LC_ALL LANG=fr_FR.UTF-8 "$alir" journal export --class "$class" --csv "$work/fr.csv" > /dev/null ||
   fail "the class's CSV in French"
