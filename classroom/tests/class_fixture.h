@@ -1,8 +1,7 @@
 // A class folder in a temporary folder, for the tests of its files.
 #pragma once
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>

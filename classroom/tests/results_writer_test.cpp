@@ -4,7 +4,9 @@
 // child forgotten on one device leaves the others at their next start.
 #include "classroom/results_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,12 +154,33 @@ TEST(ResultsWriter, TwoDevicesAtOnceAndAReaderSeeOnlyWholeFiles) {
   EXPECT_EQ(class_sessions(class_folder).size(), 2u * kGames);
 }
 
+// Runs a program with its arguments (no shell), its output set aside;
+// gives its exit status, none when it is not installed.
+std::optional<int> run(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return std::nullopt;
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 // A FAT key keeps the file's long name and its bytes.
 TEST(ResultsWriter, AResultsFileOnAFatImage) {
-  if (std::system("command -v mkfs.vfat >/dev/null && command -v mcopy >/dev/null") != 0) {
+  testing::TemporaryFolder folder;
+  const fs::path image = folder.path() / "key.img";
+  const std::optional<int> made = run({"mkfs.vfat", "-C", image.string(), "1440"});
+  if (!made || !run({"mcopy", "--version"})) {
     GTEST_SKIP() << "mkfs.vfat or mcopy is missing (dosfstools, mtools: scripts/install-deps.sh)";
   }
-  testing::TemporaryFolder folder;
+  ASSERT_EQ(made, 0);
   const fs::path class_folder = folder.path() / "classe";
   fs::create_directories(class_folder / kResultsFolder);
   Device pc(folder.path() / "data", class_folder, std::string(32, 'e'), "Salle B 2");
@@ -166,12 +189,9 @@ TEST(ResultsWriter, AResultsFileOnAFatImage) {
   const std::string name = "Salle B 2-" + std::string(32, 'e') + ".txt";
   const fs::path written = class_folder / kResultsFolder / name;
   ASSERT_TRUE(fs::exists(written));
-  const fs::path image = folder.path() / "key.img";
   const fs::path back = folder.path() / "back.txt";
-  const std::string commands = "cd '" + folder.path().string() + "' && mkfs.vfat -C key.img 1440 >/dev/null" +
-                               " && mcopy -i key.img '" + written.string() + "' ::/" + " && mcopy -i key.img '::/" +
-                               name + "' back.txt";
-  ASSERT_EQ(std::system(commands.c_str()), 0) << commands;
+  ASSERT_EQ(run({"mcopy", "-i", image.string(), written.string(), "::/"}), 0);
+  ASSERT_EQ(run({"mcopy", "-i", image.string(), "::/" + name, back.string()}), 0);
   const ResultsRead read = read_results(testing::read_file(back));
   EXPECT_EQ(read.refused, std::nullopt);
   EXPECT_EQ(read.sessions, class_sessions(class_folder));
