@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/class_main.h"
 #include "app/class_run.h"
@@ -9,6 +10,7 @@
 #include "app/program_main.h"
 #include "app/standard_output.h"
 #include "classroom/class_command.h"
+#include "classroom/class_journal_command.h"
 #include "console/backend/main_access.h"
 #include "console/data_file.h"
 #include "console/exit_status.h"
@@ -136,8 +138,15 @@ int journal_main(int argc, char** argv) {
     const alir::SuiteGame* g = game_of(game);
     return g ? std::string(g->title) + " (" + std::string(g->trains) + ")" : std::string(game);
   };
-  return alir::journal_command(std::vector<std::string>(argv + 2, argv + argc), *path, title, listed, std::cout,
-                               std::cerr);
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (args == std::vector<std::string>{"--help"}) {
+    std::cout << alir::journal_usage() << alir::class_journal_usage();
+    return alir::kExitOk;
+  }
+  if (alir::is_class_journal_command(args)) {
+    return alir::class_journal_command(args, *path, title, std::cout, std::cerr);
+  }
+  return alir::journal_command(args, *path, title, listed, std::cout, std::cerr);
 }
 
 // The class of this run, read once its options are known to be good (the
@@ -167,7 +176,8 @@ int main(int argc, char** argv) {
           "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
           "with the programs. A list no game can use is passed over; alir says which one it took.\n"
           "The lists of a class (alir class use, --class) come before all of these.\n")) +
-      alir::journal_usage() + alir::class_usage() + alir::tr("Word and sentence lists of your own: motlst --help\n");
+      alir::journal_usage() + alir::class_journal_usage() + alir::class_usage() +
+      alir::tr("Word and sentence lists of your own: motlst --help\n");
   return alir::with_checked_output("alir", [&] {
     const alir::RunClass run = run_class(argc, argv);
     if (run.refused) return static_cast<int>(alir::kExitUsage);

@@ -113,6 +113,15 @@ if(NOT EMSCRIPTEN)
     ${alir_root}/classroom/device_classes.cpp
     ${alir_root}/classroom/class_readme.cpp
     ${alir_root}/classroom/class_command.cpp
+    ${alir_root}/classroom/results_file.cpp
+    ${alir_root}/classroom/class_results.cpp
+    ${alir_root}/classroom/forgotten.cpp
   )
   target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files)
+
+  # The class's results as the device keeps them in its journal: its own
+  # file in parties/, and alir journal's commands with --class.
+  add_library(alir_class_journal STATIC ${alir_root}/classroom/results_writer.cpp
+                                        ${alir_root}/classroom/class_journal_command.cpp)
+  target_link_libraries(alir_class_journal PUBLIC alir_classroom alir_journal)
 endif()

@@ -140,6 +140,23 @@ check "$alir" --class absent --replay absent.keys
 check "$alir" class close classe
 check "$alir" class close absent
 
+# The class's results files.
+mkdir -p CP/parties
+printf 'alir-parties 1\n' > coupé.txt
+check "$alir" journal import coupé.txt
+check "$alir" journal import absent.txt
+check "$alir" journal import coupé.txt --class CP
+check "$alir" journal import coupé.txt --class DOSSIER
+check "$alir" journal import
+check "$alir" journal export --player "L=A" --class CP
+cp coupé.txt CP/parties/
+check "$alir" journal export --class CP --csv classe.csv
+check "$alir" journal forget LEA --class CP
+check "$alir" journal forget LEA --class CP --yes
+chmod a-w CP
+check "$alir" journal forget ZOE --class CP --yes
+chmod u+w CP
+
 check "$alir" --help
 check "$alir" --frobnicate
 check "$alir" --scale
