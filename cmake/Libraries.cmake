@@ -72,6 +72,14 @@ add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_roo
                                  ${alir_root}/journal/csv_export.cpp)
 target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
+# The class folder's layer: its roster, its results, the class at a glance
+# and its report. One source a line, so that each part adds its own.
+add_library(
+  alir_classroom STATIC
+  ${alir_root}/classroom/class_overview.cpp
+)
+target_link_libraries(alir_classroom PUBLIC alir_sessions)
+
 if(NOT EMSCRIPTEN)
   # Screens as PNG files, for the replays' screenshots and the window's.
   add_library(alir_png STATIC ${alir_root}/console/png_file.cpp)
