@@ -77,6 +77,7 @@ target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 add_library(
   alir_classroom STATIC
   ${alir_root}/classroom/class_overview.cpp
+  ${alir_root}/classroom/class_report_html.cpp
 )
 target_link_libraries(alir_classroom PUBLIC alir_sessions)
 
