@@ -101,6 +101,13 @@ if(NOT EMSCRIPTEN)
   add_library(alir_list_files STATIC ${alir_root}/lists/motlst_files.cpp ${alir_root}/lists/word_folder.cpp)
   target_link_libraries(alir_list_files PUBLIC alir_lists alir_plain_files)
 
+  # The class's report written to its file, and alir class report.
+  add_library(
+    alir_class_files STATIC
+    ${alir_root}/classroom/class_report_command.cpp
+  )
+  target_link_libraries(alir_class_files PUBLIC alir_classroom PRIVATE alir_list_files)
+
   # The journal kept in SQLite, its CSV file, and alir journal.
   add_library(alir_journal STATIC ${alir_root}/journal/journal.cpp ${alir_root}/journal/journal_file.cpp ${alir_root}/journal/journal_book.cpp
                                   ${alir_root}/journal/journal_command.cpp)
