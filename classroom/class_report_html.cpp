@@ -21,12 +21,12 @@ tr { break-inside: avoid; }
 thead th { background: #e6f2f2; font-size: 7.5pt; overflow-wrap: anywhere; }
 table.grid { table-layout: fixed; }
 .grid thead th:first-child { width: 26mm; }
-.grid td { text-align: center; font-size: 8pt; }
+.grid td { text-align: center; font-size: 7.5pt; line-height: 1.1; padding: 0.3mm 0.5mm; }
 .grid td.none { color: #aaa; }
 .grid th[scope=row] { text-align: left; overflow-wrap: anywhere; }
 td.stuck { background: #fbe3ec; }
 small { color: #666; }
-svg.trend { display: block; margin: 0.5mm auto 0; width: 15mm; height: 3.5mm; }
+svg.trend { display: block; margin: 0.3mm auto 0; width: 15mm; height: 3mm; }
 .child svg.trend { width: 40mm; height: 8mm; }
 svg.trend rect { fill: #1b8a8a; }
 svg.trend rect.last { fill: #a3206b; }
