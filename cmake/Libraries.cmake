@@ -72,14 +72,14 @@ add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_roo
                                  ${alir_root}/journal/csv_export.cpp)
 target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
-# The class folder's layer: its roster, its results, the class at a glance
-# and its report. One source a line, so that each part adds its own.
+# The class at a glance and its HTML report: of the class folder's layer,
+# but with no file of their own, so that the page's build holds them too.
 add_library(
-  alir_classroom STATIC
+  alir_class_overview STATIC
   ${alir_root}/classroom/class_overview.cpp
   ${alir_root}/classroom/class_report_html.cpp
 )
-target_link_libraries(alir_classroom PUBLIC alir_sessions)
+target_link_libraries(alir_class_overview PUBLIC alir_sessions)
 
 if(NOT EMSCRIPTEN)
   # Screens as PNG files, for the replays' screenshots and the window's.
@@ -101,15 +101,37 @@ if(NOT EMSCRIPTEN)
   add_library(alir_list_files STATIC ${alir_root}/lists/motlst_files.cpp ${alir_root}/lists/word_folder.cpp)
   target_link_libraries(alir_list_files PUBLIC alir_lists alir_plain_files)
 
-  # The class's report written to its file, and alir class report.
-  add_library(
-    alir_class_files STATIC
-    ${alir_root}/classroom/class_report_command.cpp
-  )
-  target_link_libraries(alir_class_files PUBLIC alir_classroom PRIVATE alir_list_files)
-
   # The journal kept in SQLite, its CSV file, and alir journal.
   add_library(alir_journal STATIC ${alir_root}/journal/journal.cpp ${alir_root}/journal/journal_file.cpp ${alir_root}/journal/journal_book.cpp
                                   ${alir_root}/journal/journal_command.cpp)
   target_link_libraries(alir_journal PUBLIC alir_sessions SQLite::SQLite3 PRIVATE alir_list_files)
+endif()
+
+if(NOT EMSCRIPTEN)
+  # The class folder: its files, the device's classes, the results of every
+  # device, the class's report. One source a line, each part adding its own.
+  add_library(
+    alir_classroom STATIC
+    ${alir_root}/classroom/class_text.cpp
+    ${alir_root}/classroom/roster.cpp
+    ${alir_root}/classroom/random_id.cpp
+    ${alir_root}/classroom/text_fields.cpp
+    ${alir_root}/classroom/device_identity.cpp
+    ${alir_root}/classroom/class_folder.cpp
+    ${alir_root}/classroom/class_search.cpp
+    ${alir_root}/classroom/device_classes.cpp
+    ${alir_root}/classroom/class_readme.cpp
+    ${alir_root}/classroom/class_command.cpp
+    ${alir_root}/classroom/results_file.cpp
+    ${alir_root}/classroom/class_results.cpp
+    ${alir_root}/classroom/forgotten.cpp
+    ${alir_root}/classroom/class_report_command.cpp
+  )
+  target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files alir_class_overview)
+
+  # The class's results as the device keeps them in its journal: its own
+  # file in parties/, and alir journal's commands with --class.
+  add_library(alir_class_journal STATIC ${alir_root}/classroom/results_writer.cpp
+                                        ${alir_root}/classroom/class_journal_command.cpp)
+  target_link_libraries(alir_class_journal PUBLIC alir_classroom alir_journal)
 endif()

@@ -5,7 +5,7 @@
 # page and tests it in headless Chromium.
 set -e
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALIR_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"

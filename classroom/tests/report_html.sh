@@ -13,7 +13,7 @@ if [ "$mode" = parse ]; then
   exec python3 "$3" "$dir"
 fi
 for tool in chromium pdfinfo; do
-  command -v $tool >/dev/null || { echo "$tool is missing: scripts/install-deps.sh test installs it"; exit 1; }
+  command -v $tool >/dev/null || { echo "$tool is missing: scripts/install-deps.sh report installs it"; exit 1; }
 done
 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$dir/profile" --no-pdf-header-footer \
   --print-to-pdf="$dir/report.pdf" "file://$dir/report.html" 2>"$dir/chromium.log" || { cat "$dir/chromium.log"; exit 1; }
