@@ -1,5 +1,8 @@
 #include "classroom/class_report_command.h"
 
+#include "classroom/class_command.h"
+#include "classroom/class_folder.h"
+#include "classroom/class_results.h"
 #include "console/exit_status.h"
 #include "console/messages.h"
 #include "console/user_files.h"
@@ -9,12 +12,15 @@ namespace alir {
 namespace {
 
 // The overview of the class over the dates, written to file as its HTML
-// page: whole or not at all (a temporary beside it, renamed).
+// page: whole or not at all (a temporary beside it, renamed). err hears of
+// the files of parties/ passed over.
 std::optional<std::string> write_report(const std::filesystem::path& file, const ReportedClass& reported,
                                         const OverviewDates& dates, const GameTitle& title, bool last, Readers readers,
-                                        ClassOverview& overview) {
+                                        ClassOverview& overview, std::ostream& err) {
   OverviewBuilder builder(reported.roster, dates);
-  reported.each_session([&builder](const ClassSession& session) { builder.add(session); });
+  reported.each_session(
+      [&builder](const ClassSession& session) { builder.add(session); },
+      [&err](const std::string& why) { err << format(tr("alir class: passed over %1"), {why}) << "\n"; });
   overview = std::move(builder).finish();
   motlst::Replacement out(file.string(), "", true, readers);
   if (!out.commit(class_report_html({reported.name, &overview, title, last}))) return *out.error();
@@ -22,16 +28,14 @@ std::optional<std::string> write_report(const std::filesystem::path& file, const
 }
 
 int usage(std::ostream& err) {
-  err << class_report_usage();
+  err << class_usage();
   return kExitUsage;
 }
 
 }  // namespace
 
-const char* class_report_usage() {
-  return tr(
-      "usage: alir class report FOLDER --html FILE [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
-      "       the class at a glance and a page a child, as one HTML page to open or print (A4)\n");
+std::filesystem::path last_report_file(const std::filesystem::path& folder, std::string_view day) {
+  return folder / ("rapport-final-" + std::string(day) + ".html");
 }
 
 int class_report_command(const std::vector<std::string>& args, const ClassReader& read, const std::string& now,
@@ -70,7 +74,7 @@ int class_report_command(const std::vector<std::string>& args, const ClassReader
   }
   // The teacher names the file: the children's results, for the user alone.
   ClassOverview overview;
-  if (const auto failed = write_report(*html, *reported, dates, title, false, Readers::owner, overview)) {
+  if (const auto failed = write_report(*html, *reported, dates, title, false, Readers::owner, overview, err)) {
     err << format(tr("alir class report: %1"), {*failed}) << "\n";
     return kExitFailed;
   }
@@ -91,11 +95,23 @@ int class_report_command(const std::vector<std::string>& args, const ClassReader
 }
 
 std::optional<std::string> write_last_report(const std::filesystem::path& folder, const ReportedClass& reported,
-                                             const std::string& now, const GameTitle& title) {
+                                             const std::string& now, const GameTitle& title, std::ostream& err) {
   // In the class folder, whose own rights say who shares it.
   ClassOverview overview;
-  return write_report(folder / ("rapport-final-" + now.substr(0, 10) + ".html"), reported, {now, "", ""}, title, true,
-                      Readers::usual, overview);
+  return write_report(last_report_file(folder, now.substr(0, 10)), reported, {now, "", ""}, title, true, Readers::usual,
+                      overview, err);
+}
+
+std::optional<ReportedClass> read_reported_class(const std::filesystem::path& folder, std::string& why) {
+  // The folder as it is now, no device's copies: the report is of what the
+  // class folder holds.
+  ClassFolder read = read_class_folder(folder, std::nullopt);
+  if (!read.reachable || !read.identity) {
+    why = format(tr("%1 is no class folder (alir class check %1 says why)"), {folder.string()});
+    return std::nullopt;
+  }
+  return ReportedClass{read.identity->name, std::move(read.pupils),
+                       [folder](const auto& row, const auto& refused) { each_class_session(folder, row, refused); }};
 }
 
 }  // namespace alir

@@ -139,6 +139,17 @@ check "$alir" class label "Tablette 3"
 check "$alir" --class absent --replay absent.keys
 check "$alir" class close classe
 check "$alir" class close absent
+# alir class report: a file of parties/ that does not read, wrong dates, a
+# folder that is no class's, a page that cannot be written; the last report.
+check "$alir" class init rapport "CE2"
+printf 'alir-parties 1\n' > rapport/parties/coupé.txt
+check "$alir" class report rapport --html rapport.html
+check "$alir" class report rapport --html rapport.html --from 2027-13-01
+check "$alir" class report rapport --html rapport.html --from 2027-02-01 --to 2027-01-01
+check "$alir" class report rapport
+check "$alir" class report absent --html rapport.html
+check "$alir" class report rapport --html absent/rapport.html
+check "$alir" class close rapport
 
 # The class's results files.
 mkdir -p CP/parties

@@ -4,11 +4,11 @@
 #include "classroom/class_report_command.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "classroom/tests/temp_folder.h"
 #include "console/exit_status.h"
 
 namespace alir {
@@ -34,7 +34,7 @@ ReportedClass a_class() {
   ReportedClass c;
   c.name = "CE1 <b>";
   c.roster = {{"Léa", "LEA", ""}, {"Noé", "NOE", ""}};
-  c.each_session = [](const std::function<void(const ClassSession&)>& row) {
+  c.each_session = [](const std::function<void(const ClassSession&)>& row, const auto&) {
     row(played("LEA", "2026-12-01 10:00:00"));
     row(played("LEA", "2027-01-05 10:00:00"));
     row(played("NOE", "2027-01-08 10:00:00"));  // in the future
@@ -47,9 +47,8 @@ std::string title(std::string_view game) { return std::string(game); }
 
 class ClassReportCommand : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("class_report_test." + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  TempFolder temp;
+  const fs::path& dir = temp.path();
 
   ClassReader reader = [](const fs::path& folder, std::string& why) -> std::optional<ReportedClass> {
     if (folder == "classe") return a_class();
@@ -59,11 +58,6 @@ class ClassReportCommand : public ::testing::Test {
   std::ostringstream out, err;
   int run(const std::vector<std::string>& args) { return class_report_command(args, reader, kNow, title, out, err); }
 };
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST_F(ClassReportCommand, WrongCommandLinesAreRefusedAndNothingIsWritten) {
   const std::string html = (dir / "r.html").string();
@@ -89,7 +83,7 @@ TEST_F(ClassReportCommand, WrongCommandLinesAreRefusedAndNothingIsWritten) {
 TEST_F(ClassReportCommand, WritesThePageAndSaysWhatItCountedAndSetApart) {
   const fs::path html = dir / "rapport.html";
   ASSERT_EQ(run({"classe", "--html", html.string(), "--from", "2027-01-01"}), kExitOk) << err.str();
-  const std::string page = read(html);
+  const std::string page = read_bytes(html);
   EXPECT_NE(page.find("La classe : CE1 &lt;b&gt;"), std::string::npos);
   EXPECT_NE(page.find("depuis le 01/01/2027"), std::string::npos);
   EXPECT_EQ(out.str(), html.string() +
@@ -112,13 +106,13 @@ TEST_F(ClassReportCommand, AFolderThatCannotBeReadOrAPageThatCannotBeWritten) {
 }
 
 TEST_F(ClassReportCommand, TheLastReportIsNamedByItsDayInTheClassFolder) {
-  EXPECT_EQ(write_last_report(dir, a_class(), kNow, title), std::nullopt);
-  const std::string page = read(dir / "rapport-final-2027-01-06.html");
+  EXPECT_EQ(write_last_report(dir, a_class(), kNow, title, err), std::nullopt);
+  const std::string page = read_bytes(dir / "rapport-final-2027-01-06.html");
   EXPECT_NE(page.find("<h1>Rapport final : CE1 &lt;b&gt;</h1>"), std::string::npos);
   // Over every day: Léa's December session counts.
   EXPECT_NE(page.find("data-player=\"LEA\" data-week=\"1\""), std::string::npos);
   EXPECT_NE(page.find("data-sessions=\"2\""), std::string::npos);
-  EXPECT_NE(write_last_report(dir / "gone", a_class(), kNow, title), std::nullopt);
+  EXPECT_NE(write_last_report(dir / "gone", a_class(), kNow, title, err), std::nullopt);
 }
 
 }  // namespace
