@@ -1,20 +1,26 @@
 // A year of a class merged into its report: 30 children, 10 devices, 50,000
-// sessions, made into the class at a glance and its HTML page, as alir
-// class report does. The merge runs in a child process of its own, so that
-// its peak memory is its own; prints each figure beside its goal (under 1 s,
-// under 20 MB) and ends with 1, naming them, when one is missed.
-//   bench_class_report
+// sessions written as the devices' results files in a class folder, then
+// read, merged and made into its HTML page by alir class report's command.
+// The report runs in a child process of its own, so that its peak memory is
+// its own; prints each figure beside its goal (under 1 s, under 20 MB) and
+// ends with 1, naming them, when one is missed.
+//   bench_class_report [FOLDER]   (default: a new folder under /tmp)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "classroom/class_overview.h"
-#include "classroom/class_report_html.h"
+#include "classroom/class_folder.h"
+#include "classroom/class_report_command.h"
+#include "classroom/class_results.h"
+#include "classroom/results_file.h"
 #include "journal/game_scores.h"
 
 namespace {
@@ -26,13 +32,9 @@ constexpr int kDevices = 10;
 constexpr int kSessions = 50000;
 constexpr double kGoalSeconds = 1.0;
 constexpr double kGoalMegabytes = 20.0;
+constexpr const char* kClassId = "0123456789abcdef0123456789abcdef";
 
-std::vector<Pupil> roster() {
-  std::vector<Pupil> pupils;
-  for (int c = 0; c < kChildren; ++c)
-    pupils.push_back({"Élève " + std::to_string(c), "ELEVE " + std::to_string(c), ""});
-  return pupils;
-}
+namespace fs = std::filesystem;
 
 // Session i of the year, from September to June: each device's sessions
 // one after the other, so that a merge meets them in no order of time.
@@ -45,8 +47,10 @@ ClassSession year_session(int i) {
   std::snprintf(started, sizeof started, "%04d-%02d-%02d %02d:%02d:%02d", month > 12 ? 2027 : 2026,
                 (month - 1) % 12 + 1, day % 28 + 1, 8 + n % 9, n % 60, i % 60);
   ClassSession s;
-  s.id = std::to_string(device) + "-" + std::to_string(n);
-  s.class_id = "0123456789abcdef0123456789abcdef";
+  char id[40];
+  std::snprintf(id, sizeof id, "%08d%024d", device, n);
+  s.id = id;
+  s.class_id = kClassId;
   s.device = "Tablette " + std::to_string(device);
   const auto& game = game_scores()[static_cast<std::size_t>(i / 7 % 9)];
   s.entry = {"ELEVE " + std::to_string((i / 3) % kChildren),
@@ -62,34 +66,61 @@ ClassSession year_session(int i) {
   return s;
 }
 
-// In the child: the merge and the page; the page's size as the exit code's
-// stand-in is not needed, only that it was made.
-int merge() {
-  OverviewBuilder builder(roster(), {"2027-06-30 18:00:00", "", ""});
-  for (int i = 0; i < kSessions; ++i) builder.add(year_session(i));
-  const ClassOverview overview = std::move(builder).finish();
-  const std::string html =
-      class_report_html({"CM1", &overview, [](std::string_view game) { return std::string(game); }, false});
-  return overview.sessions == kSessions && !html.empty() ? 0 : 1;
+// The class folder at the end of the year: its files, and each device's
+// results file with its 5,000 sessions.
+void write_class(const fs::path& folder) {
+  fs::create_directories(folder / kResultsFolder);
+  std::ofstream(folder / kClassFile) << class_file_text({"CM1", kClassId});
+  std::ofstream roster(folder / kRosterFile);
+  for (int c = 0; c < kChildren; ++c) roster << "Eleve " << c << "\n";
+  std::vector<std::vector<ClassSession>> devices(kDevices);
+  for (int i = 0; i < kSessions; ++i) devices[static_cast<std::size_t>(i % kDevices)].push_back(year_session(i));
+  for (int d = 0; d < kDevices; ++d) {
+    std::ofstream(folder / kResultsFolder / ("Tablette-" + std::to_string(d) + ".txt"))
+        << results_text(devices[static_cast<std::size_t>(d)]);
+  }
+}
+
+// In the child: alir class report on the folder.
+int report(const fs::path& folder) {
+  std::ostringstream out, err;
+  const int status = class_report_command(
+      {folder.string(), "--html", (folder / "rapport.html").string()}, read_reported_class, "2027-06-30 18:00:00",
+      [](std::string_view game) { return std::string(game); }, out, err);
+  const std::string expected = ": " + std::to_string(kChildren) + " children, " + std::to_string(kSessions);
+  if (status != 0 || out.str().find(expected) == std::string::npos) {
+    std::fprintf(stderr, "%s%s", out.str().c_str(), err.str().c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::string folder = argc > 1 ? argv[1] : (fs::temp_directory_path() / "alir-bench-XXXXXX").string();
+  if (argc <= 1 && !mkdtemp(folder.data())) return 1;
+  write_class(folder);
+  std::error_code ec;
+  const auto files = fs::directory_iterator(fs::path(folder) / kResultsFolder, ec);
+  std::uintmax_t bytes = 0;
+  for (const fs::directory_entry& file : files) bytes += file.file_size();
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child < 0) return 1;
-  if (child == 0) _exit(merge());
+  if (child == 0) _exit(report(folder));
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::printf("class report: the merge failed\n");
+    std::printf("class report: the report failed\n");
     return 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-  std::printf("class report: %d children, %d devices, %d sessions merged into the report\n", kChildren, kDevices,
-              kSessions);
+  const double megabytes = static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;  // ru_maxrss is in KiB
+  if (argc <= 1) fs::remove_all(folder, ec);
+  std::printf(
+      "class report: %d children, %d devices, %d sessions in results files of %.1f MB, merged into the report\n",
+      kChildren, kDevices, kSessions, static_cast<double>(bytes) / 1e6);
   std::printf("class report: %.3f s (goal: under %.0f s)\n", seconds, kGoalSeconds);
   std::printf("class report: %.1f MB at most in memory (goal: under %.0f MB)\n", megabytes, kGoalMegabytes);
   std::string missed;
