@@ -1,9 +1,9 @@
-"""Reads the class report (report.html) made from a fixture's sessions and
-checks it against them, counting afresh: each child's sessions of the week
-(Monday to Sunday) and of all the days at each game, the last level, who has
-not played, who seems stuck, the sessions in the future and the names off
-the roster; that the names come out as the text they were; and that the page
-fetches nothing.
+"""Reads the class report (report.html) made from a fixture's class folder
+and checks it against the sessions played, counting afresh: each child's
+sessions of the week (Monday to Sunday) and of all the days at each game,
+the last level, who has not played, who seems stuck, the sessions in the
+future and the names off the roster; that the names come out as the text
+they were; and that the page fetches nothing.
     python3 check_report.py FOLDER      (as report_fixture wrote it)
 """
 import collections
@@ -39,6 +39,7 @@ class Report(html.parser.HTMLParser):
         self.where = []        # the open ids and classes, innermost last
         self.row = None
         self.text_for = None
+        self.heading = ""
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
@@ -60,6 +61,8 @@ class Report(html.parser.HTMLParser):
             self.children.append(a["data-player"])
         elif tag == "h1" and area == "child":
             self.text_for = ("child", self.children[-1])
+        elif tag == "h1" and area == "glance":
+            self.text_for = ("heading",)
 
     def handle_endtag(self, tag):
         if tag in ("ul", "table", "section"):
@@ -72,6 +75,8 @@ class Report(html.parser.HTMLParser):
     def handle_data(self, data):
         if self.text_for and self.text_for[0] == "row":
             self.rows[self.text_for[1]][0] += data
+        elif self.text_for and self.text_for[0] == "heading":
+            self.heading += data
         elif self.text_for:
             self.child_names[self.text_for[1]] = self.child_names.get(self.text_for[1], "") + data
 
@@ -123,6 +128,8 @@ def main(folder):
 
     check("nothing fetched", report.fetching, [])
     check("no address", [w for w in ("http:", "https:", "url(", "@import") if w in raw], [])
+    name = open(f"{folder}/name", encoding="utf-8").read().rstrip("\n")
+    check("the class's name", report.heading, "La classe : " + name)
     check("the rows", list(report.rows), [player for _, player in roster])
     check("the child pages", report.children, [player for _, player in roster])
     for written, player in roster:
