@@ -24,7 +24,7 @@ const kKeyForms = {
     "A Z E R T Y U I O P",
     "Q S D F G H J K L M",
     "W X C V B N Effacer*2 Entrée*2",
-    "Échap*2 ← ↑ ↓ → Espace*4",
+    "Échap*2 ← ↑ ↓ → ? Espace*3",
   ],
   5: [
     "1 2 3 4 5",
@@ -34,7 +34,7 @@ const kKeyForms = {
     "Q S D F G",
     "H J K L M",
     "W X C V B",
-    "N Espace Effacer Entrée*2",
+    "N ? Espace Effacer Entrée",
     "Échap ← ↑ ↓ →",
   ],
 };
