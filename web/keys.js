@@ -56,14 +56,19 @@ document.addEventListener("keydown", (e) => {
   if (!kBrowserKeys.has(e.key)) e.preventDefault();
 });
 
-// A tap on the picture: on a line of the menu it starts that game, on the
-// end screen it starts the program again (the program says which key).
+// A tap (or a click) on the picture types what the program says for the
+// text cell tapped: on a line of the menu, it marks that game, and a tap on
+// the marked line starts it; where the lines are at least 32 CSS px tall,
+// too tall for a finger to miss, the first tap starts it. On the end screen
+// it starts the program again.
+export const kFingerRow = 32;
 canvas.addEventListener("pointerdown", (e) => {
   canvas.focus({ preventScroll: true });
   if (!isReady()) return;
   startSound();
   const box = canvas.getBoundingClientRect();
   const row = Math.floor(((e.clientY - box.top) / box.height) * 25) + 1;
-  const key = program.tapKey(row);
-  if (key) queueKey(kKey.typed + String.fromCharCode(key), e);
+  const col = Math.floor(((e.clientX - box.left) / box.width) * 40) + 1;
+  const keys = program.tapKeys(row, col, box.height / 25 >= kFingerRow);
+  if (keys) queueKey(kKey.pc + keys, e);
 });

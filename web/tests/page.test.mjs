@@ -43,7 +43,7 @@ test("the canvas shows the menu, a game's title and its level question after rea
   assert.equal(menu[2].substr(4, 24), "1 PREMIER JEU DE LECTURE");
   assert.equal(menu[10].substr(4, 12), "9 RECHERCHES");
   await screenshot("menu");
-  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
+  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; F1 ou ? donne son aide.");
   assert.equal(await page.isVisible("#keyboard"), false, "no keyboard on a screen that is not touched");
   assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
   await page.keyboard.press("7");
@@ -148,7 +148,7 @@ test("full screen keeps Esc for the game where the browser lets it, and shows th
   // the menu, in full screen still.
   await page.keyboard.press("Escape");
   await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
-  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
+  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; F1 ou ? donne son aide.");
   assert.equal(await page.evaluate(() => document.fullscreenElement?.id), "play");
   await page.click("#leave-fullscreen");
   await page.waitForFunction(() => !document.fullscreenElement);
