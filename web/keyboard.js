@@ -17,6 +17,8 @@ const kKeySpecials = {
   "↓": kKey.named + "ArrowDown",
   "→": kKey.named + "ArrowRight",
 };
+// What a screen reader says for the arrows.
+const kKeyNames = { "←": "Flèche gauche", "↑": "Flèche haut", "↓": "Flèche bas", "→": "Flèche droite" };
 // A row: labels, a label followed by "*N" spans N columns.
 const kKeyForms = {
   10: [
@@ -55,6 +57,7 @@ export function buildKeyboard(columns) {
       button.type = "button";
       button.tabIndex = -1;
       button.textContent = label;
+      if (kKeyNames[label]) button.setAttribute("aria-label", kKeyNames[label]);
       button.dataset.key = kKeySpecials[label] ?? kKey.typed + label;
       if (kKeySpecials[label]) button.className = "special";
       if (span) button.style.gridColumn = `span ${span}`;

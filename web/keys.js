@@ -4,7 +4,7 @@
 // the time it was typed.
 import { kKey, program } from "./bridge.js";
 import { toggleFullScreen } from "./fullscreen.js";
-import { canvas } from "./picture.js";
+import { backToGame, canvas } from "./picture.js";
 import { isReady } from "./program.js";
 import { startSound } from "./sound.js";
 
@@ -34,14 +34,22 @@ export const sleepUntilKey = (ms) =>
 
 const kBrowserKeys = new Set(["F5", "F11", "F12"]);
 const kModifiers = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Dead"]);
+// Tab and Shift+Tab move between the page's controls (no game reads Tab);
+// on a control, Entrée and Espace press it, and any other key goes back to
+// the game, so that a stray Tab does not keep the keys from it.
+const kControlKeys = new Set(["Enter", " "]);
 document.addEventListener("keydown", (e) => {
-  if (e.target.closest && e.target.closest("textarea, input, summary")) return;
+  if (e.target.closest && e.target.closest("textarea")) return; // the developer's script
   if (e.altKey && e.key === "Enter") {
     toggleFullScreen();
     e.preventDefault();
     return;
   }
-  if (e.isComposing || kModifiers.has(e.key) || e.metaKey) return;
+  if (e.key === "Tab" || e.isComposing || kModifiers.has(e.key) || e.metaKey) return;
+  if (e.target !== canvas) {
+    if (kControlKeys.has(e.key) && e.target.closest && e.target.closest("button, input, summary")) return;
+    backToGame();
+  }
   startSound();
   const altGr = e.ctrlKey && e.altKey;
   if (e.ctrlKey && !e.altKey && /^[a-zA-Z]$/.test(e.key)) {

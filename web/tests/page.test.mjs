@@ -349,9 +349,9 @@ test("the on-screen keyboard on request: its keys reach the game as real ones, t
   await page.waitForSelector("#keyboard", { state: "visible" });
   assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
   const key = (label) => page.locator("#keyboard").getByRole("button", { name: label, exact: true });
-  await key("↓").click();
+  await key("Flèche bas").click();
   await canvasShows(4, 3, ">");
-  await key("↑").click();
+  await key("Flèche haut").click();
   await canvasShows(3, 3, ">");
   assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
   await screenshot("keyboard-on-request");
