@@ -110,9 +110,14 @@ async function tapCell(page, row, col) {
   await page.touchscreen.tap(box.x + ((col - 0.5) * box.width) / 40, box.y + ((row - 0.5) * box.height) / 25);
 }
 
-test("on a phone, the keys the screens name answer taps: who plays, the results, the help, the games' own", async () => {
-  const session = await openPage({ ...kSizes[0], touch: true, init: kNoFullScreen });
+test("on a phone and on tablets, the keys the screens name answer taps: who plays, the results, the help", { concurrency: true }, async (t) => {
+  await Promise.all(kSizes.map((size) => t.test(`${size.name} ${size.width}x${size.height}`, () => keyLines(size))));
+});
+
+async function keyLines(size) {
+  const session = await openPage({ ...size, touch: true, init: size.noFullScreen ? kNoFullScreen : undefined });
   const { page } = session;
+  const shot = (name) => page.screenshot({ path: join(artifacts, `touch-${size.name}-${name}.png`) });
   const shows = (text) => screenShows(page, escaped(text));
   const menu = " A L I R : JEUX DE LECTURE ";
   try {
@@ -126,7 +131,7 @@ test("on a phone, the keys the screens name answer taps: who plays, the results,
     await shows("TAPE TON PRENOM");
     for (const label of ["L", "E", "A", "Entrée"]) await tapKey(page, label);
     await shows("JOUEUR : LEA");
-    // The list: I : INVITE, then LEA again by two taps on her line.
+    // The list: I : INVITE; then LEA, marked, by a tap on her line.
     await tapCell(page, 20, 5);
     await shows("I : INVITE");
     await tapCell(page, 17, 30);
@@ -138,6 +143,7 @@ test("on a phone, the keys the screens name answer taps: who plays, the results,
     // R : RESULTATS, a game's sessions, back, ESC : RETOUR.
     await tapCell(page, 20, 30);
     await shows(" RESULTATS : LEA ");
+    await shot("results");
     await tapCell(page, 7, 10);
     await shows(" 2 DEUXIEME JEU DE LECTURE ");
     await tapCell(page, 12, 20);
@@ -147,19 +153,20 @@ test("on a phone, the keys the screens name answer taps: who plays, the results,
     // ? on the keyboard: the help of the marked game; a tap leaves it.
     await tapRow(page, 6);
     await marked(page, 4);
+    await shot("marked");
     await tapKey(page, "?");
     await shows(" AIDE : 4  9eme JEU DE LECTURE ");
     await tapCell(page, 12, 20);
     await shows(menu);
     // Entrée starts the marked game; the hint says how this one ends.
     await tapKey(page, "Entrée");
-    await shows("9eme JEU DE LECTURE");
+    await shows("Appuyez sur une touche -->");
     assert.match(await page.textContent("#hint"), /le mot STOP, en majuscules, termine le jeu/);
     assert.deepEqual(session.problems, []);
   } finally {
     await session.close();
   }
-});
+}
 
 test("where the menu's lines are at least 32 CSS px tall, one tap starts a game", async () => {
   const session = await openPage({ width: 1400, height: 1300, touch: true });
