@@ -35,8 +35,9 @@ void write_key_line(Console& console, const KeyLine& line) {
   std::string text;
   for (std::size_t i = 0; i < line.labels.size(); ++i) {
     text += line.labels[i].text;
-    if (i + 1 < line.labels.size())
+    if (i + 1 < line.labels.size()) {
       text.resize(static_cast<std::size_t>(line.labels[i + 1].col - line.labels[0].col), ' ');
+    }
   }
   write_at(console, line.row, line.labels.front().col, line.colour, text);
 }

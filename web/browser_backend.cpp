@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/backend/key_map.h"
 #include "console/render.h"
@@ -22,8 +23,9 @@ std::vector<KeyStroke> pc_keys(std::string_view text) {
   unsigned code = 0;
   unsigned scan = 0;
   char comma = 0;
-  while (in >> code >> comma >> scan)
-    keys.push_back({static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(scan)});
+  while (in >> code >> comma >> scan) {
+    keys.push_back(KeyStroke{static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(scan)});
+  }
   return keys;
 }
 

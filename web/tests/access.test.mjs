@@ -66,21 +66,24 @@ async function violations(page) {
 }
 
 test("axe-core finds no violation on the menu, in a game, with the word-list report open", async () => {
-  for (const touch of [false, true]) {
-    const session = await openPage(touch ? { width: 390, height: 844, touch } : {});
+  // Without a touch screen, and on a phone and tablets with the keyboard.
+  for (const size of [{}, { width: 390, height: 844 }, { width: 768, height: 1024 }, { width: 1024, height: 768 }]) {
+    const touch = "width" in size;
+    const session = await openPage({ ...size, touch });
     const { page } = session;
+    const where = touch ? ` at ${size.width}x${size.height}` : "";
     try {
       await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
-      assert.deepEqual(await violations(page), [], `the menu${touch ? ", with the keyboard" : ""}`);
+      assert.deepEqual(await violations(page), [], `the menu${where}`);
       await page.keyboard.press("7");
       await waitForScreen(page, "REGLE DU JEU");
       await page.waitForFunction(() => document.getElementById("hint").textContent.startsWith("Chaque mot"));
-      assert.deepEqual(await violations(page), [], "in a game");
+      assert.deepEqual(await violations(page), [], `in a game${where}`);
       const list = join(mkdtempSync(join(tmpdir(), "alir-list-")), "mots.txt");
       writeFileSync(list, "chat\nla mer\n");
       await page.setInputFiles("#word-list", list);
       await page.waitForFunction(() => !document.getElementById("word-list-box").hidden);
-      assert.deepEqual(await violations(page), [], "with the word-list report open");
+      assert.deepEqual(await violations(page), [], `with the word-list report open${where}`);
     } finally {
       await session.close();
     }
