@@ -1,7 +1,7 @@
 // The keys the program reads: real keys, the on-screen keyboard's and taps
-// on the picture, queued as typed text, a letter with Ctrl, or the
-// browser's name of a key without text (the program maps them), each with
-// the time it was typed.
+// on the picture, queued as typed text, a letter with Ctrl, the browser's
+// name of a key without text (the program maps them), or a tap's PC codes
+// as the program gave them, each with the time it was typed.
 import { kKey, program } from "./bridge.js";
 import { toggleFullScreen } from "./fullscreen.js";
 import { backToGame, canvas } from "./picture.js";
