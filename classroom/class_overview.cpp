@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -165,6 +166,18 @@ ClassOverview OverviewBuilder::finish() && {
             [](const ClassSession& a, const ClassSession& b) { return a.entry.started < b.entry.started; });
   for (auto& [name, off] : off_roster_) overview_.off_roster.push_back(std::move(off));
   return std::move(overview_);
+}
+
+std::string shown_date(std::string_view stamp) {
+  if (stamp.size() < 10) return std::string(stamp);
+  std::string date =
+      std::string(stamp.substr(8, 2)) + "/" + std::string(stamp.substr(5, 2)) + "/" + std::string(stamp.substr(0, 4));
+  if (stamp.size() >= 16) date += " " + std::string(stamp.substr(11, 5));
+  return date;
+}
+
+std::string shown_percent(double fraction) {
+  return std::to_string(static_cast<int>(std::lround(fraction * 100))) + " %";
 }
 
 ClassOverview class_overview(const std::vector<Pupil>& roster, const std::vector<ClassSession>& sessions,

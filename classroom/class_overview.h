@@ -117,6 +117,12 @@ std::optional<Week> week_of(std::string_view day);
 // The index of a game in the menu's order; none for a name that is not one.
 std::optional<std::size_t> game_index(std::string_view game);
 
+// As the report and the class view show them: a stamp "2027-01-04 10:30:00"
+// as "04/01/2027 10:30", a day as "04/01/2027"; a score against its best as
+// "80 %".
+std::string shown_date(std::string_view stamp);
+std::string shown_percent(double fraction);
+
 ClassOverview class_overview(const std::vector<Pupil>& roster, const std::vector<ClassSession>& sessions,
                              const OverviewDates& dates);
 

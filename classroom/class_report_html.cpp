@@ -1,7 +1,7 @@
 #include "classroom/class_report_html.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "journal/game_scores.h"
 
@@ -42,16 +42,7 @@ constexpr std::string_view kStuckRule =
 
 void add(std::string& out, std::string_view text) { out += text; }
 
-// "2027-01-04" as "04/01/2027"; a stamp "2027-01-04 10:30:00" as "04/01/2027 10:30".
-std::string french_date(std::string_view stamp) {
-  if (stamp.size() < 10) return html_text(stamp);
-  std::string date =
-      std::string(stamp.substr(8, 2)) + "/" + std::string(stamp.substr(5, 2)) + "/" + std::string(stamp.substr(0, 4));
-  if (stamp.size() >= 16) date += " " + std::string(stamp.substr(11, 5));
-  return html_text(date);
-}
-
-std::string percent(double fraction) { return std::to_string(static_cast<int>(std::lround(fraction * 100))) + " %"; }
+std::string french_date(std::string_view stamp) { return html_text(shown_date(stamp)); }
 
 std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
 
@@ -65,7 +56,7 @@ std::string trend_svg(const std::vector<TrendPoint>& trend) {
   for (std::size_t i = 0; i < trend.size(); ++i) {
     const int x = static_cast<int>(i) * kStep + 1;
     const std::optional<double> f = trend[i].fraction();
-    label += (i ? ", " : "") + (f ? percent(*f) : std::string("sans score"));
+    label += (i ? ", " : "") + (f ? shown_percent(*f) : std::string("sans score"));
     if (!f) {
       shapes += "<line x1=\"" + std::to_string(x + 2) + "\" y1=\"12\" x2=\"" + std::to_string(x + 6) + "\" y2=\"12\"/>";
       continue;
@@ -137,7 +128,8 @@ void lists(std::string& out, const ClassReport& report) {
   for (const StuckChild& s : o.stuck) {
     add(out, "<li data-player=\"" + html_text(s.player) + "\" data-game=\"" + std::string(game_scores()[s.game].game) +
                  "\">" + written_name(o, s.player) + " : " + game_name(report, s.game) + ", niveau " +
-                 std::to_string(s.level) + ", de " + percent(s.before) + " à " + percent(s.after) + "</li>");
+                 std::to_string(s.level) + ", de " + shown_percent(s.before) + " à " + shown_percent(s.after) +
+                 "</li>");
   }
   if (o.stuck.empty()) add(out, "<li>Personne.</li>");
   add(out, "</ul>\n");

@@ -1,7 +1,6 @@
 #include "suite/class_view.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "journal/player_name.h"
 #include "suite/suite_games.h"
@@ -34,20 +33,9 @@ std::string left(std::string text, std::size_t width) {
   return text;
 }
 
-// "2027-01-04 10:30:00" as "04/01/2027 10:30"; a day as "04/01/2027".
-std::string date(std::string_view stamp) {
-  if (stamp.size() < 10) return std::string(stamp);
-  std::string text =
-      std::string(stamp.substr(8, 2)) + "/" + std::string(stamp.substr(5, 2)) + "/" + std::string(stamp.substr(0, 4));
-  if (stamp.size() >= 16) text += " " + std::string(stamp.substr(11, 5));
-  return text;
-}
-
 std::string game_name(std::size_t game) {
   return std::to_string(game + 1) + " " + std::string(suite_games()[game].trains);
 }
-
-std::string percent(double f) { return std::to_string(static_cast<int>(std::lround(f * 100))) + " %"; }
 
 // A session's score against its best as one character: low, half, full;
 // a dot without a score.
@@ -105,9 +93,10 @@ std::vector<ClassViewPage> glance(const ClassOverview& o) {
   for (std::size_t g = 0; g < kOverviewGames; ++g) legend[g < 5 ? 0 : 1] += game_name(g) + "  ";
   std::vector<ClassViewPage> pages = in_pages("LA CLASSE", rows, kGlanceRows);
   for (ClassViewPage& page : pages) {
-    page.lines.insert(page.lines.begin(), {{kCyan, "SEMAINE DU " + date(o.week_first) + " AU " + date(o.week_last) +
-                                                       " : " + std::to_string(o.sessions) + " PARTIES COMPTEES"},
-                                           {kCyan, head}});
+    page.lines.insert(page.lines.begin(),
+                      {{kCyan, "SEMAINE DU " + shown_date(o.week_first) + " AU " + shown_date(o.week_last) + " : " +
+                                   std::to_string(o.sessions) + " PARTIES COMPTEES"},
+                       {kCyan, head}});
     page.lines.resize(kClassViewLines - 3);
     page.lines.push_back({kGrey, legend[0]});
     page.lines.push_back({kGrey, legend[1]});
@@ -126,7 +115,7 @@ std::vector<ClassViewPage> notes(const ClassOverview& o) {
   lines.push_back({kGrey, "  ET LA MOYENNE DES 3 DERNIERES SOUS CELLE DES 3 D'AVANT"});
   for (const StuckChild& s : o.stuck) {
     lines.push_back({kMagenta, "  " + s.player + " : " + game_name(s.game) + ", NIVEAU " + std::to_string(s.level) +
-                                   ", DE " + percent(s.before) + " A " + percent(s.after)});
+                                   ", DE " + shown_percent(s.before) + " A " + shown_percent(s.after)});
   }
   if (!o.future.empty()) {
     lines.push_back({});
@@ -134,7 +123,7 @@ std::vector<ClassViewPage> notes(const ClassOverview& o) {
                                 ") : L'HORLOGE D'UN APPAREIL EST DECALEE"});
     for (const ClassSession& s : o.future) {
       const std::optional<std::size_t> g = game_index(s.entry.game);
-      lines.push_back({kWhite, "  " + date(s.entry.started) + "  " + left(s.entry.player, kNameWidth) +
+      lines.push_back({kWhite, "  " + shown_date(s.entry.started) + "  " + left(s.entry.player, kNameWidth) +
                                    left(g ? game_name(*g) : s.entry.game, 16) + shown(s.device)});
     }
   }
@@ -144,7 +133,7 @@ std::vector<ClassViewPage> notes(const ClassOverview& o) {
         {kCyan, "ABSENTS DE LA LISTE DES ELEVES, NON COMPTES (" + std::to_string(o.off_roster.size()) + ")"});
     for (const OffRoster& off : o.off_roster) {
       lines.push_back({kWhite, "  " + left(off.player, kNameWidth) + std::to_string(off.sessions) +
-                                   " PARTIES, LA DERNIERE LE " + date(off.last_played)});
+                                   " PARTIES, LA DERNIERE LE " + shown_date(off.last_played)});
     }
   }
   return in_pages("A VOIR", lines, kClassViewLines);
@@ -154,7 +143,7 @@ ClassViewPage child_page(const ChildOverview& child) {
   ClassViewPage page{"ELEVE : " + child.pupil.player, {}};
   std::string summary =
       std::to_string(child.week_sessions) + " PARTIES CETTE SEMAINE, " + std::to_string(child.sessions) + " EN TOUT";
-  if (!child.last_played.empty()) summary += ", LA DERNIERE LE " + date(child.last_played);
+  if (!child.last_played.empty()) summary += ", LA DERNIERE LE " + shown_date(child.last_played);
   page.lines.push_back({kCyan, summary});
   page.lines.push_back({});
   page.lines.push_back({kCyan, "JEU             SEMAINE EN TOUT NIVEAU  DERNIER SCORE  LES 10 DERNIERES"});
