@@ -196,10 +196,13 @@ int main(int argc, char** argv) {
               [unkept] { return unkept; },
               [&playing] { return playing ? alir::class_notice(*playing) : std::array<std::string, 2>{}; }};
           // The games play the lists of the class chosen.
-          return alir::play_class_suite(console, alir::class_rolls(run), parts, [&](std::size_t k) {
-            playing = &run.classes[k];
-            lists = find_lists(session, playing->lists);
-          });
+          return alir::play_class_suite(
+              console, alir::class_rolls(run), parts,
+              [&](std::size_t k) {
+                playing = &run.classes[k];
+                lists = find_lists(session, playing->lists);
+              },
+              [&run](std::size_t k) { return alir::class_overview_now(run.classes[k]); });
         },
         more_help);
   });

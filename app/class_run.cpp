@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/class_main.h"
+#include "classroom/class_results.h"
 #include "classroom/class_search.h"
 #include "classroom/device_classes.h"
 #include "console/messages.h"
@@ -27,6 +29,12 @@ RunClass run_class(const std::optional<std::string>& class_option, std::ostream&
   }
   if (data_folder) run.classes = start_classes(*data_folder, mount_places(std::getenv("USER")), err);
   return run;
+}
+
+ClassOverview class_overview_now(const ClassFolder& read) {
+  OverviewBuilder builder(read.pupils, {local_time(), "", ""});
+  each_class_session(read.folder, [&builder](const ClassSession& session) { builder.add(session); });
+  return std::move(builder).finish();
 }
 
 std::vector<ClassRoll> class_rolls(const RunClass& run) {

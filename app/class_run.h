@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "classroom/class_folder.h"
+#include "classroom/class_overview.h"
 #include "suite/who_plays.h"
 
 namespace alir {
@@ -22,5 +23,9 @@ RunClass run_class(const std::optional<std::string>& class_option, std::ostream&
 
 // The classes as "QUI JOUE ?" shows them, in the same order.
 std::vector<ClassRoll> class_rolls(const RunClass& run);
+
+// The class at a glance now, from its roster and every results file of its
+// folder, for the teacher's page.
+ClassOverview class_overview_now(const ClassFolder& read);
 
 }  // namespace alir

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "classroom/class_overview.h"
 #include "suite/menu.h"
 #include "suite/who_plays.h"
 
@@ -15,8 +16,11 @@ namespace alir {
 // who plays: the lists the games read may be the class's.
 using ClassChosen = std::function<void(std::size_t)>;
 
+// The class at a glance of the class at that place, for the teacher's page.
+using ClassOverviewOf = std::function<ClassOverview(std::size_t)>;
+
 // Without a class, the menu as play_menu shows it.
 int play_class_suite(Console& console, const std::vector<ClassRoll>& classes, const MenuParts& parts,
-                     const ClassChosen& chosen = {});
+                     const ClassChosen& chosen = {}, const ClassOverviewOf& overview_of = {});
 
 }  // namespace alir

@@ -12,6 +12,7 @@
 #include "suite/player_screens.h"
 #include "suite/results_page.h"
 #include "suite/suite_games.h"
+#include "suite/who_plays.h"
 #include "suite/word_list_line.h"
 
 namespace alir {
@@ -28,9 +29,24 @@ constexpr int kTrainsEnd = 39;  // the column where the names of what the games 
 
 using menu_screen::kBright;
 using menu_screen::key_unless_idle;
+using menu_screen::KeyLabel;
+using menu_screen::KeyLine;
 using menu_screen::kFrame;
 using menu_screen::kText;
 using menu_screen::padded;
+using menu_screen::shows;
+using menu_screen::Tap;
+using menu_screen::TapKeys;
+
+constexpr std::array kHelpLabels{KeyLabel{3, KeyStroke{'?', 0}, "F1 OU ? : AIDE SUR LE JEU CHOISI"}};
+constexpr KeyLine kHelpLine{22, kText, kHelpLabels};
+constexpr std::array kQuitLabels{KeyLabel{3, KeyStroke{keys::kEscape, 0}, ">> ESC POUR QUITTER"}};
+constexpr KeyLine kQuitLine{23, kBright, kQuitLabels};
+constexpr std::string_view kQuitQuestion = "QUITTER ALIR ? (O/N)";
+// A child of a class: ESC ends their turn, not the suite.
+constexpr std::array kDoneLabels{KeyLabel{3, KeyStroke{keys::kEscape, 0}, ">> ESC QUAND TU AS FINI"}};
+constexpr KeyLine kDoneLine{23, kBright, kDoneLabels};
+constexpr std::string_view kDoneQuestion = "TU AS FINI ? (O/N)";
 
 // What a stop means: the error numbers of the word list.
 std::string_view stop_hint(int code) {
@@ -124,8 +140,8 @@ class SuiteMenu {
       draw_player_line(console_, *book_);
     }
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
-    write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
-    write_at(23, 3, kBright, playing_ ? ">> ESC QUAND TU AS FINI" : ">> ESC POUR QUITTER");
+    menu_screen::write_key_line(console_, kHelpLine);
+    menu_screen::write_key_line(console_, playing_ ? kDoneLine : kQuitLine);
   }
 
   void draw_entry(std::size_t k) {
@@ -193,7 +209,7 @@ class SuiteMenu {
   // ESC asks on the message lines; only O ends the suite, or the child's
   // turn in a class.
   void ask_quit() {
-    write_at(kMessageRow, 3, kBright, padded(playing_ ? "TU AS FINI ? (O/N)" : "QUITTER ALIR ? (O/N)"));
+    write_at(kMessageRow, 3, kBright, padded(playing_ ? kDoneQuestion : kQuitQuestion));
     write_at(kMessageRow + 1, 3, kBright, padded(""));
     const auto code = menu_key();
     if (!code) return;
@@ -280,6 +296,23 @@ class SuiteMenu {
   bool quiet_ = false;                                 // a game has just ended
 };
 
+// A tap on the menu itself. While it asks whether to quit, any tap says no
+// (only O ends the suite).
+TapKeys menu_page_keys(const ScreenText& text, const Tap& tap) {
+  if (!shows(text, 1, kTitleCol, kTitle)) return {};
+  if (shows(text, kMessageRow, 3, kQuitQuestion) || shows(text, kMessageRow, 3, kDoneQuestion)) {
+    return {KeyStroke{' ', 0}};
+  }
+  constexpr int kLastRow = kFirstRow + static_cast<int>(kSuiteSize) - 1;
+  if (TapKeys keys = menu_screen::list_tap(text, kFirstRow, kLastRow, tap, KeyStroke{keys::kEnter, 0}); !keys.empty()) {
+    return keys;
+  }
+  for (const KeyLine& line : {kHelpLine, kQuitLine, kDoneLine}) {
+    if (TapKeys keys = menu_screen::keys_on_line(text, line, tap); !keys.empty()) return keys;
+  }
+  return {};
+}
+
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
@@ -296,13 +329,13 @@ int play_suite(Console& console) {
   return play_menu(console, built_game, {}, nullptr, [&line] { return line; });
 }
 
-std::optional<char> menu_key_at(const Screen& screen, int row) {
-  const int game = row - kFirstRow;
-  if (game < 0 || game >= static_cast<int>(kSuiteSize)) return std::nullopt;
+TapKeys menu_keys_at(const Screen& screen, const Tap& tap) {
   const ScreenText text = read_screen(screen);
-  const std::u32string title(kTitle.begin(), kTitle.end());
-  if (text.rows[0].compare(kTitleCol - 1, title.size(), title) != 0) return std::nullopt;
-  return static_cast<char>('1' + game);
+  for (const auto keys_at :
+       {menu_page_keys, player_keys_at, results_keys_at, help_keys_at, choice_keys_at, teacher_keys_at}) {
+    if (TapKeys keys = keys_at(text, tap); !keys.empty()) return keys;
+  }
+  return {};
 }
 
 }  // namespace alir

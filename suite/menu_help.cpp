@@ -15,6 +15,8 @@ using menu_screen::kFrame;
 using menu_screen::kText;
 using menu_screen::screen_bytes;
 constexpr int kFirstTextRow = 3;
+constexpr int kBackRow = 23;
+constexpr std::string_view kBack = ">> UNE TOUCHE : RETOUR AU MENU";
 
 void write_at(Console& console, int row, int colour, std::string_view text) {
   console.set_colour(colour);
@@ -45,10 +47,15 @@ bool show_game_help(Console& console, std::size_t k, int idle_ms) {
   for (const HelpLine& line : help_lines(help, kHelpWidth)) {
     write_at(console, row++, line.heading ? kBright : kText, line.text);
   }
-  write_at(console, 23, kBright, ">> UNE TOUCHE : RETOUR AU MENU");
+  write_at(console, kBackRow, kBright, kBack);
   const auto code = menu_screen::key_unless_idle(console, idle_ms);
   if (code == 0) console.wait_key();  // an extended key's scan code
   return code.has_value();
+}
+
+menu_screen::TapKeys help_keys_at(const ScreenText& text, const menu_screen::Tap&) {
+  if (!menu_screen::shows(text, kBackRow, 3, kBack)) return {};
+  return {KeyStroke{' ', 0}};
 }
 
 }  // namespace alir

@@ -24,4 +24,7 @@ inline constexpr auto kHelpWidth = static_cast<std::size_t>(menu_screen::kWidth)
 // again. False when idle_ms (when above 0) passed without a key.
 bool show_game_help(Console& console, std::size_t k, int idle_ms = 0);
 
+// A tap on the help page leaves it, as any key does.
+menu_screen::TapKeys help_keys_at(const ScreenText& text, const menu_screen::Tap& tap);
+
 }  // namespace alir

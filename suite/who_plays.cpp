@@ -8,7 +8,6 @@
 #include "suite/menu_screen.h"
 #include "suite/numbered_choice.h"
 #include "suite/sign_pictures.h"
-#include "suite/teacher_page.h"
 
 namespace alir {
 namespace {
@@ -65,7 +64,7 @@ void draw_entry(Console& console, int row, int column, const Entry& entry, bool 
 enum class Answer { none, enter, escape };
 
 // Reads a key into the choice; the teacher's key opens the teacher's page.
-Answer read_choice_key(Console& console, NumberedChoice& choice, const ClassIdentity* identity) {
+Answer read_choice_key(Console& console, NumberedChoice& choice, const TeacherKey& teacher) {
   const std::uint8_t code = console.wait_key();
   if (code == keys::kEnter) return choice.chosen() ? Answer::enter : Answer::none;
   if (code == keys::kEscape) return Answer::escape;
@@ -77,7 +76,7 @@ Answer read_choice_key(Console& console, NumberedChoice& choice, const ClassIden
   if (scan == keys::kScanDown) choice.step(1);
   if (scan == keys::kScanLeft) choice.step(-kPerColumn);
   if (scan == keys::kScanRight) choice.step(kPerColumn);
-  if (scan == kTeacherScan) teacher_page(console, identity);
+  if (scan == kTeacherScan) teacher();
   return Answer::none;
 }
 
@@ -100,26 +99,22 @@ void draw_children(Console& console, const ClassRoll& roll, std::optional<std::s
 }
 
 // Whether the screen shows the page of that title and line of keys.
-bool shows(const ScreenText& text, std::string_view title, std::string_view keys) {
-  const auto at = [&text](int row, int col, std::string_view wanted) {
-    return text.rows[static_cast<std::size_t>(row - 1)].compare(static_cast<std::size_t>(col - 1), wanted.size(),
-                                                                std::u32string(wanted.begin(), wanted.end())) == 0;
-  };
-  return at(1, kTitleCol, title) && at(kKeysRow, 3, keys);
+bool shows_page(const ScreenText& text, std::string_view title, std::string_view keys) {
+  return shows(text, 1, kTitleCol, title) && shows(text, kKeysRow, 3, keys);
 }
 
 }  // namespace
 
 Pupil guest_pupil() { return {std::string(kGuest), std::string(kGuest), ""}; }
 
-std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back) {
+std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back, const TeacherKey& teacher) {
   std::vector<int> numbers;
   for (std::size_t i = 0; i < roll.pupils.size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
   numbers.push_back(0);  // the guest, shown last
   NumberedChoice choice(numbers);
   for (;;) {
     draw_children(console, roll, choice.chosen());
-    const Answer answer = read_choice_key(console, choice, &roll.identity);
+    const Answer answer = read_choice_key(console, choice, teacher);
     if (answer == Answer::escape && back) return std::nullopt;
     if (answer != Answer::enter) continue;
     const std::size_t chosen = *choice.chosen();
@@ -127,7 +122,7 @@ std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool bac
   }
 }
 
-std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes) {
+std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes, const TeacherKey& teacher) {
   const std::size_t shown = std::min<std::size_t>(classes.size(), kPerColumn);
   std::vector<int> numbers;
   for (std::size_t i = 0; i < shown; ++i) numbers.push_back(static_cast<int>(i) + 1);
@@ -139,25 +134,24 @@ std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes)
                  {static_cast<int>(i) + 1, classes[i].identity.name, ""}, choice.chosen() == i, kClassName);
     }
     write_at(console, kKeysRow, 3, kText, kClassKeys);
-    if (read_choice_key(console, choice, nullptr) == Answer::enter) return *choice.chosen();
+    if (read_choice_key(console, choice, teacher) == Answer::enter) return *choice.chosen();
   }
 }
 
-std::optional<std::string> choice_keys_at(const Screen& screen, int row, int col) {
-  const ScreenText text = read_screen(screen);
-  const bool children = shows(text, kWhoTitle, kWhoKeys);
-  if (!children && !shows(text, kClassTitle, kClassKeys)) return std::nullopt;
-  if (row < kFirstRow || row > kGuestRow) return std::nullopt;
-  const int entry_row = kFirstRow + (row - kFirstRow) / 2 * 2;
-  const int column = children && col >= kColumnCol[1] ? 1 : 0;
-  const int number_col = kColumnCol[column] + kNumberOffset;
-  std::string number;
-  for (int c = number_col; c < number_col + 2; ++c) {
-    const char32_t ch = text.rows[static_cast<std::size_t>(entry_row - 1)][static_cast<std::size_t>(c - 1)];
-    if (ch >= U'0' && ch <= U'9') number += static_cast<char>(ch);
+TapKeys choice_keys_at(const ScreenText& text, const Tap& tap) {
+  const bool children = shows_page(text, kWhoTitle, kWhoKeys);
+  if (!children && !shows_page(text, kClassTitle, kClassKeys)) return {};
+  if (tap.row < kFirstRow || tap.row > kGuestRow) return {};
+  const int row = kFirstRow + (tap.row - kFirstRow) / 2 * 2;
+  const int col = kColumnCol[children && tap.col >= kColumnCol[1] ? 1 : 0];
+  TapKeys typed{KeyStroke{keys::kBackspace, 0}};
+  for (int c = col + kNumberOffset; c < col + kNumberOffset + 2; ++c) {
+    const char32_t ch = text.rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c - 1)];
+    if (ch >= U'0' && ch <= U'9') typed.push_back(KeyStroke{static_cast<std::uint8_t>(ch), 0});
   }
-  if (number.empty()) return std::nullopt;
-  return "\b" + number + "\r";
+  if (typed.size() == 1) return {};
+  if (tap.at_once || shows(text, row, col, ">")) typed.push_back(KeyStroke{keys::kEnter, 0});
+  return typed;
 }
 
 }  // namespace alir

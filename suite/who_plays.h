@@ -6,12 +6,14 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "classroom/class_identity.h"
 #include "classroom/pupil.h"
 #include "console/console.h"
+#include "console/screen_text.h"
+#include "suite/menu_screen.h"
+#include "suite/teacher_page.h"
 
 namespace alir {
 
@@ -26,13 +28,14 @@ Pupil guest_pupil();
 
 // The child chosen (or the guest); none when ESC goes back to the choice of
 // the class, which it does only when back is true.
-std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back);
+std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back, const TeacherKey& teacher);
 
 // The class chosen among them (the first ten), by its place.
-std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes);
+std::size_t which_class(Console& console, const std::vector<ClassRoll>& classes, const TeacherKey& teacher);
 
-// The keys that choose the entry of "QUI JOUE ?" or "QUELLE CLASSE ?" at
-// text cell (row, col) when the screen shows one: a tap on the page.
-std::optional<std::string> choice_keys_at(const Screen& screen, int row, int col);
+// What a tap types on "QUI JOUE ?" or "QUELLE CLASSE ?" (as menu_keys_at
+// says): on an entry, its number, which marks it, and Entrée when it was
+// marked already or the tap chooses at once.
+menu_screen::TapKeys choice_keys_at(const ScreenText& text, const menu_screen::Tap& tap);
 
 }  // namespace alir

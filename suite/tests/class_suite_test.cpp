@@ -61,7 +61,7 @@ struct ClassRun {
 };
 
 ClassRun play_classes(const std::vector<ClassRoll>& classes, const std::string& script,
-                      const GameLookup& games = one_game) {
+                      const GameLookup& games = one_game, const ClassOverviewOf& overview_of = {}) {
   ClassRun out;
   testing::ReplaySetup setup;
   setup.motlst = testing::same_word_records("CHAT");
@@ -71,8 +71,9 @@ ClassRun play_classes(const std::vector<ClassRoll>& classes, const std::string& 
         MenuParts parts;
         parts.games = games;
         parts.book = &out.book;
-        return play_class_suite(console, classes, parts,
-                                [&](std::size_t k) { out.classes_chosen.push_back(classes[k].identity.name); });
+        return play_class_suite(
+            console, classes, parts, [&](std::size_t k) { out.classes_chosen.push_back(classes[k].identity.name); },
+            overview_of);
       },
       script, setup);
   return out;
@@ -255,21 +256,60 @@ TEST(ClassSuite, OnlyTheTeachersPageEndsTheSuite) {
   const auto classes =
       play_classes({small_class(), big_class()}, kClassesUp + "key F10\n" + teacher + "type \"Q\"\nuntil exit\n");
   EXPECT_EQ(classes.run.status, 0) << classes.run.errors << classes.run.screen;
+
+  // With the class's results, the page is the class view of the class chosen.
+  std::vector<std::size_t> asked;
+  const ClassOverviewOf overview_of = [&asked](std::size_t k) {
+    asked.push_back(k);
+    return class_overview(small_class().pupils, {}, {"2027-01-04 10:00:00", "", ""});
+  };
+  const std::string view = "until 1 3 \"CP DE MME MARTIN : LA CLASSE\"\n";
+  const auto shown = play_classes({big_class(), small_class()},
+                                  kClassesUp + "type \"2\\r\"\n" + kWhoUp + "key F10\n" + view + "key ESC\n" + kWhoUp +
+                                      "key F10\n" + view + "type \"q\"\nuntil exit\n",
+                                  one_game, overview_of);
+  EXPECT_EQ(shown.run.status, 0) << shown.run.errors << shown.run.screen;
+  EXPECT_EQ(asked, (std::vector<std::size_t>{1, 1}));  // made afresh each time it opens
+}
+
+// What a tap types, as text: Backspace \b, Enter \r, ? for an extended key.
+std::string typed(const menu_screen::TapKeys& keys) {
+  std::string out;
+  for (const KeyStroke key : keys) out += key.extended() ? '?' : static_cast<char>(key.code);
+  return out;
+}
+
+// As a key script's type command.
+std::string type_line(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) escaped += c == '\b' ? "\\b" : c == '\r' ? "\\r" : std::string(1, c);
+  return "type \"" + escaped + "\"\n";
+}
+
+std::string tapped(const Screen& screen, int row, int col, bool at_once = true) {
+  return typed(menu_keys_at(screen, {row, col, at_once}));
 }
 
 TEST(ClassSuite, ATapChoosesTheEntryUnderIt) {
   const Screen who = screen_after({big_class()}, kWhoUp);
-  const std::vector<std::tuple<int, int, std::optional<std::string>>> taps{
-      {3, 5, "\b1\r"},  {4, 12, "\b1\r"},     {3, 30, "\b11\r"},      {22, 39, "\b20\r"},    {21, 2, "\b10\r"},
-      {23, 9, "\b0\r"}, {2, 5, std::nullopt}, {23, 33, std::nullopt}, {24, 5, std::nullopt}, {1, 10, std::nullopt},
+  const std::vector<std::tuple<int, int, bool, std::string>> taps{
+      {3, 5, true, "\b1\r"},   {4, 12, true, "\b1\r"}, {3, 30, true, "\b11\r"}, {22, 39, true, "\b20\r"},
+      {21, 2, true, "\b10\r"}, {23, 9, true, "\b0\r"}, {3, 5, false, "\b1"},    {2, 5, true, ""},
+      {23, 33, true, ""},      {24, 5, true, ""},      {1, 10, true, ""},
   };
-  for (const auto& [row, col, keys] : taps) EXPECT_EQ(choice_keys_at(who, row, col), keys) << row << " " << col;
+  for (const auto& [row, col, at_once, keys] : taps) {
+    EXPECT_EQ(tapped(who, row, col, at_once), keys) << row << " " << col << (at_once ? " at once" : "");
+  }
   const Screen classes = screen_after({small_class(), big_class()}, kClassesUp);
-  EXPECT_EQ(choice_keys_at(classes, 5, 30), "\b2\r");
-  EXPECT_EQ(choice_keys_at(classes, 7, 30), std::nullopt);
-  // Not on the menu, nor on the list of players of the menu without a class.
-  EXPECT_EQ(choice_keys_at(screen_after({small_class()}, kWhoUp + "type \"1\\r\"\n" + kClassMenuUp), 3, 5),
-            std::nullopt);
+  EXPECT_EQ(tapped(classes, 5, 30), "\b2\r");
+  EXPECT_EQ(tapped(classes, 7, 30), "");
+  // The class's menu: its player line and ESC, and any tap says no to ESC's question.
+  const std::string menu = kWhoUp + "type \"1\\r\"\n" + kClassMenuUp;
+  const Screen class_menu = screen_after({small_class()}, menu);
+  EXPECT_EQ(tapped(class_menu, 20, 3), "J");
+  EXPECT_EQ(tapped(class_menu, 23, 3), "\x1b");
+  EXPECT_EQ(tapped(screen_after({small_class()}, menu + "key ESC\nuntil 17 3 \"TU AS FINI\"\n"), 5, 5), " ");
+  // The list of players of the menu without a class keeps its own taps.
   std::ostringstream errors;
   ReplayOptions options;
   options.errors = &errors;
@@ -279,10 +319,15 @@ TEST(ClassSuite, ATapChoosesTheEntryUnderIt) {
   const Screen players = run_replay([&book](Console& c) { return play_menu(c, one_game, {}, &book); },
                                     parse_key_script(kMenuUp + "type \"j\"\nuntil \"QUI JOUE\"\n"), options)
                              .screen;
-  EXPECT_EQ(choice_keys_at(players, 3, 5), std::nullopt);
+  EXPECT_EQ(tapped(players, 4, 5, false), "?");  // the arrow down to TOM
 
-  // The tap's keys choose its entry whatever was typed before.
-  const auto run = play_classes({big_class()}, kWhoUp + "type \"2\"\ntype \"\\b12\\r\"\n" + kClassMenuUp);
+  // A first tap marks the entry whatever was typed before, a second chooses it.
+  const std::string before = kWhoUp + "type \"2\"\nwait 50\n";
+  const std::string first = tapped(screen_after({big_class()}, before), 5, 30, false);
+  EXPECT_EQ(first, "\b12");
+  const std::string second = tapped(screen_after({big_class()}, before + type_line(first) + "wait 50\n"), 5, 30, false);
+  EXPECT_EQ(second, "\b12\r");
+  const auto run = play_classes({big_class()}, before + type_line(first) + type_line(second) + kClassMenuUp);
   EXPECT_EQ(run.run.status, 0) << run.run.errors;
   EXPECT_EQ(run.book.chosen, "ENFANT 12");
 }

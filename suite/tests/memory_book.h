@@ -1,9 +1,11 @@
-// A player book kept in memory, for the tests of the menu's players.
+// A player book kept in memory, for the tests of the menu's pages: the
+// players known and chosen, the sessions kept, and a problem for every write.
 #pragma once
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "journal/player_name.h"
