@@ -58,6 +58,8 @@ play "$who"
 says 3 "¤¤  1 Léa"
 says 5 "    2 Tom"
 says 23 "    0 INVITE"
+# F10 there is the teacher's: the class view, where Q ends alir.
+play "$who"'key F10\nuntil 1 3 "CP MARTIN : LA CLASSE"\ntype "q"\nuntil exit\n'
 class_menu
 says 16 "LISTE DE LA CLASSE, 25 MOTS"
 says 12 "PHRASES : CELLES DE LA CLASSE"
