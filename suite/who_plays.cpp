@@ -103,9 +103,10 @@ bool shows_page(const ScreenText& text, std::string_view title, std::string_view
   return shows(text, 1, kTitleCol, title) && shows(text, kKeysRow, 3, keys);
 }
 
-}  // namespace
-
+// Who plays as the guest: nothing is kept.
 Pupil guest_pupil() { return {std::string(kGuest), std::string(kGuest), ""}; }
+
+}  // namespace
 
 std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back, const TeacherKey& teacher) {
   std::vector<int> numbers;

@@ -23,9 +23,6 @@ struct ClassRoll {
   std::vector<Pupil> pupils;
 };
 
-// Who plays as the guest: nothing is kept.
-Pupil guest_pupil();
-
 // The child chosen (or the guest); none when ESC goes back to the choice of
 // the class, which it does only when back is true.
 std::optional<Pupil> who_plays(Console& console, const ClassRoll& roll, bool back, const TeacherKey& teacher);
