@@ -6,7 +6,8 @@
 # MiniBrowser) and the node packages of web/tests (from its lock file).
 # With "tidy", clang-tidy for scripts/tidy.sh. With "fuzz", clang and its
 # libFuzzer and sanitizer runtimes for scripts/fuzz.sh. With "bench", a
-# sound server for bench/window_cpu.sh's rows with sound on.
+# sound server for bench/window_cpu.sh's rows with sound on, and XTest for
+# bench/key_echo_x.sh.
 set -e
 cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
@@ -17,7 +18,7 @@ if [ "$1" = web ]; then
 fi
 [ "$1" = tidy ] && packages="$packages clang-tidy"
 [ "$1" = fuzz ] && packages="$packages clang libclang-rt-14-dev"
-[ "$1" = bench ] && packages="$packages pulseaudio pulseaudio-utils"
+[ "$1" = bench ] && packages="$packages pulseaudio pulseaudio-utils libxtst-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
