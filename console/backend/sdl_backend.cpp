@@ -228,7 +228,7 @@ bool SdlBackend::handle_events(double timeout_ms) {
 }
 
 void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
-  wait_for_frame(t);
+  wait_for_frame(t, screen);
   RgbImage frame = render_screen(screen, blink_on, cursor_row, cursor_col);
   const RowBand band = changed_rows(impl_->frame, frame);
   impl_->frame = std::move(frame);
