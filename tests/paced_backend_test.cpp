@@ -162,8 +162,8 @@ TEST(PacedBackend, ARunReplaysFromItsRecordingAndKeysEnterAtTheMsTheyWereTyped) 
 
 // Without a cursor nothing blinks: the wait sleeps through its passes a
 // second at a time, a key ends the sleep, the key is seen at the end of its
-// pass and its echo goes out when the key came, not at the pass's deadline
-// nor a batch of the pace later.
+// pass and its echo goes out when the key came in the window, at the pass's
+// deadline in the page, and never a batch of the pace later.
 TEST(PacedBackend, AKeyEndsTheSleepOfAKeyWaitAndItsEchoIsNotHeldBack) {
   struct Key {
     double typed;
@@ -185,16 +185,21 @@ TEST(PacedBackend, AKeyEndsTheSleepOfAKeyWaitAndItsEchoIsNotHeldBack) {
       console.write_text("a");
       console.flush_frame();
       EXPECT_EQ(paced.frames.back(), key.seen) << what;
-      EXPECT_DOUBLE_EQ(paced.shown_at.back(), key.typed) << what;
+      if (policy.answer_ms) {
+        EXPECT_DOUBLE_EQ(paced.shown_at.back(), key.typed) << what;
+      } else {
+        EXPECT_GE(paced.shown_at.back(), static_cast<double>(key.seen)) << what;
+        EXPECT_LE(paced.shown_at.back(), static_cast<double>(key.seen) + 1 + FakeClockBackend::kLate) << what;
+      }
     }
     EXPECT_LT(paced.sleeps, 4324 / kPollPassMs / 20) << what;
   }
 }
 
-// A key's echo after a quiet moment goes out when the key came, whatever
-// the wait: a drill's 1 ms ticks, or a cursor that blinks between the key
-// and the end of its pass. Only a change shown less than a frame before
-// holds the echo, until that change has been up for a frame.
+// In the window, a key's echo after a quiet moment goes out when the key
+// came, whatever the wait: a drill's 1 ms ticks, or a cursor that blinks
+// between the key and the end of its pass. Only a change shown less than a
+// frame before holds the echo, until that change has been up for a frame.
 TEST(PacedBackend, AKeysEchoAfterAQuietMomentGoesOutAtOnce) {
   struct Row {
     const char* name;
@@ -213,33 +218,31 @@ TEST(PacedBackend, AKeysEchoAfterAQuietMomentGoesOutAtOnce) {
       // frame is at 2012 at the earliest, whose deadline comes first.
       {"a change shown 5 ms before the key", false, false, 1995, 2000.4, 2012, 2012 + 1 + kLate},
   };
-  for (const PaceClock::Policy& policy : {PaceClock::window(), PaceClock::page()}) {
-    for (const Row& row : rows) {
-      const std::string what = std::string(row.name) + (policy.max_busy_ms ? ", the page" : ", the window");
-      FakeClockBackend paced(policy);
-      Session session(paced);
-      Console console(session);
-      console.text_mode(40);
-      if (!row.cursor) console.hide_cursor();
-      console.pause_ms(3);
-      paced.type_at(row.typed, char_key('a'));
-      if (row.changed_at > 0) {
-        console.pause_ms(static_cast<int>(row.changed_at) - 3);
-        console.write_text("b");
-      }
-      if (row.ticks) {
-        console.pause_until_key(10000);
-      } else {
-        console.wait_key();
-      }
-      const VirtualMs seen = session.now();
-      console.write_text("a");
-      console.flush_frame();
-      EXPECT_EQ(paced.frames.back(), std::max<VirtualMs>(seen, static_cast<VirtualMs>(row.changed_at) + kFrameMs))
-          << what;
-      EXPECT_GE(paced.shown_at.back() + 1e-9, row.shown_from) << what;
-      EXPECT_LE(paced.shown_at.back(), row.shown_by + 1e-9) << what;
+  for (const Row& row : rows) {
+    const std::string what = row.name;
+    FakeClockBackend paced(PaceClock::window());
+    Session session(paced);
+    Console console(session);
+    console.text_mode(40);
+    if (!row.cursor) console.hide_cursor();
+    console.pause_ms(3);
+    paced.type_at(row.typed, char_key('a'));
+    if (row.changed_at > 0) {
+      console.pause_ms(static_cast<int>(row.changed_at) - 3);
+      console.write_text("b");
     }
+    if (row.ticks) {
+      console.pause_until_key(10000);
+    } else {
+      console.wait_key();
+    }
+    const VirtualMs seen = session.now();
+    console.write_text("a");
+    console.flush_frame();
+    EXPECT_EQ(paced.frames.back(), std::max<VirtualMs>(seen, static_cast<VirtualMs>(row.changed_at) + kFrameMs))
+        << what;
+    EXPECT_GE(paced.shown_at.back() + 1e-9, row.shown_from) << what;
+    EXPECT_LE(paced.shown_at.back(), row.shown_by + 1e-9) << what;
   }
 }
 

@@ -15,10 +15,11 @@
 //   fell due meanwhile in one go, a few ms behind;
 // - while the program only waits for a key, the backend sleeps until the
 //   next thing to show and a key ends the sleep: never ahead either;
-// - but the answer to a key that a key wait handed over runs ahead of the
-//   clock, by a frame at most: the rest of the pass the key came in is not
-//   slept, and its echo goes out at once, rather than at its deadline, when
-//   the last frame that changed the screen has been up for a frame.
+// - but in the window the answer to a key that a key wait handed over runs
+//   ahead of the clock, by a frame at most: the rest of the pass the key
+//   came in is not slept, and its echo goes out at once, rather than at its
+//   deadline, when the last frame that changed the screen has been up for a
+//   frame.
 // Sleeps end at deadlines, so no error builds up; after a long stall (a
 // dragged window, a hidden tab, a sleeping machine) the clock re-bases
 // instead of racing to catch up.
@@ -90,19 +91,29 @@ class PaceClock {
     // A program that computes without a wait still gives the thread back
     // this often, so that frames are painted and keys come in (the page).
     std::optional<double> max_busy_ms;
+    // How far the answer to a key that a key wait handed over may run ahead
+    // of the clock, so that its echo goes out at once; none: it keeps the
+    // deadlines.
+    std::optional<VirtualMs> answer_ms;
     double stall_ms = 250;
   };
 
   // The window: frames at their deadlines; idle time at most kWindowBatchMs
-  // behind, about a hundred wake-ups a second at most.
+  // behind, about a hundred wake-ups a second at most; the answer to a key
+  // up to a frame ahead.
   static constexpr double kWindowBatchMs = 10;
-  static constexpr Policy window() { return {{0, 0}, {0, kWindowBatchMs}, {0, kWindowBatchMs}, std::nullopt}; }
+  static constexpr Policy window() {
+    return {{0, 0}, {0, kWindowBatchMs}, {0, kWindowBatchMs}, std::nullopt, kFrameMs};
+  }
   // The page: as the window, but its key waits sleep to their deadlines (a
   // key ends them), and a program that computes without a wait gives the
-  // thread back every kPageMaxBusyMs.
+  // thread back every kPageMaxBusyMs. Its answer to a key keeps the
+  // deadlines: the browser paints at its next frame anyway, and running
+  // ahead would change which keys of a burst typed in the key's pass come
+  // before what the program does at the end of that pass.
   static constexpr double kPageBatchMs = 10;
   static constexpr double kPageMaxBusyMs = 50;
-  static constexpr Policy page() { return {{0, 0}, {0, kPageBatchMs}, {0, 0}, kPageMaxBusyMs}; }
+  static constexpr Policy page() { return {{0, 0}, {0, kPageBatchMs}, {0, 0}, kPageMaxBusyMs, std::nullopt}; }
 
   PaceClock(double now, Policy policy) : policy_(policy), origin_(now), last_yield_(now) {}
 
@@ -122,11 +133,13 @@ class PaceClock {
   void woke(double now) { last_yield_ = now; }
 
   // A key wait handed the program a key at virtual time at. Until the
-  // answer to it is shown, and for kAnswerMs at most, time is not slept: the
-  // program sees the key at the end of its pass, up to a pass after it came,
-  // and its echo need not wait that long. The keys that come meanwhile enter
-  // after the moment the program has reached, as ever.
-  void key_handed(VirtualMs at) { answer_until_ = std::max(answer_until_, at + kAnswerMs); }
+  // answer to it is shown, and for the policy's answer_ms at most, time is
+  // not slept: the program sees the key at the end of its pass, up to a
+  // pass after it came, and its echo need not wait that long. The keys that
+  // come meanwhile enter after the moment the program has reached, as ever.
+  void key_handed(VirtualMs at) {
+    if (policy_.answer_ms) answer_until_ = std::max(answer_until_, at + *policy_.answer_ms);
+  }
   // Before a frame at virtual time t goes out at real time now; changes: it
   // shows a changed screen, not only a turn of the blink. A frame keeps its
   // deadline, but in the answer to a key: there it goes out at once, or once
@@ -160,9 +173,6 @@ class PaceClock {
     if (policy_.max_busy_ms && now - last_yield_ > *policy_.max_busy_ms) return 0.0;
     return std::nullopt;
   }
-
-  // How far the answer to a key runs ahead of the clock: a frame.
-  static constexpr VirtualMs kAnswerMs = kFrameMs;
 
   Policy policy_;
   double origin_;      // the real clock (ms) at virtual time 0

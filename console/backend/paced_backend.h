@@ -59,17 +59,17 @@ class PacedBackend : public Backend {
   // goes out once its deadline has come, never before, so that a word
   // flashed for 50 ms is up for 50 ms. The run to t has mostly waited for it
   // already: time that passes with nothing shown is never ahead of the
-  // clock, and, slept in batches, may reach t up to a batch late. But a key
-  // that a key wait hands over is answered at once: nothing is slept until
-  // a frame that changes the screen goes out, a frame at most
-  // (PaceClock::key_handed), and a frame reached so ahead of the clock goes
-  // out at once when no frame that changed the screen went out in the last
-  // frame period (a turn of the blink holds nothing back), so a key's echo
-  // after a quiet moment is not kept waiting for the end of the pass it
-  // came in. What is done here changes only when frames reach the screen,
-  // never the virtual clock: the session has run to t, and keys keep the
-  // stamps of their arrival, or the moment after the one the program has
-  // reached.
+  // clock, and, slept in batches, may reach t up to a batch late. But in a
+  // pace that answers keys (the window's), a key that a key wait hands over
+  // is answered at once: nothing is slept until a frame that changes the
+  // screen goes out, a frame at most (PaceClock::key_handed), and a frame
+  // reached so ahead of the clock goes out at once when no frame that
+  // changed the screen went out in the last frame period (a turn of the
+  // blink holds nothing back), so a key's echo after a quiet moment is not
+  // kept waiting for the end of the pass it came in. What is done here
+  // changes only when frames reach the screen, never the virtual clock: the
+  // session has run to t, and keys keep the stamps of their arrival, or the
+  // moment after the one the program has reached.
   void wait_for_frame(VirtualMs t, const Screen& screen) {
     const bool changes = &screen != shown_screen_ || screen.version() != shown_version_;
     shown_screen_ = &screen;
