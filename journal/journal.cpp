@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "console/messages.h"
@@ -134,6 +135,11 @@ class Statement {
     return t ? std::string_view(reinterpret_cast<const char*>(t)) : std::string_view();
   }
   int integer(int col) const { return sqlite3_column_int(stmt_, col); }
+  // The column's integer, or none when it holds something else.
+  std::optional<std::int64_t> stored_integer(int col) const {
+    if (sqlite3_column_type(stmt_, col) != SQLITE_INTEGER) return std::nullopt;
+    return sqlite3_column_int64(stmt_, col);
+  }
 
  private:
   void check(int rc) {
@@ -146,10 +152,16 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// The fields of the row s stands on, valid until its next step.
-std::array<std::string_view, kSessionFields.size()> fields_of_row(const Statement& s) {
-  std::array<std::string_view, kSessionFields.size()> fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = s.text(static_cast<int>(i));
+// The fields of the row s stands on, valid until its next step. A number's
+// column is read as the integer it holds rather than made text by SQLite and
+// read back, a cost on every row of a long list.
+std::array<FieldValue, kSessionFields.size()> fields_of_row(const Statement& s) {
+  std::array<FieldValue, kSessionFields.size()> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const int col = static_cast<int>(i);
+    if (kSessionFields[i].kind != FieldKind::text) fields[i].integer = s.stored_integer(col);
+    if (!fields[i].integer) fields[i].text = s.text(col);
+  }
   return fields;
 }
 
@@ -157,8 +169,9 @@ std::array<std::string_view, kSessionFields.size()> fields_of_row(const Statemen
 // whose counts do not read is left out).
 std::vector<JournalEntry> sessions_of(Statement& s) {
   std::vector<JournalEntry> out;
+  JournalEntry e;
   while (s.step()) {
-    if (auto e = session_of_fields(fields_of_row(s))) out.push_back(std::move(*e));
+    if (read_session_fields(fields_of_row(s), e)) out.push_back(e);
   }
   return out;
 }
