@@ -135,10 +135,20 @@ class Statement {
     return t ? std::string_view(reinterpret_cast<const char*>(t)) : std::string_view();
   }
   int integer(int col) const { return sqlite3_column_int(stmt_, col); }
-  // The column's integer, or none when it holds something else.
-  std::optional<std::int64_t> stored_integer(int col) const {
-    if (sqlite3_column_type(stmt_, col) != SQLITE_INTEGER) return std::nullopt;
-    return sqlite3_column_int64(stmt_, col);
+  // A session's field: a number's column as the integer it holds, if it
+  // does (NULL is no text either), anything else as its text.
+  FieldValue field(int col, FieldKind kind) const {
+    if (kind != FieldKind::text) {
+      switch (sqlite3_column_type(stmt_, col)) {
+        case SQLITE_INTEGER:
+          return {{}, sqlite3_column_int64(stmt_, col)};
+        case SQLITE_NULL:
+          return {};
+        default:
+          break;
+      }
+    }
+    return {text(col), std::nullopt};
   }
 
  private:
@@ -157,11 +167,7 @@ class Statement {
 // read back, a cost on every row of a long list.
 std::array<FieldValue, kSessionFields.size()> fields_of_row(const Statement& s) {
   std::array<FieldValue, kSessionFields.size()> fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const int col = static_cast<int>(i);
-    if (kSessionFields[i].kind != FieldKind::text) fields[i].integer = s.stored_integer(col);
-    if (!fields[i].integer) fields[i].text = s.text(col);
-  }
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = s.field(static_cast<int>(i), kSessionFields[i].kind);
   return fields;
 }
 
