@@ -85,7 +85,7 @@ void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, i
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
     rgba_[4 * i + 3] = 255;
   }
-  wait_for_frame(t);
+  wait_for_frame(t, screen);
   page::present(rgba_.data(), image.width, image.height);
 }
 
