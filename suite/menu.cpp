@@ -21,6 +21,8 @@ constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
 constexpr int kListRow = 16;
+// F5 draws the menu again: the page sends it when the word list changes.
+constexpr std::uint8_t kScanRedraw = keys::kScanF1 + 4;
 constexpr int kSentenceRow = 12;  // the free row between the games and the line under them
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
@@ -202,6 +204,7 @@ class SuiteMenu {
         help();
       } else if (code == 0) {
         const std::uint8_t scan = console_.wait_key();
+        if (scan == kScanRedraw) return std::nullopt;
         if (scan == keys::kScanF1) help();
         if (scan == keys::kScanUp) select((selected_ + kSuiteSize - 1) % kSuiteSize);
         if (scan == keys::kScanDown) select((selected_ + 1) % kSuiteSize);
@@ -256,12 +259,15 @@ int play_suite(Console& console) {
   return play_menu(console, built_game, {}, nullptr, [&line] { return line; });
 }
 
-std::optional<char> menu_key_at(const Screen& screen, int row) {
-  const int game = row - kFirstRow;
-  if (game < 0 || game >= static_cast<int>(kSuiteSize)) return std::nullopt;
+bool menu_shown(const Screen& screen) {
   const ScreenText text = read_screen(screen);
   const std::u32string title(kTitle.begin(), kTitle.end());
-  if (text.rows[0].compare(kTitleCol - 1, title.size(), title) != 0) return std::nullopt;
+  return text.rows[0].compare(kTitleCol - 1, title.size(), title) == 0;
+}
+
+std::optional<char> menu_key_at(const Screen& screen, int row) {
+  const int game = row - kFirstRow;
+  if (game < 0 || game >= static_cast<int>(kSuiteSize) || !menu_shown(screen)) return std::nullopt;
   return static_cast<char>('1' + game);
 }
 

@@ -34,7 +34,8 @@ using ListLine = std::function<std::string()>;
 // request to keep its storage while the menu runs).
 using Unkept = std::function<std::optional<JournalProblem>()>;
 
-// The menu over the nine games, each started through games. With a book,
+// The menu over the nine games, each started through games. F5 draws it
+// again. With a book,
 // the menu has a player and keeps the sessions of the games played.
 // list_line, when given, says on a line of its own which word list the games
 // read; sentence_line, when it gives a text, which sentences game 5 plays.
@@ -46,6 +47,9 @@ int play_menu(Console& console, const GameLookup& games, const ErrorReport& repo
 // The menu over the games of this build, with the line of the word list in
 // its data folder.
 int play_suite(Console& console);
+
+// Whether the screen shows the menu.
+bool menu_shown(const Screen& screen);
 
 // The key that starts the game listed on text row `row` (from 1) when the
 // screen shows the menu: a tap on a menu line of a touch screen.

@@ -5,11 +5,18 @@
 
 namespace alir {
 
+namespace {
+
+std::string count_of(std::size_t words) { return std::to_string(words) + (words == 1 ? " MOT" : " MOTS"); }
+
+}  // namespace
+
 std::string word_list_line(bool found, bool shipped, std::size_t words) {
   if (!found) return "LISTE DE MOTS : AUCUNE";
-  const std::string count = std::to_string(words) + (words == 1 ? " MOT" : " MOTS");
-  return shipped ? "LISTE DU JEU, " + count : "LISTE : MES MOTS, " + count;
+  return (shipped ? "LISTE DU JEU, " : "LISTE : MES MOTS, ") + count_of(words);
 }
+
+std::string school_list_line(std::size_t words) { return "LISTE DE L'ECOLE, " + count_of(words); }
 
 std::string sentence_list_line(bool own) { return own ? "PHRASES : LES MIENNES" : ""; }
 

@@ -11,6 +11,7 @@ TEST(WordListLine, SaysWhoseListAndHowManyWords) {
   EXPECT_EQ(word_list_line(true, true, 469), "LISTE DU JEU, 469 MOTS");
   EXPECT_EQ(word_list_line(true, false, 1), "LISTE : MES MOTS, 1 MOT");
   EXPECT_EQ(word_list_line(false, false, 0), "LISTE DE MOTS : AUCUNE");
+  EXPECT_EQ(school_list_line(2), "LISTE DE L'ECOLE, 2 MOTS");
 }
 
 }  // namespace
