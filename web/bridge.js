@@ -90,11 +90,14 @@ export const program = {
   name: () => text(Module._alir_page_program()),
   // The key a tap on text row `row` (from 1) of the picture types, or 0.
   tapKey: (row) => Module._alir_tap_key(row),
-  // Makes bytes the word list in use: the number of its words (0: refused,
-  // the list in use stays) and the report, in French.
-  loadWordList: (name, bytes) => {
+  // Whether the program shows its menu, which F5 draws again.
+  menuShown: () => Module._alir_menu_shown() !== 0,
+  // Makes bytes the word list in use: the number of its distinct words (0:
+  // refused, the list in use stays) and the report, in French.
+  // school: the school's list, beside the page.
+  loadWordList: (name, bytes, school) => {
     const words = withString(name, (namePointer) =>
-      withBytes(bytes, (pointer) => Module._alir_load_word_list(namePointer, pointer, bytes.length)),
+      withBytes(bytes, (pointer) => Module._alir_load_word_list(namePointer, pointer, bytes.length, school ? 1 : 0)),
     );
     return { words, report: text(Module._alir_word_list_report()) };
   },

@@ -154,6 +154,9 @@ int alir_tap_key(int row) {
   return ALIR_PAGE_TAP_KEY(live->screen(), row).value_or(0);
 }
 
+// Whether the program in the canvas shows its menu, which F5 draws again.
+int alir_menu_shown() { return !ended && live && ALIR_PAGE_MENU_SHOWN(live->screen()); }
+
 // The program in the canvas: its screen as text and its virtual clock.
 const char* alir_live_screen() {
   last_text = live ? alir::screen_as_text(live->screen()) : std::string();
