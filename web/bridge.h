@@ -68,7 +68,7 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text);
 EMSCRIPTEN_KEEPALIVE const char* alir_script_screen();
 EMSCRIPTEN_KEEPALIVE const char* alir_script_errors();
 EMSCRIPTEN_KEEPALIVE int alir_tap_key(int row);
-EMSCRIPTEN_KEEPALIVE int alir_menu_shown();
+EMSCRIPTEN_KEEPALIVE void alir_list_changed();
 EMSCRIPTEN_KEEPALIVE const char* alir_live_screen();
 EMSCRIPTEN_KEEPALIVE double alir_live_ms();
 EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script();

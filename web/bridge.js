@@ -90,8 +90,9 @@ export const program = {
   name: () => text(Module._alir_page_program()),
   // The key a tap on text row `row` (from 1) of the picture types, or 0.
   tapKey: (row) => Module._alir_tap_key(row),
-  // Whether the program shows its menu, which F5 draws again.
-  menuShown: () => Module._alir_menu_shown() !== 0,
+  // The word list changed: the menu is to draw its line again, once it
+  // waits for a key (the program's sleep is then to end).
+  listChanged: () => Module._alir_list_changed(),
   // Makes bytes the word list in use: the number of its distinct words (0:
   // refused, the list in use stays) and the report, in French.
   // school: the school's list, beside the page.

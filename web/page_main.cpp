@@ -154,8 +154,12 @@ int alir_tap_key(int row) {
   return ALIR_PAGE_TAP_KEY(live->screen(), row).value_or(0);
 }
 
-// Whether the program in the canvas shows its menu, which F5 draws again.
-int alir_menu_shown() { return !ended && live && ALIR_PAGE_MENU_SHOWN(live->screen()); }
+// The word list changed: F5 for the menu once it waits for a key, which
+// draws it again with the list's line (a game started meanwhile never gets
+// it).
+void alir_list_changed() {
+  if (live_backend) live_backend->type_when_waiting(alir::KeyStroke{0, alir::keys::kScanF1 + 4}, ALIR_PAGE_MENU_SHOWN);
+}
 
 // The program in the canvas: its screen as text and its virtual clock.
 const char* alir_live_screen() {

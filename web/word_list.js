@@ -3,8 +3,8 @@
 // server), else the shipped one. The line under the picture says which, and
 // so does the menu at once; a box under the picture and the keyboard gives
 // the French report of a list chosen.
-import { kKey, program } from "./bridge.js";
-import { queueKey } from "./keys.js";
+import { program } from "./bridge.js";
+import { wakeProgram } from "./keys.js";
 import { backToGame } from "./picture.js";
 import { isReady } from "./program.js";
 import { askToKeepForGood, stored } from "./storage.js";
@@ -31,8 +31,9 @@ function showList(kind, name, words) {
         : `Liste livrée avec alir, ${count}`;
   removeListButton.hidden = kind !== "own";
   removeAsk.hidden = true;
-  // The menu draws its list line again (F5), at once.
-  if (program.menuShown()) queueKey(kKey.named + "F5", { timeStamp: performance.now() });
+  // The menu draws its list line again, at once.
+  program.listChanged();
+  wakeProgram();
 }
 
 let reportTimer = null;

@@ -207,7 +207,8 @@ export async function runCheck(browser) {
     await browser.upload("#word-list", join(folder, "ma-liste.txt"));
     const own = "Liste : ma-liste.txt (gardée dans ce navigateur), 2 mots";
     await listIs(own);
-    await click("#close-report");
+    // Its report goes by itself.
+    await until(`${browser.name}: the report of a list taken stays`, () => browser.evaluate(() => document.getElementById("word-list-box").hidden), (hidden) => hidden);
 
     // Reloaded under the service worker: the journal and the list kept.
     await browser.evaluate(() => navigator.serviceWorker.ready.then(() => true));
