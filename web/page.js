@@ -18,21 +18,22 @@ const kWorkerWaitMs = 5000;
 // no program: index.html says to serve it.
 if (location.protocol !== "file:") {
   // The school's list is asked for under the service worker, which answers
-  // for one that is not there (no failed request in the console).
-  const inControl =
-    "serviceWorker" in navigator
-      ? navigator.serviceWorker.register("sw.js").then(
-          () =>
-            navigator.serviceWorker.controller ||
-            new Promise((done) => {
-              navigator.serviceWorker.addEventListener("controllerchange", done, { once: true });
-              setTimeout(done, kWorkerWaitMs); // a worker that fails to install: ask without it
-            }),
-          () => null,
-        )
-      : Promise.resolve(null);
+  // for one that is not there (no failed request in the console); the
+  // worker is registered once the program is on its way.
+  let inControl = Promise.resolve(null);
   loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint }, () => {
     backToGame();
     startLists(inControl);
   });
+  if ("serviceWorker" in navigator) {
+    inControl = navigator.serviceWorker.register("sw.js").then(
+      () =>
+        navigator.serviceWorker.controller ||
+        new Promise((done) => {
+          navigator.serviceWorker.addEventListener("controllerchange", done, { once: true });
+          setTimeout(done, kWorkerWaitMs); // a worker that fails to install: ask without it
+        }),
+      () => null,
+    );
+  }
 }
