@@ -25,9 +25,11 @@ writeFileSync(goodList, "chat\nchien\n\n");
 const badList = join(folder, "fautes.txt");
 writeFileSync(badList, Array.from({ length: 14 }, (_, i) => `mot ${i}`).join("\n"));
 
-// The boxes of the picture, the keyboard and the page's visible controls.
+// The boxes of the picture, the keyboard and the page's visible controls,
+// once laid out (before the next frame is painted).
 const boxes = (page) =>
-  page.evaluate(() => {
+  page.evaluate(async () => {
+    await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
     const box = (e) => ({ id: e.id || e.textContent.trim(), ...e.getBoundingClientRect().toJSON() });
     const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
     const keyboard = document.getElementById("keyboard");

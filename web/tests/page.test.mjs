@@ -181,8 +181,10 @@ test("the mute button silences the speaker, and is remembered", async () => {
 
 const inUse = () => page.textContent("#list-in-use");
 const reportShown = () => page.textContent("#word-list-report");
-// The report box covers neither the picture nor the keyboard.
+// The report box covers neither the picture nor the keyboard, once laid out
+// (before the next frame is painted).
 async function reportApart() {
+  await laidOut();
   const [report, ...others] = await page.$$eval("#word-list-box, #canvas, #keyboard", (all) =>
     all.filter((e) => !e.hidden).map((e) => e.getBoundingClientRect().toJSON()),
   );

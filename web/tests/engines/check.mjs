@@ -157,7 +157,9 @@ export async function runCheck(browser) {
   try {
     await browser.goto(url);
     await running();
-    assert.match(await text("list-in-use"), /^Liste de l'école \(MOTLST\), \d+ mots$/);
+    // Asked for once the service worker has the page.
+    await until(`${browser.name}: no school's list`, () => text("list-in-use"), (t) => /^Liste de l'école \(MOTLST\), \d+ mots$/.test(t));
+    await shows("LISTE DE L'ECOLE, ");
     await shot("menu");
 
     // A player chosen, and a drill played, by keys.
