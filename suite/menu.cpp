@@ -21,8 +21,6 @@ constexpr int kFirstRow = 3;  // game k (from 0) stands on row kFirstRow + k
 constexpr int kSkillRow = 14;
 constexpr int kMessageRow = 17;
 constexpr int kListRow = 16;
-// F5 draws the menu again: the page sends it when the word list changes.
-constexpr std::uint8_t kScanRedraw = keys::kScanF1 + 4;
 constexpr int kSentenceRow = 12;  // the free row between the games and the line under them
 constexpr int kTitleCol = 8;
 constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
@@ -204,7 +202,7 @@ class SuiteMenu {
         help();
       } else if (code == 0) {
         const std::uint8_t scan = console_.wait_key();
-        if (scan == kScanRedraw) return std::nullopt;
+        if (scan == kMenuRedrawKey.scan) return std::nullopt;
         if (scan == keys::kScanF1) help();
         if (scan == keys::kScanUp) select((selected_ + kSuiteSize - 1) % kSuiteSize);
         if (scan == keys::kScanDown) select((selected_ + 1) % kSuiteSize);

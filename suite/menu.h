@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key.h"
 #include "journal/journal_problem.h"
 #include "journal/player_book.h"
 
@@ -33,6 +34,9 @@ using ListLine = std::function<std::string()>;
 // asked for at every drawing of the menu (a browser answers the page's
 // request to keep its storage while the menu runs).
 using Unkept = std::function<std::optional<JournalProblem>()>;
+
+// F5 draws the menu again: the page types it when the word list changes.
+inline constexpr KeyStroke kMenuRedrawKey{0, keys::kScanF1 + 4};
 
 // The menu over the nine games, each started through games. F5 draws it
 // again. With a book,

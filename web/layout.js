@@ -1,9 +1,9 @@
 // Where the picture and the keyboard go. The picture: whole multiples of
 // 320x200 device pixels when the area holds it at least twice (so that
 // every stroke is as thick as the others), else the largest 4:3 area (the
-// PC's pixels were taller than wide). With the keyboard: under the picture or beside it, whichever leaves
-// the larger picture. The keyboard shows where the screen is touched, or
-// when asked for (remembered).
+// PC's pixels were taller than wide). With the keyboard: under the picture
+// or beside it, whichever leaves the larger picture. The keyboard shows
+// where the screen is touched, or when asked for (remembered).
 import { buildKeyboard, kColumnForms, keyboard, rowsOf } from "./keyboard.js";
 import { backToGame, canvas } from "./picture.js";
 import { stored } from "./storage.js";

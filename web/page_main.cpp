@@ -154,11 +154,10 @@ int alir_tap_key(int row) {
   return ALIR_PAGE_TAP_KEY(live->screen(), row).value_or(0);
 }
 
-// The word list changed: F5 for the menu once it waits for a key, which
-// draws it again with the list's line (a game started meanwhile never gets
-// it).
+// The word list changed: the menu's key that draws it again, typed once the
+// menu waits for a key (a game started meanwhile never gets it).
 void alir_list_changed() {
-  if (live_backend) live_backend->type_when_waiting(alir::KeyStroke{0, alir::keys::kScanF1 + 4}, ALIR_PAGE_MENU_SHOWN);
+  if (live_backend) live_backend->type_when_waiting(ALIR_PAGE_REDRAW_KEY, ALIR_PAGE_MENU_SHOWN);
 }
 
 // The program in the canvas: its screen as text and its virtual clock.
