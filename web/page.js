@@ -12,12 +12,28 @@ import { loadProgram } from "./program.js";
 import { speaker } from "./sound.js";
 import { startLists } from "./word_list.js";
 
+const kWorkerWaitMs = 5000;
+
 // Opened as a file (where a browser runs the module at all) the page loads
 // no program: index.html says to serve it.
 if (location.protocol !== "file:") {
+  // The school's list is asked for under the service worker, which answers
+  // for one that is not there (no failed request in the console); the
+  // worker is registered once the program is on its way.
+  let inControl = Promise.resolve(null);
   loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint }, () => {
     backToGame();
-    startLists();
+    startLists(inControl);
   });
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+  if ("serviceWorker" in navigator) {
+    inControl = navigator.serviceWorker.register("sw.js").then(
+      () =>
+        navigator.serviceWorker.controller ||
+        new Promise((done) => {
+          navigator.serviceWorker.addEventListener("controllerchange", done, { once: true });
+          setTimeout(done, kWorkerWaitMs); // a worker that fails to install: ask without it
+        }),
+      () => null,
+    );
+  }
 }

@@ -2,7 +2,9 @@
 // so that it opens and plays with no network after the first visit. The
 // stamped files never change under their name and come from the cache; the
 // page itself and a school's word list are asked of the server first, and
-// the kept copy serves when it does not answer.
+// the kept copy serves when it does not answer. A school adds its files
+// after the build, or never: for one that is not there the worker answers
+// 204 itself, online or not, so that no failed request shows.
 "use strict";
 
 const kCache = "alir-@VERSION@";
@@ -15,7 +17,9 @@ const kFiles = [
   "icon-192.png",
   "icon-528.png",
 ];
-const kAskFirst = new Set(["", "index.html", "MOTLST", "motlst.txt", "manifest.webmanifest"]);
+const kSchoolFiles = new Set(["MOTLST", "motlst.txt"]);
+const kAskFirst = new Set(["", "index.html", "manifest.webmanifest", ...kSchoolFiles]);
+const absent = () => new Response(null, { status: 204, statusText: "absent" });
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
@@ -30,16 +34,17 @@ self.addEventListener("activate", (event) => {
   );
 });
 
-async function askFirst(request) {
+async function askFirst(request, optional) {
   const cache = await caches.open(kCache);
   try {
     const response = await fetch(request, { cache: "no-cache" });
     if (response.ok) await cache.put(request, response.clone());
     else if (response.status === 404) await cache.delete(request);
-    return response;
+    return optional && !response.ok ? absent() : response;
   } catch (error) {
     const kept = await cache.match(request, { ignoreSearch: true });
     if (kept) return kept;
+    if (optional) return absent();
     throw error;
   }
 }
@@ -55,5 +60,9 @@ self.addEventListener("fetch", (event) => {
   const scope = new URL(self.registration.scope);
   const name = url.pathname.startsWith(scope.pathname) ? url.pathname.slice(scope.pathname.length) : null;
   if (name === null) return;
-  event.respondWith(kAskFirst.has(name) || event.request.mode === "navigate" ? askFirst(event.request) : keptFirst(event.request));
+  event.respondWith(
+    kAskFirst.has(name) || event.request.mode === "navigate"
+      ? askFirst(event.request, kSchoolFiles.has(name))
+      : keptFirst(event.request),
+  );
 });
