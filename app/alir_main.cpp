@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/class_keeping.h"
 #include "app/class_main.h"
 #include "app/class_run.h"
 #include "app/options.h"
@@ -183,8 +184,9 @@ int main(int argc, char** argv) {
     if (run.refused) return static_cast<int>(alir::kExitUsage);
     return alir::suite_main(
         argc, argv, "alir",
-        [&run](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
+        [&run](alir::Console& console, alir::JournalBook* book, std::optional<alir::JournalProblem> unkept) {
           alir::Session& session = alir::MainAccess::session(console);
+          alir::ClassKeeping keeping(book, run, std::cerr);
           const alir::ClassFolder* playing = nullptr;  // the class chosen
           Lists lists;
           if (run.classes.empty()) lists = find_lists(session, std::nullopt);
@@ -194,16 +196,22 @@ int main(int argc, char** argv) {
               [&lists](const std::string& message) { std::cerr << with_folders(message, lists) << "\n"; }, book,
               [&lists] { return lists.word_line; }, [&lists] { return lists.sentence_line; },
               [unkept] { return unkept; },
-              [&playing] { return playing ? alir::class_notice(*playing) : std::array<std::string, 2>{}; }};
+              [&playing, &keeping] {
+                std::array<std::string, 2> notice =
+                    playing ? alir::class_notice(*playing) : std::array<std::string, 2>{};
+                if (notice[0].empty()) notice[0] = keeping.menu_line();
+                return notice;
+              }};
           // The games play the lists of the class chosen.
           return alir::play_class_suite(
               console, alir::class_rolls(run), parts,
               [&](std::size_t k) {
                 playing = &run.classes[k];
+                keeping.chosen(k);
                 lists = find_lists(session, playing->lists);
               },
               [&run](std::size_t k) { return alir::class_overview_now(run.classes[k]); });
         },
-        more_help);
+        more_help, !run.classes.empty());
   });
 }
