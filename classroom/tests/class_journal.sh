@@ -65,9 +65,10 @@ head -c 30 "$work/fr.csv" | grep -q "^$(printf '\357\273\277')Joueur;Jeu;Program
 if command -v soffice > /dev/null 2>&1; then
   # As a French spreadsheet opens it: ';' between fields, the characters
   # as the byte-order mark says.
-  (cd "$work" && HOME="$work" soffice --headless --infilter=CSV:59,34 --convert-to ods fr.csv > /dev/null 2>&1) ||
+  # (The flat XML form of a spreadsheet, its lines joined: a cell a line.)
+  (cd "$work" && HOME="$work" soffice --headless --infilter=CSV:59,34 --convert-to fods fr.csv > /dev/null 2>&1) ||
     fail "LibreOffice did not convert the CSV"
-  cells=$(cd "$work" && unzip -p fr.ods content.xml | sed 's/<table:table-cell/\n&/g')
+  cells=$(tr -d '\n' < "$work/fr.fods" | sed 's/> *</></g; s/<table:table-cell/\n&/g')
   for cell in 'value-type="string"[^>]*><text:p>Début<' 'value-type="string"[^>]*><text:p>Échap<' \
     'value-type="date" office:date-value="2026-01-05T10:00:00"' 'value-type="float" office:value="5"'; do
     echo "$cells" | grep -q "$cell" || fail "LibreOffice does not read the cell $cell: $cells"
