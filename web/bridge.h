@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace alir::page {
 
@@ -57,6 +59,18 @@ void journal_choose(const std::string& player);
 // The line under the picture: how to answer in the game being played, or ""
 // for the menu's own hint.
 void game_hint(const std::string& text);
+// The class the page was opened for (waits for it): its files as fetched,
+// each a name and its bytes (none without a class), and the class sessions
+// this device kept, of every class, one a line.
+struct ClassFiles {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> sessions;
+};
+ClassFiles class_read();
+// A class session as it ends, as a line of those class_read gives.
+void class_session_add(const std::string& line);
+// The label the teacher gave this device ("" until given).
+std::string device_label();
 
 }  // namespace alir::page
 
@@ -68,6 +82,7 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text);
 EMSCRIPTEN_KEEPALIVE const char* alir_script_screen();
 EMSCRIPTEN_KEEPALIVE const char* alir_script_errors();
 EMSCRIPTEN_KEEPALIVE int alir_tap_key(int row);
+EMSCRIPTEN_KEEPALIVE const char* alir_class_tap_keys(int row, int x);
 EMSCRIPTEN_KEEPALIVE const char* alir_live_screen();
 EMSCRIPTEN_KEEPALIVE double alir_live_ms();
 EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script();
@@ -82,4 +97,8 @@ EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list();
 // keep the page's storage for good
 EMSCRIPTEN_KEEPALIVE const char* alir_journal_csv();
 EMSCRIPTEN_KEEPALIVE void alir_storage_transient();
+// web/page_class.cpp: the class's words as the list in use; this device's
+// results file for the class
+EMSCRIPTEN_KEEPALIVE int alir_load_class_word_list(const char* bytes, int size);
+EMSCRIPTEN_KEEPALIVE const char* alir_class_results();
 }

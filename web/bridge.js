@@ -45,6 +45,9 @@ const kPageCalls = [
   "journalAdd", // (fields): a session has ended
   "journalChoose", // (name): a player is chosen
   "gameHint", // (text): how to answer in the game being played, or "" on the menu
+  "classRead", // () => a promise of { files: [{ name, bytes }], sessions: lines }: the class and its sessions
+  "classSessionAdd", // (line): a class session has ended
+  "deviceLabel", // () => the label the teacher gave this device, or ""
 ];
 
 // Module.alirPage from the page's jobs' functions: those the program calls,
@@ -90,6 +93,9 @@ export const program = {
   name: () => text(Module._alir_page_program()),
   // The key a tap on text row `row` (from 1) of the picture types, or 0.
   tapKey: (row) => Module._alir_tap_key(row),
+  // The keys a tap at text row `row`, x pixels of 320 from the left, types on
+  // "QUI JOUE ?" (Enter as "\r"), or "".
+  classTapKeys: (row, x) => text(Module._alir_class_tap_keys(row, x)),
   // Makes bytes the word list in use: the number of its words (0: refused,
   // the list in use stays) and the report, in French.
   loadWordList: (name, bytes) => {
@@ -114,6 +120,13 @@ export const program = {
     log: text(Module._alir_run_log()),
     endScreen: text(Module._alir_run_end_screen()),
   }),
+  // The class's words (mots.txt's bytes) as the list in use, as loadWordList.
+  loadClassWordList: (bytes) => ({
+    words: withBytes(bytes, (pointer) => Module._alir_load_class_word_list(pointer, bytes.length)),
+    report: text(Module._alir_word_list_report()),
+  }),
+  // This device's results file for the class ("" without a class).
+  classResults: () => text(Module._alir_class_results()),
   // The players' sessions as the native journal's CSV.
   journalCsv: () => text(Module._alir_journal_csv()),
   // The browser refused to keep the page's storage for good: the menu says

@@ -66,4 +66,7 @@ canvas.addEventListener("pointerdown", (e) => {
   const row = Math.floor(((e.clientY - box.top) / box.height) * 25) + 1;
   const key = program.tapKey(row);
   if (key) queueKey(kKey.typed + String.fromCharCode(key), e);
+  for (const k of program.classTapKeys(row, Math.floor(((e.clientX - box.left) / box.width) * 320))) {
+    queueKey(k === "\r" ? kKey.named + "Enter" : kKey.typed + k, e);
+  }
 });

@@ -11,6 +11,7 @@
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "web/bridge.h"
+#include "web/page_class.h"
 #include "web/word_list.h"
 
 namespace alir {
@@ -106,6 +107,7 @@ std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
 void PageBook::keep(const JournalEntry& entry) {
   sessions_.push_back(entry);
   page::journal_add(session_line(entry));
+  keep_class_session(entry);
 }
 
 namespace {
@@ -133,12 +135,17 @@ int play_page_suite(Console& console) {
   static PageBook book;
   if (!loaded) {
     book.load();
+    load_page_class();
     loaded = &book;
   }
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  return play_menu(console, with_answer_hint, {}, &book, page_list_line, {}, [] { return book.unkept(); });
+  const auto menu = [&] {
+    return play_menu(console, with_answer_hint, {}, &book, page_list_line, class_sentence_line,
+                     [] { return book.unkept(); });
+  };
+  return page_has_class() ? play_page_class(console, book, menu) : menu();
 }
 
 }  // namespace alir

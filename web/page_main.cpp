@@ -16,6 +16,7 @@
 #include "console/exit_status.h"
 #include "console/font.h"
 #include "console/screen_text.h"
+#include "suite/who_plays.h"
 #include "web/bridge.h"
 #include "web/browser_backend.h"
 #include "web/page_journal.h"
@@ -152,6 +153,14 @@ int alir_tap_key(int row) {
   if (ended) return ' ';
   if (!live) return 0;
   return ALIR_PAGE_TAP_KEY(live->screen(), row).value_or(0);
+}
+
+// What a tap at text row `row` (from 1), `x` pixels of 320 from the left,
+// types on "QUI JOUE ?": the keys that choose the name there, or "".
+const char* alir_class_tap_keys(int row, int x) {
+  static std::string keys;
+  keys = live ? alir::who_plays_keys_at(live->screen(), row, 1 + x * live->screen().columns() / 320) : "";
+  return keys.c_str();
 }
 
 // The program in the canvas: its screen as text and its virtual clock.

@@ -55,5 +55,6 @@ self.addEventListener("fetch", (event) => {
   const scope = new URL(self.registration.scope);
   const name = url.pathname.startsWith(scope.pathname) ? url.pathname.slice(scope.pathname.length) : null;
   if (name === null) return;
-  event.respondWith(kAskFirst.has(name) || event.request.mode === "navigate" ? askFirst(event.request) : keptFirst(event.request));
+  const askFirstName = kAskFirst.has(name) || name.startsWith("classes/");
+  event.respondWith(askFirstName || event.request.mode === "navigate" ? askFirst(event.request) : keptFirst(event.request));
 });

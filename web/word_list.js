@@ -3,6 +3,7 @@
 // server), else the shipped one. The line under the picture says which; a
 // box over the page gives the French report of a list chosen.
 import { program } from "./bridge.js";
+import { useClassWords } from "./class.js";
 import { backToGame } from "./picture.js";
 import { isReady } from "./program.js";
 import { askToKeepForGood, stored } from "./storage.js";
@@ -22,7 +23,9 @@ function showList(kind, name, words) {
   listLine.textContent =
     kind === "own"
       ? `Liste : ${name} (gardée dans ce navigateur), ${count}`
-      : kind === "school"
+      : kind === "class"
+        ? `Liste de la classe (${name}), ${count}`
+        : kind === "school"
         ? `Liste de l'école (${name}), ${count}`
         : `Liste livrée avec alir, ${count}`;
   removeListButton.hidden = kind !== "own";
@@ -47,7 +50,7 @@ function loadWordList(name, bytes) {
 function tooLarge(name, size) {
   return `${name} : ${Math.round(size / 1024)} Ko, trop grand pour une liste de mots (au plus ${kMaxListBytes / 1024} Ko). Il n'est pas lu.\n`;
 }
-const kStayName = { own: "votre liste", school: "la liste de l'école", shipped: "la liste livrée" };
+const kStayName = { class: "la liste de la classe", own: "votre liste", school: "la liste de l'école", shipped: "la liste livrée" };
 function refused(result) {
   showReport(result.report + `La liste en place reste : ${kStayName[wordList.kind] ?? kStayName.shipped}.`, false);
 }
@@ -104,6 +107,12 @@ async function schoolList() {
 }
 
 async function chooseList() {
+  const fromClass = await useClassWords();
+  if (fromClass && fromClass.words) {
+    showList("class", fromClass.name, fromClass.words);
+    return;
+  }
+  if (fromClass) showReport("La liste de la classe n'est pas utilisée.\n" + fromClass.report, false);
   const own = stored.get("wordList");
   if (own) {
     try {

@@ -1,0 +1,176 @@
+#include "web/page_class.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "classroom/class_identity.h"
+#include "classroom/class_session.h"
+#include "classroom/class_text.h"
+#include "classroom/results_file.h"
+#include "classroom/roster.h"
+#include "journal/session_fields.h"
+#include "lists/motlst_records.h"
+#include "lists/phrase_list.h"
+#include "suite/who_plays.h"
+#include "web/bridge.h"
+#include "web/word_list.h"
+
+namespace alir {
+namespace {
+
+struct PageClass {
+  ClassIdentity identity;
+  std::vector<Pupil> pupils;
+  bool sentences = false;  // phrases.txt is the PHRASES in use
+};
+std::optional<PageClass> the_class;
+std::vector<ClassSession> sessions;  // this device's, of every class
+std::string class_records;           // mots.txt as MOTLST's records, once in use
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// classe.txt: "nom : ..." and "id : <32 hex digits>"; none without an id.
+std::optional<ClassIdentity> identity_of(std::string_view text) {
+  ClassIdentity identity;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    const std::string_view key = trimmed(line.substr(0, colon));
+    const std::string_view value = trimmed(line.substr(colon + 1));
+    if (key == "nom") identity.name = value;
+    if (key == "id") identity.id = value;
+  }
+  if (identity.id.empty()) return std::nullopt;
+  return identity;
+}
+
+// A class session as the page keeps it: its id, class, device, then the
+// journal's fields, separated as the page passes them.
+std::string session_line(const ClassSession& s) {
+  std::string line = s.id + page::kSeparator + s.class_id + page::kSeparator + s.device;
+  for (const std::string& field : session_fields(s.entry)) line += page::kSeparator + field;
+  return line;
+}
+
+std::optional<ClassSession> session_of_line(std::string_view line) {
+  std::array<std::string_view, 3 + kSessionFields.size()> parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::size_t end = line.find(page::kSeparator);
+    if ((end == std::string_view::npos) != (i + 1 == parts.size())) return std::nullopt;
+    parts[i] = line.substr(0, end);
+    line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
+  }
+  const auto entry = session_of_fields(
+      std::span<const std::string_view, kSessionFields.size()>(parts.data() + 3, kSessionFields.size()));
+  if (!entry) return std::nullopt;
+  return ClassSession{std::string(parts[0]), std::string(parts[1]), std::string(parts[2]), *entry};
+}
+
+// 128 random bits (the browser's crypto.getRandomValues) in hexadecimal.
+std::string random_id() {
+  std::random_device random;
+  std::string id;
+  for (int i = 0; i < 4; ++i) {
+    std::array<char, 9> hex{};
+    std::snprintf(hex.data(), hex.size(), "%08x", static_cast<unsigned>(random()));
+    id += hex.data();
+  }
+  return id;
+}
+
+bool write_file(const char* path, std::string_view text) {
+  std::FILE* out = std::fopen(path, "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+void load_page_class() {
+  const page::ClassFiles read = page::class_read();
+  for (const std::string& line : read.sessions) {
+    if (auto s = session_of_line(line)) sessions.push_back(std::move(*s));
+  }
+  const auto file = [&](std::string_view name) {
+    for (const auto& [n, bytes] : read.files) {
+      if (n == name) return std::optional<std::string>(class_text(bytes));
+    }
+    return std::optional<std::string>();
+  };
+  const auto classe = file("classe.txt");
+  const auto identity = classe ? identity_of(*classe) : std::nullopt;
+  if (!identity) return;
+  PageClass c{*identity, {}, false};
+  if (const auto roster = file("eleves.txt")) c.pupils = parse_roster(*roster).pupils;
+  if (const auto text = file("phrases.txt")) {
+    c.sentences = phrases::parse_sentences(*text).errors.empty() && write_file("PHRASES", *text);
+  }
+  the_class = std::move(c);
+}
+
+bool page_has_class() { return the_class.has_value(); }
+
+int play_page_class(Console& console, PlayerBook& book, const std::function<int()>& menu) {
+  for (;;) {
+    page::game_hint("Touche ton prénom, ou tape son numéro puis Entrée.");
+    const auto who = who_plays(console, the_class->identity, the_class->pupils);
+    page::game_hint("");
+    if (!who) return 0;
+    book.choose(*who);
+    menu();
+  }
+}
+
+void keep_class_session(const JournalEntry& entry) {
+  if (!the_class) return;
+  ClassSession s{random_id(), the_class->identity.id, page::device_label(), entry};
+  page::class_session_add(session_line(s));
+  sessions.push_back(std::move(s));
+}
+
+std::optional<std::string> class_list_line(std::string_view records_in_use) {
+  if (class_records.empty() || records_in_use != class_records) return std::nullopt;
+  const std::size_t words = motlst::distinct_words(class_records);
+  return "LISTE DE LA CLASSE, " + std::to_string(words) + (words == 1 ? " MOT" : " MOTS");
+}
+
+std::string class_sentence_line() { return the_class && the_class->sentences ? "PHRASES : CELLES DE LA CLASSE" : ""; }
+
+}  // namespace alir
+
+extern "C" {
+
+// The class's words (mots.txt, read as every class file is) as the list in
+// use, as alir_load_word_list takes a list.
+int alir_load_class_word_list(const char* bytes, int size) {
+  const std::string text = alir::class_text(std::string_view(bytes, static_cast<std::size_t>(size)));
+  const int words = alir_load_word_list("mots.txt", text.data(), static_cast<int>(text.size()));
+  if (words > 0) alir::class_records = alir::page_word_records();
+  return words;
+}
+
+// This device's results file for the page's class ("" without a class).
+const char* alir_class_results() {
+  static std::string text;
+  text.clear();
+  if (alir::the_class) {
+    std::vector<alir::ClassSession> of_class;
+    for (const alir::ClassSession& s : alir::sessions) {
+      if (s.class_id == alir::the_class->identity.id) of_class.push_back(s);
+    }
+    text = alir::results_file_text(of_class);
+  }
+  return text.c_str();
+}
+
+}  // extern "C"

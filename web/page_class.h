@@ -1,0 +1,36 @@
+// The page's class: opened with ?classe=<nom>, the page reads
+// classes/<nom>/ beside index.html (web/class.js fetches it; the service
+// worker keeps it for use with no network). The suite opens on "QUI JOUE ?"
+// with the class's names, the games read the class's words and sentences,
+// and each session a child plays is kept for the class, with an id of its
+// own and the device's label, for this device's results file.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "journal/journal_entry.h"
+#include "journal/player_book.h"
+
+namespace alir {
+
+// Reads the class the page was opened for, if any (waits for the page).
+void load_page_class();
+bool page_has_class();
+
+// Who plays, then the menu for them, again and again, until ESC on
+// "QUI JOUE ?".
+int play_page_class(Console& console, PlayerBook& book, const std::function<int()>& menu);
+
+// The session kept for the class too, when the page has one.
+void keep_class_session(const JournalEntry& entry);
+
+// The menu's lines on the class's lists while they are in use: none when
+// the words in use (MOTLST's records) are not the class's.
+std::optional<std::string> class_list_line(std::string_view records_in_use);
+std::string class_sentence_line();
+
+}  // namespace alir

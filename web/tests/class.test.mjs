@@ -1,0 +1,155 @@
+// The page opened for a class, ?classe=cp-a, with classes/cp-a/ beside it
+// (its files in Windows-1252, with a byte-order mark and CRLF, as a
+// teacher's editor may write them): the device's label asked once, "QUI
+// JOUE ?" with the class's names and a tap choosing a child, the class's
+// words and sentences in use, the results file downloaded and read, the
+// reminder to send it, and the class played again with the network cut.
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { artifacts, menuBack, openPage, pageFolder, programRuns, waitForScreen } from "./browser.mjs";
+
+const kClassId = "0123456789abcdef0123456789abcdef";
+const folder = mkdtempSync(join(tmpdir(), "alir-class-"));
+cpSync(pageFolder, folder, { recursive: true });
+const classFolder = join(folder, "classes", "cp-a");
+mkdirSync(classFolder, { recursive: true });
+writeFileSync(join(classFolder, "classe.txt"), `\uFEFFnom : CP de Mme Martin\r\nid : ${kClassId}\r\n`);
+writeFileSync(join(classFolder, "eleves.txt"), Buffer.from("# la classe\r\nL\xe9a ; chat\r\n\r\nChlo\xe9\r\nNo\xe9 ; lune\r\n", "latin1"));
+writeFileSync(join(classFolder, "mots.txt"), "Hibou\nhibou\nHIBOU\n");
+writeFileSync(join(classFolder, "phrases.txt"), "Le hibou / dort / dans le creux / du vieux chêne.\n");
+// The school's own list beside the page: the class's comes first.
+writeFileSync(join(folder, "motlst.txt"), "Lapin\n");
+
+let session;
+let page;
+before(async () => {
+  session = await openPage({ folder, query: "?dev&classe=cp-a", touch: true, width: 768, height: 1024 });
+  page = session.page;
+});
+after(async () => session && (await session.close()));
+
+const screenRows = async () => (await page.evaluate(() => alirPage.liveScreen())).split("\n");
+const storedDevice = () => page.evaluate(() => new Promise((done, failed) => {
+  const request = indexedDB.open("alir-class");
+  request.onerror = () => failed(request.error);
+  request.onsuccess = () => {
+    const get = request.result.transaction("device").objectStore("device").get("device");
+    get.onsuccess = () => done(get.result);
+  };
+}));
+
+test("the teacher is asked once for the device's name, kept with an id made once", async () => {
+  await page.waitForSelector("#device-box", { state: "visible" });
+  await page.screenshot({ path: join(artifacts, "class-label.png") });
+  await page.fill("#device-label", "Tablette 3");
+  await page.click("#device-box button");
+  await page.waitForSelector("#device-box", { state: "hidden" });
+  const device = await storedDevice();
+  assert.equal(device.label, "Tablette 3");
+  assert.match(device.id, /^[0-9a-f]{32}$/);
+
+  await page.reload();
+  await programRuns(page);
+  await waitForScreen(page, "QUI JOUE ?");
+  assert.equal(await page.isVisible("#device-box"), false, "not asked again");
+  assert.equal((await storedDevice()).id, device.id, "the same id");
+});
+
+test("QUI JOUE ? shows the class's names, and a tap on one chooses that child", async () => {
+  await waitForScreen(page, "QUI JOUE ?");
+  const rows = await screenRows();
+  assert.ok(rows.some((r) => r.includes("1 LEA chat")), rows.join("\n"));
+  assert.ok(rows.some((r) => r.includes("2 CHLOE")), "Windows-1252 read");
+  assert.ok(rows.some((r) => r.includes("3 NOE lune")));
+  await page.screenshot({ path: join(artifacts, "class-who-plays.png") });
+  assert.equal(await page.textContent("#hint"), "Touche ton prénom, ou tape son numéro puis Entrée.");
+  const row = rows.findIndex((r) => r.includes("2 CHLOE")) + 1;
+  const box = await page.locator("#canvas").boundingBox();
+  await page.touchscreen.tap(box.x + box.width * 0.15, box.y + ((row - 0.5) * box.height) / 25);
+  await waitForScreen(page, "JOUEUR : CHLOE");
+});
+
+test("the menu and the page say the class's lists are in use, and the games read them", async () => {
+  await page.evaluate(() => alirPage.listChosen);
+  assert.equal(await page.textContent("#list-in-use"), "Liste de la classe (cp-a), 3 mots");
+  await waitForScreen(page, "LISTE DE LA CLASSE, 1 MOT");
+  await waitForScreen(page, "PHRASES : CELLES DE LA CLASSE");
+  await page.keyboard.press("7");
+  await waitForScreen(page, "REGLE DU JEU");
+  await page.keyboard.press("Space");
+  await waitForScreen(page, "Quel est votre niveau");
+  await page.keyboard.type("1\r");
+  await waitForScreen(page, "HIBOU");
+});
+
+test("a game played goes into the device's results file, named by its label and the day", async () => {
+  await waitForScreen(page, ". . . . . . . . . . ");
+  await page.keyboard.type("zzz\r");
+  await waitForScreen(page, "Non, recommencez");
+  await page.waitForFunction(() => !alirPage.liveScreen().includes("recommencez"));
+  await page.keyboard.press("Escape");
+  await menuBack(page);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#class-results")]);
+  const today = await page.evaluate(() => new Date().toLocaleDateString("sv"));
+  assert.equal(download.suggestedFilename(), `Tablette-3-${today}.txt`);
+  const lines = readFileSync(await download.path(), "utf8").split("\n");
+  assert.equal(lines[0], "alir-parties 0");
+  const [id, classId, device, player, game] = lines[1].split("\t");
+  assert.match(id, /^[0-9a-f]{32}$/);
+  assert.deepEqual([classId, device, player, game], [kClassId, "Tablette 3", "CHLOE", "word_recall"]);
+  assert.deepEqual(lines.slice(2), ["fin 1", ""]);
+});
+
+test("after 7 days without a results file the page reminds to send one, until it is downloaded", async () => {
+  assert.equal(await page.isVisible("#class-line"), false);
+  await page.evaluate(() => new Promise((done) => {
+    indexedDB.open("alir-class").onsuccess = (e) => {
+      const store = e.target.result.transaction("device", "readwrite").objectStore("device");
+      store.get("device").onsuccess = (g) => {
+        store.put({ ...g.target.result, lastResults: Date.now() - 8 * 24 * 3600 * 1000 }).onsuccess = done;
+      };
+    };
+  }));
+  await page.reload();
+  await programRuns(page);
+  await page.waitForSelector("#class-line", { state: "visible" });
+  assert.match(await page.textContent("#class-line"), /^Pensez à envoyer les parties/);
+  await page.screenshot({ path: join(artifacts, "class-reminder.png") });
+  await Promise.all([page.waitForEvent("download"), page.click("#class-results")]);
+  await page.waitForSelector("#class-line", { state: "hidden" });
+});
+
+test("with the network cut, the page opens on the class again, its names and its list", async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload(); // under the service worker, which keeps the class's files
+  await programRuns(page);
+  await waitForScreen(page, "QUI JOUE ?");
+  await session.context.setOffline(true);
+  session.server.closeAllConnections();
+  await new Promise((done) => session.server.close(done));
+  await page.reload();
+  await programRuns(page);
+  await waitForScreen(page, "QUI JOUE ?");
+  assert.ok((await screenRows()).some((r) => r.includes("1 LEA chat")));
+  await page.keyboard.type("1\r");
+  await waitForScreen(page, "JOUEUR : LEA");
+  await waitForScreen(page, "LISTE DE LA CLASSE, 1 MOT");
+  assert.deepEqual(session.problems, []);
+});
+
+test("a class that is not on the server: said on the page, and the games play as without a class", async () => {
+  const other = await openPage({ folder, query: "?dev&classe=cp-b" });
+  try {
+    await waitForScreen(other.page, " A L I R : JEUX DE LECTURE ");
+    assert.match(await other.page.textContent("#class-line"), /La classe « cp-b » n'est pas sur ce serveur/);
+    assert.equal(await other.page.isVisible("#class-results"), false);
+    await other.page.evaluate(() => alirPage.listChosen);
+    assert.equal(await other.page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot");
+    assert.deepEqual(other.problems, []);
+  } finally {
+    await other.close();
+  }
+});
