@@ -17,19 +17,23 @@ const className = new URLSearchParams(location.search).get("classe");
 async function fetchFile(name) {
   try {
     const response = await fetch(`classes/${encodeURIComponent(className)}/${name}`, { cache: "no-cache" });
-    return response.ok ? { name, bytes: new Uint8Array(await response.arrayBuffer()) } : null;
+    // 204: the service worker's answer for a file that is not there.
+    return response.status === 200 ? { name, bytes: new Uint8Array(await response.arrayBuffer()) } : null;
   } catch {
     return null;
   }
 }
 
-// The class's files that are there; none when classe.txt is not.
+// The class's files that are there; none when classe.txt is not (then the
+// others are not asked for).
 async function fetchClass() {
   if (!className) return [];
-  const files = (await Promise.all(kFiles.map(fetchFile))).filter((f) => f);
-  if (files.some((f) => f.name === "classe.txt")) return files;
-  showClassLine(`La classe « ${className} » n'est pas sur ce serveur : les jeux sont ceux de tous.`);
-  return [];
+  const identity = await fetchFile(kFiles[0]);
+  if (!identity) {
+    showClassLine(`La classe « ${className} » n'est pas sur ce serveur : les jeux sont ceux de tous.`);
+    return [];
+  }
+  return [identity, ...(await Promise.all(kFiles.slice(1).map(fetchFile))).filter((f) => f)];
 }
 const classFiles = fetchClass();
 

@@ -168,7 +168,7 @@ const char* alir_class_results() {
     for (const alir::ClassSession& s : alir::sessions) {
       if (s.class_id == alir::the_class->identity.id) of_class.push_back(s);
     }
-    text = alir::results_file_text(of_class);
+    text = alir::results_text(of_class);
   }
   return text.c_str();
 }

@@ -44,6 +44,17 @@ async function askFirst(request) {
   }
 }
 
+// A class's file that is not there, or not kept when the server does not
+// answer, is no error: 204, which the page takes for a file absent.
+async function classFile(request) {
+  try {
+    const response = await askFirst(request);
+    return response.status === 404 ? new Response(null, { status: 204 }) : response;
+  } catch {
+    return new Response(null, { status: 204 });
+  }
+}
+
 async function keptFirst(request) {
   const kept = await caches.match(request, { ignoreSearch: true });
   return kept ?? fetch(request);
@@ -55,6 +66,6 @@ self.addEventListener("fetch", (event) => {
   const scope = new URL(self.registration.scope);
   const name = url.pathname.startsWith(scope.pathname) ? url.pathname.slice(scope.pathname.length) : null;
   if (name === null) return;
-  const askFirstName = kAskFirst.has(name) || name.startsWith("classes/");
-  event.respondWith(askFirstName || event.request.mode === "navigate" ? askFirst(event.request) : keptFirst(event.request));
+  if (name.startsWith("classes/")) event.respondWith(classFile(event.request));
+  else event.respondWith(kAskFirst.has(name) || event.request.mode === "navigate" ? askFirst(event.request) : keptFirst(event.request));
 });

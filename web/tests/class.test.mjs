@@ -20,6 +20,10 @@ writeFileSync(join(classFolder, "classe.txt"), `\uFEFFnom : CP de Mme Martin\r\n
 writeFileSync(join(classFolder, "eleves.txt"), Buffer.from("# la classe\r\nL\xe9a ; chat\r\n\r\nChlo\xe9\r\nNo\xe9 ; lune\r\n", "latin1"));
 writeFileSync(join(classFolder, "mots.txt"), "Hibou\nhibou\nHIBOU\n");
 writeFileSync(join(classFolder, "phrases.txt"), "Le hibou / dort / dans le creux / du vieux chêne.\n");
+const otherClass = join(folder, "classes", "ce1");
+mkdirSync(otherClass);
+writeFileSync(join(otherClass, "classe.txt"), "nom : CE1\nid : 00000000000000000000000000000001\n");
+writeFileSync(join(otherClass, "eleves.txt"), "Sami\n");
 // The school's own list beside the page: the class's comes first.
 writeFileSync(join(folder, "motlst.txt"), "Lapin\n");
 
@@ -96,11 +100,20 @@ test("a game played goes into the device's results file, named by its label and 
   const today = await page.evaluate(() => new Date().toLocaleDateString("sv"));
   assert.equal(download.suggestedFilename(), `Tablette-3-${today}.txt`);
   const lines = readFileSync(await download.path(), "utf8").split("\n");
-  assert.equal(lines[0], "alir-parties 0");
-  const [id, classId, device, player, game] = lines[1].split("\t");
-  assert.match(id, /^[0-9a-f]{32}$/);
-  assert.deepEqual([classId, device, player, game], [kClassId, "Tablette 3", "CHLOE", "word_recall"]);
-  assert.deepEqual(lines.slice(2), ["fin 1", ""]);
+  // docs/results-format.md: the format and its version, the columns, a
+  // session a line, the end line with the count.
+  assert.equal(lines[0], "alir-parties 1");
+  const columns = lines[1].split("\t");
+  const session = Object.fromEntries(lines[2].split("\t").map((value, i) => [columns[i], value]));
+  assert.match(session.id, /^[0-9a-f]{32}$/);
+  assert.match(session.started, /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/);
+  const { class_id, device, player, game, level, right_answers, asked, ending } = session;
+  assert.deepEqual(
+    { class_id, device, player, game, level, right_answers, asked, ending },
+    { class_id: kClassId, device: "Tablette 3", player: "CHLOE", game: "word_recall", level: "1", right_answers: "0",
+      asked: "2", ending: "esc" },
+  );
+  assert.deepEqual(lines.slice(3), ["fin 1", ""]);
 });
 
 test("after 7 days without a results file the page reminds to send one, until it is downloaded", async () => {
@@ -122,9 +135,26 @@ test("after 7 days without a results file the page reminds to send one, until it
   await page.waitForSelector("#class-line", { state: "hidden" });
 });
 
-test("with the network cut, the page opens on the class again, its names and its list", async () => {
+test("a class without words or sentences plays the school's list, and its missing files are no console error", async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.reload(); // under the service worker, which keeps the class's files
+  const errors = [];
+  const listen = (m) => m.type() === "error" && errors.push(`${m.text()} ${m.location().url}`);
+  page.on("console", listen);
+  try {
+    await page.goto(session.url.replace("classe=cp-a", "classe=ce1"));
+    await programRuns(page);
+    await waitForScreen(page, "QUI JOUE ?");
+    assert.ok((await screenRows()).some((r) => r.includes("1 SAMI")));
+    await page.evaluate(() => alirPage.listChosen);
+    assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot");
+    assert.deepEqual(errors.filter((e) => e.includes("/classes/")), []);
+  } finally {
+    page.off("console", listen);
+  }
+});
+
+test("with the network cut, the page opens on the class again, its names and its list", async () => {
+  await page.goto(session.url); // under the service worker, which keeps the class's files
   await programRuns(page);
   await waitForScreen(page, "QUI JOUE ?");
   await session.context.setOffline(true);
