@@ -4,6 +4,7 @@
 // then the program (see web/browser_backend.cpp and web/page_main.cpp) and
 // the service worker that keeps the page for use with no network.
 import { classRead, classSessionAdd, deviceLabel } from "./class.js";
+import "./class_view.js";
 import "./dev.js";
 import { journalAdd, journalChoose, journalRead } from "./journal.js";
 import { nextKey, sleepUntilKey } from "./keys.js";

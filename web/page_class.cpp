@@ -20,11 +20,6 @@
 namespace alir {
 namespace {
 
-struct PageClass {
-  ClassIdentity identity;
-  std::vector<Pupil> pupils;
-  bool sentences = false;  // phrases.txt is the PHRASES in use
-};
 std::optional<PageClass> the_class;
 std::vector<ClassSession> sessions;  // this device's, of every class
 std::string class_records;           // mots.txt as MOTLST's records, once in use
@@ -118,7 +113,7 @@ void load_page_class() {
   the_class = std::move(c);
 }
 
-bool page_has_class() { return the_class.has_value(); }
+const PageClass* page_class() { return the_class ? &*the_class : nullptr; }
 
 int play_page_class(Console& console, PlayerBook& book, const std::function<int()>& menu) {
   for (;;) {

@@ -10,16 +10,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "classroom/class_identity.h"
+#include "classroom/pupil.h"
 #include "console/console.h"
 #include "journal/journal_entry.h"
 #include "journal/player_book.h"
 
 namespace alir {
 
+struct PageClass {
+  ClassIdentity identity;
+  std::vector<Pupil> pupils;
+  bool sentences = false;  // phrases.txt is the PHRASES in use
+};
+
 // Reads the class the page was opened for, if any (waits for the page).
 void load_page_class();
-bool page_has_class();
+// The class read; none without one.
+const PageClass* page_class();
 
 // Who plays, then the menu for them, again and again, until ESC on
 // "QUI JOUE ?".

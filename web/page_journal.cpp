@@ -64,14 +64,14 @@ void PageBook::load() {
   if (!players_.empty()) player_ = players_.front();
 }
 
-std::string PageBook::csv() const {
-  return journal_csv(sessions_, [](std::string_view game) {
-    for (const SuiteGame& g : suite_games()) {
-      if (g.name == game) return std::string(g.title);
-    }
-    return std::string(game);
-  });
+std::string page_game_title(std::string_view game) {
+  for (const SuiteGame& g : suite_games()) {
+    if (g.name == game) return std::string(g.title);
+  }
+  return std::string(game);
 }
+
+std::string PageBook::csv() const { return journal_csv(sessions_, page_game_title); }
 
 std::optional<JournalProblem> PageBook::unkept() const {
   if (!unkept_ && transient) return JournalProblem::transient;
@@ -145,7 +145,7 @@ int play_page_suite(Console& console) {
     return play_menu(console, with_answer_hint, {}, &book, page_list_line, class_sentence_line,
                      [] { return book.unkept(); });
   };
-  return page_has_class() ? play_page_class(console, book, menu) : menu();
+  return page_class() ? play_page_class(console, book, menu) : menu();
 }
 
 }  // namespace alir

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "journal/journal_problem.h"
@@ -39,6 +40,9 @@ class PageBook final : public RecordingBook {
   std::optional<std::string> player_;
   std::optional<JournalProblem> unkept_;
 };
+
+// A game's name as the menu shows it, by its program's name.
+std::string page_game_title(std::string_view game);
 
 // The suite in the canvas, with the page's journal (read at the first
 // start). Key scripts replayed on the page play the suite without it.

@@ -3,7 +3,8 @@
 // teacher's editor may write them): the device's label asked once, "QUI
 // JOUE ?" with the class's names and a tap choosing a child, the class's
 // words and sentences in use, the results file downloaded and read, the
-// reminder to send it, and the class played again with the network cut.
+// reminder to send it, the class view of results files, and the class
+// played again with the network cut.
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -35,6 +36,7 @@ before(async () => {
 });
 after(async () => session && (await session.close()));
 
+let resultsFile = null; // the download, for the class view
 const screenRows = async () => (await page.evaluate(() => alirPage.liveScreen())).split("\n");
 const storedDevice = () => page.evaluate(() => new Promise((done, failed) => {
   const request = indexedDB.open("alir-class");
@@ -99,7 +101,9 @@ test("a game played goes into the device's results file, named by its label and 
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#class-results")]);
   const today = await page.evaluate(() => new Date().toLocaleDateString("sv"));
   assert.equal(download.suggestedFilename(), `Tablette-3-${today}.txt`);
-  const lines = readFileSync(await download.path(), "utf8").split("\n");
+  resultsFile = join(folder, download.suggestedFilename());
+  await download.saveAs(resultsFile);
+  const lines = readFileSync(resultsFile, "utf8").split("\n");
   // docs/results-format.md: the format and its version, the columns, a
   // session a line, the end line with the count.
   assert.equal(lines[0], "alir-parties 1");
@@ -114,6 +118,29 @@ test("a game played goes into the device's results file, named by its label and 
       asked: "2", ending: "esc" },
   );
   assert.deepEqual(lines.slice(3), ["fin 1", ""]);
+});
+
+test("a teacher's browser reads results files into the class view, each session once, a broken file refused", async () => {
+  const copy = join(folder, "Tablette-3 (1).txt"); // a sync tool's conflict copy
+  cpSync(resultsFile, copy);
+  const cut = join(folder, "coupe.txt");
+  writeFileSync(cut, readFileSync(resultsFile, "utf8").replace(/fin 1\n$/, ""));
+  await page.setInputFiles("#class-view", [resultsFile, copy, cut]);
+  await page.waitForSelector("#class-view-box", { state: "visible" });
+  const name = resultsFile.split("/").pop();
+  assert.deepEqual((await page.textContent("#class-view-report")).split("\n").map((l) => l.replace(/,.*/, "")), [
+    `${name} : 1 partie nouvelle`, "Tablette-3 (1).txt : 0 parties nouvelles", "coupe.txt : refusé",
+  ]);
+  await page.screenshot({ path: join(artifacts, "class-view-box.png") });
+  const [view] = await Promise.all([session.context.waitForEvent("page"), page.click("#class-view-link")]);
+  await view.waitForLoadState();
+  assert.equal(await view.title(), "La classe : CP de Mme Martin");
+  const cell = (player, game) => view.getAttribute(`tr[data-player="${player}"] td[data-game="${game}"]`, "data-sessions");
+  assert.equal(await cell("CHLOE", "word_recall"), "1");
+  assert.equal(await cell("LEA", "word_recall"), "0");
+  await view.screenshot({ path: join(artifacts, "class-view.png") });
+  await view.close();
+  await page.click("#close-class-view");
 });
 
 test("after 7 days without a results file the page reminds to send one, until it is downloaded", async () => {

@@ -1,0 +1,42 @@
+// The class view in a teacher's browser: results files chosen ("Voir la
+// classe…": those the tablets' "Parties" buttons downloaded, or the class
+// folder's parties/), read by the program (web/page_class_view.cpp), each
+// session once, into the class's report, which a link over the page opens
+// in a tab of its own.
+import { program } from "./bridge.js";
+import { backToGame } from "./picture.js";
+import { isReady } from "./program.js";
+
+const byId = (id) => document.getElementById(id);
+const input = byId("class-view");
+const box = byId("class-view-box");
+const link = byId("class-view-link");
+
+const two = (n) => String(n).padStart(2, "0");
+function localNow() {
+  const d = new Date();
+  return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())}`;
+}
+
+function said(name, { added, refused }) {
+  if (added < 0) return `${name} : refusé, ${refused}`;
+  return `${name} : ${added} ${added === 1 ? "partie nouvelle" : "parties nouvelles"}`;
+}
+
+input.addEventListener("change", async () => {
+  const files = [...input.files];
+  input.value = "";
+  if (!files.length || !isReady()) return;
+  const lines = [];
+  for (const file of files) lines.push(said(file.name, program.classViewAdd(new Uint8Array(await file.arrayBuffer()))));
+  if (link.href) URL.revokeObjectURL(link.href);
+  link.href = URL.createObjectURL(new Blob([program.classViewHtml(localNow())], { type: "text/html;charset=utf-8" }));
+  byId("class-view-report").textContent = lines.join("\n");
+  box.hidden = false;
+  link.focus();
+});
+
+byId("close-class-view").addEventListener("click", () => {
+  box.hidden = true;
+  backToGame();
+});
