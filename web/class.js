@@ -1,18 +1,23 @@
-// The class the page is opened for, ?classe=<nom>: its files fetched from
-// classes/<nom>/ beside the page (the service worker keeps them for use with
-// no network), read by the program (web/page_class.cpp); this device's id,
+// The class the page is opened for, ?classe=<nom> (remembered): its files
+// fetched from classes/<nom>/ beside the page (the service worker keeps
+// them for use with no network), read by the program (web/page_class.cpp); this device's id,
 // made once, and label, asked of the teacher once, both kept in IndexedDB
 // with the class sessions played here; "Parties", the device's results file
 // for the class, and the reminder to send it after 7 days without one.
 import { program } from "./bridge.js";
 import { backToGame } from "./picture.js";
 import { isReady } from "./program.js";
-import { askToKeepForGood } from "./storage.js";
+import { askToKeepForGood, stored } from "./storage.js";
 
 const kFiles = ["classe.txt", "eleves.txt", "mots.txt", "phrases.txt"];
 const kRemindAfterMs = 7 * 24 * 3600 * 1000;
 const byId = (id) => document.getElementById(id);
-const className = new URLSearchParams(location.search).get("classe");
+// The class of the address, else the one this browser was last opened for:
+// a page added to the home screen opens without it. "?classe=" alone
+// forgets it.
+const askedClass = new URLSearchParams(location.search).get("classe");
+if (askedClass === "") stored.set("classe", null);
+const className = askedClass || stored.get("classe");
 
 async function fetchFile(name) {
   try {
@@ -33,6 +38,7 @@ async function fetchClass() {
     showClassLine(`La classe « ${className} » n'est pas sur ce serveur : les jeux sont ceux de tous.`);
     return [];
   }
+  stored.set("classe", className);
   return [identity, ...(await Promise.all(kFiles.slice(1).map(fetchFile))).filter((f) => f)];
 }
 const classFiles = fetchClass();

@@ -180,14 +180,16 @@ test("a class without words or sentences plays the school's list, and its missin
   }
 });
 
-test("with the network cut, the page opens on the class again, its names and its list", async () => {
+test("with the network cut and no class in the address, the page opens on its class again, its names and its list", async () => {
   await page.goto(session.url); // under the service worker, which keeps the class's files
   await programRuns(page);
   await waitForScreen(page, "QUI JOUE ?");
   await session.context.setOffline(true);
   session.server.closeAllConnections();
   await new Promise((done) => session.server.close(done));
-  await page.reload();
+  // Without ?classe= (a page added to the home screen): the class it was
+  // last opened for.
+  await page.goto(session.url.replace("&classe=cp-a", ""));
   await programRuns(page);
   await waitForScreen(page, "QUI JOUE ?");
   assert.ok((await screenRows()).some((r) => r.includes("1 LEA chat")));
