@@ -68,6 +68,9 @@ EM_JS(void, page_class_sessions_copy, (char* out, int size), {
   stringToUTF8(Module.alirClass.sessions, out, size);
   Module.alirClass = null;
 });
+EM_JS(void, page_class_opened, (const char* problem), {
+  Module.alirPage.classOpened(UTF8ToString(problem));
+});
 EM_JS(void, page_class_session_add, (const char* line), {
   Module.alirPage.classSessionAdd(UTF8ToString(line));
 });
@@ -126,6 +129,7 @@ ClassFiles class_read() {
   return read;
 }
 
+void class_opened(const std::string& problem) { page_class_opened(problem.c_str()); }
 void class_session_add(const std::string& line) { page_class_session_add(line.c_str()); }
 
 std::string device_label() {

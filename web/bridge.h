@@ -67,6 +67,8 @@ struct ClassFiles {
   std::vector<std::string> sessions;
 };
 ClassFiles class_read();
+// The class read is in use (problem ""), or why not, in French.
+void class_opened(const std::string& problem);
 // A class session as it ends, as a line of those class_read gives.
 void class_session_add(const std::string& line);
 // The label the teacher gave this device ("" until given).

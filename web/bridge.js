@@ -46,6 +46,7 @@ const kPageCalls = [
   "journalChoose", // (name): a player is chosen
   "gameHint", // (text): how to answer in the game being played, or "" on the menu
   "classRead", // () => a promise of { files: [{ name, bytes }], sessions: lines }: the class and its sessions
+  "classOpened", // (problem): the class read is in use (""), or why not, in French
   "classSessionAdd", // (line): a class session has ended
   "deviceLabel", // () => the label the teacher gave this device, or ""
 ];

@@ -109,6 +109,15 @@ export function classSessionAdd(line) {
 }
 export const deviceLabel = () => device.label;
 
+// The program read the class: in use, or not (closed, or classe.txt bad),
+// and then the page says why and offers no results.
+let classInUse = null;
+const classChecked = new Promise((done) => (classInUse = done));
+export function classOpened(problem) {
+  classInUse(!problem);
+  if (problem) showClassLine(problem);
+}
+
 // The class's words as the list in use: { words, report }, or null when the
 // class has none.
 export async function useClassWords() {
@@ -141,9 +150,10 @@ function downloadResults() {
   remind();
 }
 
-// With a class: the label asked once, the results button, the reminder.
+// With a class in use: the label asked once, the results button, the
+// reminder.
 classFiles.then(async (files) => {
-  if (!files.length) return;
+  if (!files.length || !(await classChecked)) return;
   await deviceRead;
   const box = byId("device-box");
   const input = byId("device-label");
@@ -153,7 +163,7 @@ classFiles.then(async (files) => {
   }
   box.addEventListener("submit", (e) => {
     e.preventDefault();
-    const label = input.value.trim();
+    const label = input.value.replace(/\s+/g, " ").trim();
     if (!label) return;
     device.label = label;
     keepDevice();

@@ -5,16 +5,17 @@
 #include <random>
 #include <vector>
 
+#include "classroom/class_folder.h"
 #include "classroom/class_identity.h"
 #include "classroom/class_session.h"
 #include "classroom/class_text.h"
 #include "classroom/results_file.h"
 #include "classroom/roster.h"
-#include "journal/session_fields.h"
 #include "lists/motlst_records.h"
 #include "lists/phrase_list.h"
 #include "suite/who_plays.h"
 #include "web/bridge.h"
+#include "web/page_journal.h"
 #include "web/word_list.h"
 
 namespace alir {
@@ -24,50 +25,24 @@ std::optional<PageClass> the_class;
 std::vector<ClassSession> sessions;  // this device's, of every class
 std::string class_records;           // mots.txt as MOTLST's records, once in use
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-// classe.txt: "nom : ..." and "id : <32 hex digits>"; none without an id.
-std::optional<ClassIdentity> identity_of(std::string_view text) {
-  ClassIdentity identity;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
-    const std::string_view key = trimmed(line.substr(0, colon));
-    const std::string_view value = trimmed(line.substr(colon + 1));
-    if (key == "nom") identity.name = value;
-    if (key == "id") identity.id = value;
-  }
-  if (identity.id.empty()) return std::nullopt;
-  return identity;
-}
-
-// A class session as the page keeps it: its id, class, device, then the
-// journal's fields, separated as the page passes them.
+// A class session as the page keeps it: its id, class and device, then
+// the journal's session as the page passes it.
 std::string session_line(const ClassSession& s) {
-  std::string line = s.id + page::kSeparator + s.class_id + page::kSeparator + s.device;
-  for (const std::string& field : session_fields(s.entry)) line += page::kSeparator + field;
-  return line;
+  return s.id + page::kSeparator + s.class_id + page::kSeparator + s.device + page::kSeparator +
+         page_session_line(s.entry);
 }
 
 std::optional<ClassSession> session_of_line(std::string_view line) {
-  std::array<std::string_view, 3 + kSessionFields.size()> parts;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  std::array<std::string, 3> own;
+  for (std::string& part : own) {
     const std::size_t end = line.find(page::kSeparator);
-    if ((end == std::string_view::npos) != (i + 1 == parts.size())) return std::nullopt;
-    parts[i] = line.substr(0, end);
-    line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    part = line.substr(0, end);
+    line.remove_prefix(end + 1);
   }
-  const auto entry = session_of_fields(
-      std::span<const std::string_view, kSessionFields.size()>(parts.data() + 3, kSessionFields.size()));
+  auto entry = page_session_of_line(line);
   if (!entry) return std::nullopt;
-  return ClassSession{std::string(parts[0]), std::string(parts[1]), std::string(parts[2]), *entry};
+  return ClassSession{std::move(own[0]), std::move(own[1]), std::move(own[2]), std::move(*entry)};
 }
 
 // 128 random bits (the browser's crypto.getRandomValues) in hexadecimal.
@@ -102,12 +77,22 @@ void load_page_class() {
     }
     return std::optional<std::string>();
   };
-  const auto classe = file("classe.txt");
-  const auto identity = classe ? identity_of(*classe) : std::nullopt;
-  if (!identity) return;
-  PageClass c{*identity, {}, false};
-  if (const auto roster = file("eleves.txt")) c.pupils = parse_roster(*roster).pupils;
-  if (const auto text = file("phrases.txt")) {
+  const auto classe = file(kClassFile);
+  if (!classe) return;
+  const ClassFile identity = parse_class_file(*classe);
+  if (!identity.identity) {
+    page::class_opened("classe.txt n'a pas de nom et d'identifiant valables : les jeux sont ceux de tous.");
+    return;
+  }
+  if (identity.closed) {
+    page::class_opened("La classe « " + identity.identity->name + " » est fermée depuis le " + *identity.closed +
+                       " : les jeux sont ceux de tous.");
+    return;
+  }
+  page::class_opened("");
+  PageClass c{*identity.identity, {}, false};
+  if (const auto roster = file(kRosterFile)) c.pupils = parse_roster(*roster).pupils;
+  if (const auto text = file(kSentencesFile)) {
     c.sentences = phrases::parse_sentences(*text).errors.empty() && write_file("PHRASES", *text);
   }
   the_class = std::move(c);

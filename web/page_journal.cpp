@@ -15,18 +15,15 @@
 #include "web/word_list.h"
 
 namespace alir {
-namespace {
 
-// A session's fields separated as the page passes them.
-std::string session_line(const JournalEntry& e) {
+std::string page_session_line(const JournalEntry& e) {
   const SessionFields fields = session_fields(e);
   std::string line = fields[0];
   for (std::size_t i = 1; i < fields.size(); ++i) line += page::kSeparator + fields[i];
   return line;
 }
 
-// None unless the line holds as many fields as a session has.
-std::optional<JournalEntry> session_of_line(std::string_view line) {
+std::optional<JournalEntry> page_session_of_line(std::string_view line) {
   std::array<std::string_view, kSessionFields.size()> fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::size_t end = line.find(page::kSeparator);
@@ -36,6 +33,8 @@ std::optional<JournalEntry> session_of_line(std::string_view line) {
   }
   return session_of_fields(fields);
 }
+
+namespace {
 
 bool transient = false;  // the browser refused to keep the page's storage for good
 
@@ -54,7 +53,7 @@ void PageBook::load() {
     if (line[0] == page::kPlayerLine) {
       if (const auto name = player_name(line.substr(2))) players_.push_back(*name);
     } else if (line[0] == page::kSessionLine) {
-      if (auto e = session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
+      if (auto e = page_session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
     } else if (line[0] == page::kUnkeptLine) {
       const std::string_view why = line.substr(2);
       if (why == page::kRefused) unkept_ = JournalProblem::refused;
@@ -106,7 +105,7 @@ std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
 
 void PageBook::keep(const JournalEntry& entry) {
   sessions_.push_back(entry);
-  page::journal_add(session_line(entry));
+  page::journal_add(page_session_line(entry));
   keep_class_session(entry);
 }
 

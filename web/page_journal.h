@@ -7,6 +7,7 @@
 // the menu.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ class PageBook final : public RecordingBook {
   std::optional<std::string> player_;
   std::optional<JournalProblem> unkept_;
 };
+
+// A session's fields, separated as the page passes them; back, none unless
+// the line holds as many fields as a session has.
+std::string page_session_line(const JournalEntry& e);
+std::optional<JournalEntry> page_session_of_line(std::string_view line);
 
 // A game's name as the menu shows it, by its program's name.
 std::string page_game_title(std::string_view game);

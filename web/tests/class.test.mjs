@@ -25,6 +25,14 @@ const otherClass = join(folder, "classes", "ce1");
 mkdirSync(otherClass);
 writeFileSync(join(otherClass, "classe.txt"), "nom : CE1\nid : 00000000000000000000000000000001\n");
 writeFileSync(join(otherClass, "eleves.txt"), "Sami\n");
+for (const [name, text] of [
+  ["ce2", `nom : CE2\nid : ${"2".repeat(32)}\nfermee : 2026-07-03\n`],
+  ["sans-id", "nom : CM1\n"],
+]) {
+  mkdirSync(join(folder, "classes", name));
+  writeFileSync(join(folder, "classes", name, "classe.txt"), text);
+  writeFileSync(join(folder, "classes", name, "eleves.txt"), "Yanis\n");
+}
 // The school's own list beside the page: the class's comes first.
 writeFileSync(join(folder, "motlst.txt"), "Lapin\n");
 
@@ -199,16 +207,26 @@ test("with the network cut and no class in the address, the page opens on its cl
   assert.deepEqual(session.problems, []);
 });
 
-test("a class that is not on the server: said on the page, and the games play as without a class", async () => {
-  const other = await openPage({ folder, query: "?dev&classe=cp-b" });
-  try {
-    await waitForScreen(other.page, " A L I R : JEUX DE LECTURE ");
-    assert.match(await other.page.textContent("#class-line"), /La classe « cp-b » n'est pas sur ce serveur/);
-    assert.equal(await other.page.isVisible("#class-results"), false);
-    await other.page.evaluate(() => alirPage.listChosen);
-    assert.equal(await other.page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot");
-    assert.deepEqual(other.problems, []);
-  } finally {
-    await other.close();
+// A class the page cannot use: said on the page, no results offered, and
+// the games play as without a class.
+test("a class not on the server, closed, or without an id plays as without a class, and the page says why", async () => {
+  for (const [name, said] of [
+    ["cp-b", /^La classe « cp-b » n'est pas sur ce serveur/],
+    ["ce2", /^La classe « CE2 » est fermée depuis le 2026-07-03/],
+    ["sans-id", /^classe.txt n'a pas de nom et d'identifiant valables/],
+  ]) {
+    const other = await openPage({ folder, query: `?dev&classe=${name}` });
+    try {
+      await waitForScreen(other.page, " A L I R : JEUX DE LECTURE ");
+      await other.page.waitForSelector("#class-line", { state: "visible" });
+      assert.match(await other.page.textContent("#class-line"), said);
+      assert.equal(await other.page.isVisible("#class-results"), false, name);
+      assert.equal(await other.page.isVisible("#device-box"), false, name);
+      await other.page.evaluate(() => alirPage.listChosen);
+      assert.equal(await other.page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot");
+      assert.deepEqual(other.problems, []);
+    } finally {
+      await other.close();
+    }
   }
 });
