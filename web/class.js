@@ -121,7 +121,9 @@ export function classOpened(problem) {
 // The class's words as the list in use: { words, report }, or null when the
 // class has none.
 export async function useClassWords() {
-  const file = (await classFiles).find((f) => f.name === "mots.txt");
+  const files = await classFiles;
+  if (!files.length || !(await classChecked)) return null;
+  const file = files.find((f) => f.name === "mots.txt");
   return file ? { name: className, ...program.loadClassWordList(file.bytes) } : null;
 }
 

@@ -1,5 +1,5 @@
-// The word list in use: a teacher's own (kept in this browser until
-// removed), else the school's (MOTLST or motlst.txt beside the page on the
+// The word list in use: the class's (web/class.js), else a teacher's own
+// (kept in this browser until removed), else the school's (MOTLST or motlst.txt beside the page on the
 // server), else the shipped one. The line under the picture says which; a
 // box over the page gives the French report of a list chosen.
 import { program } from "./bridge.js";

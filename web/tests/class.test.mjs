@@ -32,6 +32,7 @@ for (const [name, text] of [
   mkdirSync(join(folder, "classes", name));
   writeFileSync(join(folder, "classes", name, "classe.txt"), text);
   writeFileSync(join(folder, "classes", name, "eleves.txt"), "Yanis\n");
+  writeFileSync(join(folder, "classes", name, "mots.txt"), "Castor\n");
 }
 // The school's own list beside the page: the class's comes first.
 writeFileSync(join(folder, "motlst.txt"), "Lapin\n");
