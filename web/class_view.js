@@ -1,4 +1,5 @@
-// The class view in a teacher's browser: results files chosen ("Voir la
+// The class view in a teacher's browser, the page opened with ?enseignant
+// (never on the children's page): results files chosen ("Voir la
 // classe…": those the tablets' "Parties" buttons downloaded, or the class
 // folder's parties/), read by the program (web/page_class_view.cpp), each
 // session once, into the class's report, which a link over the page opens
@@ -11,6 +12,7 @@ const byId = (id) => document.getElementById(id);
 const input = byId("class-view");
 const box = byId("class-view-box");
 const link = byId("class-view-link");
+byId("class-view-button").hidden = !new URLSearchParams(location.search).has("enseignant");
 
 const two = (n) => String(n).padStart(2, "0");
 function localNow() {

@@ -129,11 +129,15 @@ test("a game played goes into the device's results file, named by its label and 
   assert.deepEqual(lines.slice(3), ["fin 1", ""]);
 });
 
-test("a teacher's browser reads results files into the class view, each session once, a broken file refused", async () => {
+test("the teacher's page (?enseignant) reads results files into the class view, each session once, a broken file refused", async () => {
   const copy = join(folder, "Tablette-3 (1).txt"); // a sync tool's conflict copy
   cpSync(resultsFile, copy);
   const cut = join(folder, "coupe.txt");
   writeFileSync(cut, readFileSync(resultsFile, "utf8").replace(/fin 1\n$/, ""));
+  assert.equal(await page.isVisible("#class-view-button"), false, "not on the children's page");
+  await page.goto(session.url + "&enseignant");
+  await programRuns(page);
+  assert.equal(await page.isVisible("#class-view-button"), true);
   await page.setInputFiles("#class-view", [resultsFile, copy, cut]);
   await page.waitForSelector("#class-view-box", { state: "visible" });
   const name = resultsFile.split("/").pop();
@@ -150,6 +154,8 @@ test("a teacher's browser reads results files into the class view, each session 
   await view.screenshot({ path: join(artifacts, "class-view.png") });
   await view.close();
   await page.click("#close-class-view");
+  await page.goto(session.url);
+  await programRuns(page);
 });
 
 test("after 7 days without a results file the page reminds to send one, until it is downloaded", async () => {
