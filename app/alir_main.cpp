@@ -2,9 +2,15 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/class_main.h"
+#include "app/class_run.h"
+#include "app/options.h"
 #include "app/program_main.h"
 #include "app/standard_output.h"
+#include "classroom/class_command.h"
+#include "classroom/class_journal_command.h"
 #include "console/backend/main_access.h"
 #include "console/data_file.h"
 #include "console/exit_status.h"
@@ -15,6 +21,7 @@
 #include "lists/motlst_records.h"
 #include "lists/phrase_list.h"
 #include "lists/word_folder.h"
+#include "suite/class_notice.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "suite/word_list_line.h"
@@ -23,11 +30,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the games may find their lists: the current folder, the player's
-// own folder, or the lists installed with the programs.
-alir::WordPlaces list_places() {
+// Where the games may find their lists: the class's, the current folder,
+// the player's own folder, or the lists installed with the programs.
+alir::WordPlaces list_places(const std::optional<fs::path>& class_lists) {
   std::error_code ec;
   alir::WordPlaces places;
+  places.class_lists = class_lists;
   places.current = fs::current_path(ec);
   places.user = alir::user_word_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (const fs::path here = alir::program_folder(); !here.empty()) {
@@ -64,17 +72,18 @@ std::string with_folders(std::string message, const Lists& lists) {
 
 // Finds MOTLST and PHRASES, tells the session where, says on standard error
 // which lists the games read, and gives what the menu shows of them.
-Lists find_lists(alir::Session& session) {
+Lists find_lists(alir::Session& session, const std::optional<fs::path>& class_lists) {
   Lists lists;
-  const alir::WordPlaces places = list_places();
+  const alir::WordPlaces places = list_places(class_lists);
   const alir::FoundList words = alir::find_list(places, "MOTLST", alir::word_list_problem);
   say_skipped(words);
   session.set_data_folder(folder_for_console(places, words));
   const std::size_t count = alir::motlst::distinct_words(words.bytes);
   if (words.found) {
     const std::string path = (words.folder / "MOTLST").lexically_normal().string();
-    std::cerr << alir::format(words.shipped ? alir::tr("alir: word list %1 (the one that comes with alir, %2 words)")
-                                            : alir::tr("alir: word list %1 (your own, %2 words)"),
+    std::cerr << alir::format(words.from_class ? alir::tr("alir: word list %1 (the class's, %2 words)")
+                              : words.shipped  ? alir::tr("alir: word list %1 (the one that comes with alir, %2 words)")
+                                               : alir::tr("alir: word list %1 (your own, %2 words)"),
                               {path, std::to_string(count)})
               << "\n";
   } else {
@@ -98,8 +107,10 @@ Lists find_lists(alir::Session& session) {
                               {(sentences.folder / "PHRASES").lexically_normal().string()})
               << "\n";
   }
-  lists.word_line = alir::word_list_line(words.found, words.shipped, count);
-  lists.sentence_line = alir::sentence_list_line(sentences.found && !sentences.shipped);
+  lists.word_line =
+      words.from_class ? alir::class_word_list_line(count) : alir::word_list_line(words.found, words.shipped, count);
+  lists.sentence_line = sentences.from_class ? alir::class_sentence_line()
+                                             : alir::sentence_list_line(sentences.found && !sentences.shipped);
   return lists;
 }
 
@@ -126,8 +137,27 @@ int journal_main(int argc, char** argv) {
     const alir::SuiteGame* g = game_of(game);
     return g ? std::string(g->title) + " (" + std::string(g->trains) + ")" : std::string(game);
   };
-  return alir::journal_command(std::vector<std::string>(argv + 2, argv + argc), *path, title, listed, std::cout,
-                               std::cerr);
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (args == std::vector<std::string>{"--help"}) {
+    std::cout << alir::journal_usage() << alir::class_journal_usage();
+    return alir::kExitOk;
+  }
+  if (alir::is_class_journal_command(args)) {
+    return alir::class_journal_command(args, *path, title, std::cout, std::cerr);
+  }
+  return alir::journal_command(args, *path, title, listed, std::cout, std::cerr);
+}
+
+// The class of this run, read once its options are known to be good (the
+// suite says what is wrong with them), and not for --help or --version.
+alir::RunClass run_class(int argc, char** argv) {
+  try {
+    const alir::Options options = alir::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help || options.version) return {};
+    return alir::run_class(options.class_folder, std::cerr);
+  } catch (const std::invalid_argument&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -136,24 +166,31 @@ int main(int argc, char** argv) {
   alir::init_messages();  // for the journal's messages and the text below, made before the options are read
   if (argc > 1 && std::string_view(argv[1]) == "journal")
     return alir::with_checked_output("alir journal", [=] { return journal_main(argc, argv); });
+  if (argc > 1 && std::string_view(argv[1]) == "class")
+    return alir::with_checked_output("alir class", [=] { return alir::class_main(argc, argv); });
   // --help: the options, where the lists are read, and the teacher's commands.
   const std::string more_help =
       std::string(alir::tr(
           "The games read the word list MOTLST (and game 5 its sentences, PHRASES) from the first of:\n"
           "the current folder; your own list, $XDG_DATA_HOME/alir/ (~/.local/share/alir/); the list installed\n"
-          "with the programs. A list no game can use is passed over; alir says which one it took.\n")) +
-      alir::journal_usage() + alir::tr("Word and sentence lists of your own: motlst --help\n");
+          "with the programs. A list no game can use is passed over; alir says which one it took.\n"
+          "The lists of a class (alir class use, --class) come before all of these.\n")) +
+      alir::journal_usage() + alir::class_journal_usage() + alir::class_usage() +
+      alir::tr("Word and sentence lists of your own: motlst --help\n");
   return alir::with_checked_output("alir", [&] {
+    const alir::RunClass run = run_class(argc, argv);
+    if (run.refused) return static_cast<int>(alir::kExitUsage);
     return alir::suite_main(
         argc, argv, "alir",
-        [](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
-          const Lists lists = find_lists(alir::MainAccess::session(console));
+        [&run](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
+          const Lists lists = find_lists(alir::MainAccess::session(console), run.read ? run.read->lists : std::nullopt);
           // What the game's own program would print on standard error.
           return alir::play_menu(
               console, alir::built_game,
               [&lists](const std::string& message) { std::cerr << with_folders(message, lists) << "\n"; }, book,
               [&lists] { return lists.word_line; }, [&lists] { return lists.sentence_line; },
-              [unkept] { return unkept; });
+              [unkept] { return unkept; },
+              [&run] { return run.read ? alir::class_notice(*run.read) : std::array<std::string, 2>{}; });
         },
         more_help);
   });

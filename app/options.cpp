@@ -64,6 +64,8 @@ Options parse_options(const std::vector<std::string>& args) {
                "not \"%2\""),
             {std::to_string(kNameMax), typed}));
       }
+    } else if (arg == "--class") {
+      options.class_folder = value();
     } else if (arg == "--random-keys") {
       const std::string& count_and_seed = value();
       const auto colon = count_and_seed.find(':');
@@ -99,6 +101,7 @@ std::string usage_text(const std::string& program, const std::string& word_list_
                    "  --log FILE            write the event log (- for stdout)\n"
                    "  --random-keys N[:SEED]  replay: after the script, type N random keys, then stop\n"
                    "  --player NAME         keep the sessions in the journal, as NAME's\n"
+                   "  --class FOLDER        alir: play for the class of FOLDER this once (alir class --help)\n"
                    "  --help, --version\n"
                    "F12 saves a 1600x1200 screenshot, alir-YYYYMMDD-HHMMSS-N.png, never over an earlier one, in\n"
                    "your pictures folder: XDG_PICTURES_DIR of ~/.config/user-dirs.dirs, else your home folder.\n"),

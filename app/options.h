@@ -20,7 +20,8 @@ struct Options {
   std::optional<std::string> png;
   std::optional<std::string> log;
   RandomKeys random_keys;
-  std::optional<std::string> player;  // keeps the sessions in the journal, as this player's
+  std::optional<std::string> player;        // keeps the sessions in the journal, as this player's
+  std::optional<std::string> class_folder;  // alir only: plays for the class of this folder, this once
   bool help = false;
   bool version = false;
 };

@@ -303,6 +303,10 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
   const auto options = read_options(argc, argv, name, word_list_places);
   if (const int* status = std::get_if<int>(&options)) return *status;
   const Options& o = std::get<Options>(options);
+  if (o.class_folder) {
+    std::cerr << format(tr("%1: --class is for alir, the suite of the games"), {name}) << "\n";
+    return kExitUsage;
+  }
   if (!o.player) return run(o, name, game);
   Keeping keeping(name);
   if (!keeping.book) return keeping.status(run(o, name, game));

@@ -97,3 +97,31 @@ if(NOT EMSCRIPTEN)
                                   ${alir_root}/journal/journal_command.cpp)
   target_link_libraries(alir_journal PUBLIC alir_sessions SQLite::SQLite3 PRIVATE alir_list_files)
 endif()
+
+if(NOT EMSCRIPTEN)
+  # The class folder: its files, the device's classes, the results of every
+  # device, the class's report. One source a line, each part adding its own.
+  add_library(
+    alir_classroom STATIC
+    ${alir_root}/classroom/class_text.cpp
+    ${alir_root}/classroom/roster.cpp
+    ${alir_root}/classroom/random_id.cpp
+    ${alir_root}/classroom/text_fields.cpp
+    ${alir_root}/classroom/device_identity.cpp
+    ${alir_root}/classroom/class_folder.cpp
+    ${alir_root}/classroom/class_search.cpp
+    ${alir_root}/classroom/device_classes.cpp
+    ${alir_root}/classroom/class_readme.cpp
+    ${alir_root}/classroom/class_command.cpp
+    ${alir_root}/classroom/results_file.cpp
+    ${alir_root}/classroom/class_results.cpp
+    ${alir_root}/classroom/forgotten.cpp
+  )
+  target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files)
+
+  # The class's results as the device keeps them in its journal: its own
+  # file in parties/, and alir journal's commands with --class.
+  add_library(alir_class_journal STATIC ${alir_root}/classroom/results_writer.cpp
+                                        ${alir_root}/classroom/class_journal_command.cpp)
+  target_link_libraries(alir_class_journal PUBLIC alir_classroom alir_journal)
+endif()

@@ -46,6 +46,16 @@ constexpr std::array<std::string_view, Journal::kSchemaVersion> kMigrations{{
     "ALTER TABLE players ADD COLUMN last_ended TEXT NOT NULL DEFAULT '';"
     "UPDATE players SET session_count = (SELECT count(*) FROM sessions WHERE player = name),"
     " last_ended = (SELECT coalesce(max(ended), '') FROM sessions WHERE player = name);",
+    // 4: the class a session was played for ('' for none), the device's
+    // label when it came from another device ('' when played here), and a
+    // random id that a class's results files carry, so that a merge of many
+    // files counts each session once whatever the devices' clocks say.
+    "ALTER TABLE sessions ADD COLUMN uid TEXT;"
+    "ALTER TABLE sessions ADD COLUMN class_id TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE sessions ADD COLUMN device TEXT NOT NULL DEFAULT '';"
+    "UPDATE sessions SET uid = lower(hex(randomblob(16)));"
+    "CREATE UNIQUE INDEX sessions_by_uid ON sessions (uid);"
+    "CREATE INDEX sessions_by_class ON sessions (class_id, started);",
 }};
 
 // The problem of SQLite's error code.
@@ -105,7 +115,13 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   Statement& bind(int i, std::string_view text) {
-    check(sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    // An empty view may hold no pointer, which SQLite would take for NULL.
+    check(
+        sqlite3_bind_text(stmt_, i, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& bind_null(int i) {
+    check(sqlite3_bind_null(stmt_, i));
     return *this;
   }
   Statement& bind(int i, int value) {
@@ -115,10 +131,7 @@ class Statement {
   // A session's field as text: a number's INTEGER column stores it as an
   // integer; a number that is none is NULL.
   Statement& bind(int i, FieldKind kind, std::string_view value) {
-    if (kind != FieldKind::text && value.empty()) {
-      check(sqlite3_bind_null(stmt_, i));
-      return *this;
-    }
+    if (kind != FieldKind::text && value.empty()) return bind_null(i);
     return bind(i, value);
   }
   // True while there is a row.
@@ -238,25 +251,47 @@ void Journal::migrate() {
   }
 }
 
-void Journal::add(const JournalEntry& e) {
+void Journal::add(const JournalEntry& e, std::string_view class_id) { keep(e, {}, class_id, {}); }
+
+bool Journal::import(const JournalEntry& e, std::string_view uid, std::string_view class_id, std::string_view device) {
+  return keep(e, uid, class_id, device);
+}
+
+bool Journal::keep(const JournalEntry& e, std::string_view uid, std::string_view class_id, std::string_view device) {
   Statement(db_, "BEGIN IMMEDIATE", path_).step();
   try {
-    Statement(db_,
-              "INSERT INTO players (name, session_count, last_ended) VALUES (?1, 1, ?2) ON CONFLICT (name)"
-              " DO UPDATE SET session_count = session_count + 1, last_ended = max(last_ended, excluded.last_ended)",
-              path_)
-        .bind(1, e.player)
-        .bind(2, e.ended)
-        .step();
     std::string marks;
-    for (std::size_t i = 0; i < kSessionFields.size(); ++i) marks += i > 0 ? ", ?" : "?";
-    Statement insert(db_, "INSERT INTO sessions (" + session_field_names() + ") VALUES (" + marks + ")", path_);
+    for (std::size_t i = 0; i < kSessionFields.size(); ++i) marks += ", ?";
+    // A new session's id is made here; one carried from elsewhere keeps its
+    // own, and is added once.
+    Statement insert(db_,
+                     "INSERT INTO sessions (uid, class_id, device, " + session_field_names() +
+                         ") VALUES (coalesce(?1, lower(hex(randomblob(16)))), ?2, ?3" + marks +
+                         ") ON CONFLICT (uid) DO NOTHING",
+                     path_);
+    if (uid.empty()) {
+      insert.bind_null(1);
+    } else {
+      insert.bind(1, uid);
+    }
+    insert.bind(2, class_id).bind(3, device);
     const SessionFields fields = session_fields(e);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      insert.bind(static_cast<int>(i) + 1, kSessionFields[i].kind, fields[i]);
+      insert.bind(static_cast<int>(i) + 4, kSessionFields[i].kind, fields[i]);
     }
     insert.step();
+    const bool added = sqlite3_changes(db_) > 0;
+    if (added) {
+      Statement(db_,
+                "INSERT INTO players (name, session_count, last_ended) VALUES (?1, 1, ?2) ON CONFLICT (name)"
+                " DO UPDATE SET session_count = session_count + 1, last_ended = max(last_ended, excluded.last_ended)",
+                path_)
+          .bind(1, e.player)
+          .bind(2, e.ended)
+          .step();
+    }
     Statement(db_, "COMMIT", path_).step();
+    return added;
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
@@ -309,6 +344,45 @@ void Journal::each_session(const SessionRow& row) {
               "SELECT " + session_field_names() + " FROM sessions INDEXED BY sessions_by_time ORDER BY started, id",
               path_);
   each_row(s, row);
+}
+
+void Journal::each_session_of_class(std::string_view class_id, const ClassRow& row) {
+  Statement s(db_,
+              "SELECT " + session_field_names() +
+                  ", uid, device FROM sessions INDEXED BY sessions_by_class WHERE class_id = ?1 ORDER BY started, id",
+              path_);
+  s.bind(1, class_id);
+  JournalEntry e;
+  constexpr int uid = static_cast<int>(kSessionFields.size());
+  while (s.step()) {
+    if (read_session_fields(fields_of_row(s), e) && !row(s.text(uid), s.text(uid + 1), e)) return;
+  }
+}
+
+int Journal::forget_in_class(const std::string& player, std::string_view class_id) {
+  Statement(db_, "BEGIN IMMEDIATE", path_).step();
+  try {
+    Statement(db_, "DELETE FROM sessions WHERE player = ?1 AND class_id = ?2", path_)
+        .bind(1, player)
+        .bind(2, class_id)
+        .step();
+    const int removed = sqlite3_changes(db_);
+    // The player stays while they have sessions of other classes or none.
+    Statement(db_,
+              "UPDATE players SET session_count = (SELECT count(*) FROM sessions WHERE player = name),"
+              " last_ended = (SELECT coalesce(max(ended), '') FROM sessions WHERE player = name) WHERE name = ?1",
+              path_)
+        .bind(1, player)
+        .step();
+    if (removed > 0) {
+      Statement(db_, "DELETE FROM players WHERE name = ?1 AND session_count = 0", path_).bind(1, player).step();
+    }
+    Statement(db_, "COMMIT", path_).step();
+    return removed;
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 int Journal::forget(const std::string& player) {

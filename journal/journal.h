@@ -46,7 +46,7 @@ struct PlayerSummary {
 class Journal {
  public:
   // The schema version this build writes.
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
 
   // Opens or creates the database (and its folder), migrating an older
   // schema; a newer one is refused. Throws JournalError.
@@ -57,7 +57,12 @@ class Journal {
 
   const std::filesystem::path& path() const { return path_; }
 
-  void add(const JournalEntry& entry);
+  // A session played on this device, for the class of that id ("" for
+  // none); it gets a random id of its own.
+  void add(const JournalEntry& entry, std::string_view class_id = {});
+  // A session carried from elsewhere (a results file), with its id, class
+  // and device's label; false when the journal has that id already.
+  bool import(const JournalEntry& entry, std::string_view uid, std::string_view class_id, std::string_view device);
   // The players, the one chosen last first, then by name.
   std::vector<PlayerSummary> players();
   // Remembers the player chosen (a new one is added).
@@ -72,11 +77,19 @@ class Journal {
   using SessionRow = std::function<bool(const JournalEntry&)>;
   void each_session_of(std::string_view player, const SessionRow& row);
   void each_session(const SessionRow& row);
+  // The sessions of a class, oldest first, each with its id and the label
+  // of the device it came from ("" for this one), until row gives false.
+  using ClassRow = std::function<bool(std::string_view uid, std::string_view device, const JournalEntry&)>;
+  void each_session_of_class(std::string_view class_id, const ClassRow& row);
   // Removes the player and their sessions; gives how many sessions went.
   int forget(const std::string& player);
+  // Removes the player's sessions of that class (the player goes too once
+  // they have none left); gives how many went.
+  int forget_in_class(const std::string& player, std::string_view class_id);
 
  private:
   void migrate();
+  bool keep(const JournalEntry& entry, std::string_view uid, std::string_view class_id, std::string_view device);
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;

@@ -14,11 +14,18 @@ void JournalBook::failed(const JournalError& e) {
 
 void JournalBook::keep(const JournalEntry& entry) {
   try {
-    journal_.add(entry);
+    journal_.add(entry, class_id_);
     problem_.clear();
   } catch (const JournalError& e) {
     failed(e);
+    return;
   }
+  if (kept_) kept_();
+}
+
+void JournalBook::set_class(std::string class_id, std::function<void()> kept) {
+  class_id_ = std::move(class_id);
+  kept_ = std::move(kept);
 }
 
 std::optional<std::string> JournalBook::player() {

@@ -2,6 +2,7 @@
 // game played feed a session recorder, whose entries the journal writes.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -20,6 +21,9 @@ class JournalBook final : public RecordingBook {
   void choose(const std::string& name) override;
   std::vector<JournalEntry> sessions(std::string_view game, int count) override;
   std::string problem() override { return problem_; }
+  // The class the sessions are played for from now on ("" for none), and
+  // what follows each session kept (the class's results file written).
+  void set_class(std::string class_id, std::function<void()> kept);
 
  private:
   void keep(const JournalEntry& entry) override;
@@ -29,6 +33,8 @@ class JournalBook final : public RecordingBook {
   std::ostream& errors_;
   std::optional<std::string> player_;
   std::string problem_;
+  std::string class_id_;
+  std::function<void()> kept_;
 };
 
 }  // namespace alir

@@ -19,7 +19,9 @@ namespace alir {
 const char* journal_usage() {
   return tr(
       "usage: alir journal list                  the players, and the sessions of each\n"
-      "       alir journal export --csv FILE     every session as CSV (- for standard output)\n"
+      "       alir journal export --csv FILE [--separator ;]\n"
+      "                                          every session as CSV (- for standard output), for a spreadsheet:\n"
+      "                                          ';' between fields where the locale writes decimals with a comma\n"
       "       alir journal forget PLAYER --yes   removes a player and their sessions (without --yes, says what it "
       "would remove)\n");
 }
@@ -104,13 +106,13 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
 
 // The CSV handed to write a chunk at a time; gives the sessions written, or
 // none once write refused a chunk.
-std::optional<std::size_t> write_csv(Journal& journal, const GameTitle& title,
+std::optional<std::size_t> write_csv(const SessionSource& each, const GameTitle& title, CsvStyle style,
                                      const std::function<bool(std::string_view)>& write) {
-  std::string chunk = csv_header();
+  std::string chunk = csv_header(style);
   std::size_t count = 0;
   bool written = true;
-  journal.each_session([&](const JournalEntry& e) {
-    append_csv_line(chunk, e, title);
+  each([&](const JournalEntry& e) {
+    append_csv_line(chunk, e, title, style);
     ++count;
     if (chunk.size() < kChunk) return true;
     written = write(chunk);
@@ -121,23 +123,35 @@ std::optional<std::size_t> write_csv(Journal& journal, const GameTitle& title,
   return count;
 }
 
+}  // namespace
+
+std::optional<CsvStyle> csv_style(const std::vector<std::string>& options) {
+  CsvStyle style = spreadsheet_style();
+  if (options.empty()) return style;
+  if (options.size() != 2 || options[0] != "--separator" || (options[1] != ";" && options[1] != ",")) {
+    return std::nullopt;
+  }
+  style.separator = options[1][0];
+  return style;
+}
+
 // Written into a fresh temporary beside FILE as the rows are read, then put
 // in its place, so that a failed export leaves the old file whole and no
 // part of the new one, and a link planted beside it is never followed.
 // Standard output that is cut ends the export at once.
-int export_csv(Journal& journal, const std::string& file, const GameTitle& title, std::ostream& out,
-               std::ostream& err) {
+int export_csv(const SessionSource& each, const std::string& file, const GameTitle& title, CsvStyle style,
+               std::ostream& out, std::ostream& err) {
   if (file == "-") {
-    const auto count = write_csv(journal, title, [&out](std::string_view chunk) { return bool(out << chunk); });
+    const auto count = write_csv(each, title, style, [&out](std::string_view chunk) { return bool(out << chunk); });
     return count ? kExitOk : kExitFileError;
   }
   // The teacher named the file to replace: a read-only one is replaced too,
   // and stays read-only. The sessions are the players' own: for the user
   // alone.
   motlst::Replacement replacement(file, "", true, Readers::owner);
-  const auto count = replacement.error()
-                         ? std::nullopt
-                         : write_csv(journal, title, [&](std::string_view chunk) { return replacement.write(chunk); });
+  const auto count = replacement.error() ? std::nullopt : write_csv(each, title, style, [&](std::string_view chunk) {
+    return replacement.write(chunk);
+  });
   if (!count || !replacement.commit()) {
     err << format(tr("alir journal: %1"), {*replacement.error()}) << "\n";
     return kExitFailed;
@@ -145,6 +159,8 @@ int export_csv(Journal& journal, const std::string& file, const GameTitle& title
   out << format(tr("%1: %2 sessions"), {file, std::to_string(*count)}) << "\n";
   return kExitOk;
 }
+
+namespace {
 
 // The player named as typed, or else the one whose name folds as the typed
 // one does (forget Jérôme finds JEROME); names alike only say so.
@@ -191,21 +207,26 @@ int journal_command(const std::vector<std::string>& args, const std::filesystem:
                     const GameTitle& listed, std::ostream& out, std::ostream& err) {
   const std::string command = args.empty() ? "" : args[0];
   const bool listing = command == "list" && args.size() == 1;
-  const bool exporting = command == "export" && args.size() == 3 && args[1] == "--csv";
+  const bool exporting = command == "export" && args.size() >= 3 && args[1] == "--csv";
+  const std::optional<CsvStyle> style =
+      csv_style(exporting ? std::vector<std::string>(args.begin() + 3, args.end()) : std::vector<std::string>{});
   const bool forgetting =
       command == "forget" && (args.size() == 2 || (args.size() == 3 && args[2] == "--yes")) && args[1] != "--yes";
   if (command == "--help" && args.size() == 1) {
     out << journal_usage();
     return kExitOk;
   }
-  if (!listing && !exporting && !forgetting) {
+  if ((!listing && !exporting && !forgetting) || !style) {
     err << journal_usage();
     return kExitUsage;
   }
   try {
     Journal journal(path);
     if (listing) return list(journal, listed, out);
-    if (exporting) return export_csv(journal, args[2], title, out, err);
+    if (exporting) {
+      return export_csv([&journal](const Journal::SessionRow& row) { journal.each_session(row); }, args[2], title,
+                        *style, out, err);
+    }
     return forget(journal, args[1], args.size() == 3, out, err);
   } catch (const JournalError& e) {
     err << format(tr("alir journal: %1"), {e.what()}) << "\n";

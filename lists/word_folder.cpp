@@ -21,8 +21,10 @@ FoundList find_list(const WordPlaces& places, std::string_view name, const ListC
   struct Place {
     fs::path folder;
     bool shipped;
+    bool from_class = false;
   };
   std::vector<Place> order;
+  if (places.class_lists) order.push_back({*places.class_lists, false, true});
   bool current_is_shipped = false;
   for (const fs::path& folder : places.shipped)
     current_is_shipped = current_is_shipped || same_folder(folder, places.current);
@@ -49,6 +51,7 @@ FoundList find_list(const WordPlaces& places, std::string_view name, const ListC
     found.folder = place.folder;
     found.found = true;
     found.shipped = place.shipped;
+    found.from_class = place.from_class;
     found.bytes = std::move(bytes);
     break;
   }

@@ -17,6 +17,9 @@ struct WordPlaces {
   std::filesystem::path current;               // the folder the suite was started in
   std::optional<std::filesystem::path> user;   // the player's own data folder for alir
   std::vector<std::filesystem::path> shipped;  // where an installed list may stand
+  // The lists of the class played for (the device's copies of its folder's
+  // lists): before every other.
+  std::optional<std::filesystem::path> class_lists;
 };
 
 // The list a search found.
@@ -24,6 +27,7 @@ struct FoundList {
   std::filesystem::path folder;  // the current folder when none was found
   bool found = false;
   bool shipped = false;              // one of the shipped folders: the list that comes with alir
+  bool from_class = false;           // the class's list
   std::string bytes;                 // the file's bytes
   std::vector<std::string> skipped;  // the files passed over, each with the reason
   // The folders looked in, in order (the shipped ones that exist).
@@ -33,8 +37,8 @@ struct FoundList {
 // Why a list's bytes are of no use to the games; nothing when they are.
 using ListCheck = std::function<std::optional<std::string>(std::string_view bytes)>;
 
-// The first of the current folder, the user's folder and the shipped
-// folders whose file name holds a list that check accepts. The current
+// The first of the class's lists, the current folder, the user's folder
+// and the shipped folders whose file name holds a list that check accepts. The current
 // folder counts as a shipped one when it is one (the suite started beside
 // its programs), so that the player's own list comes first there too.
 FoundList find_list(const WordPlaces& places, std::string_view name, const ListCheck& check);

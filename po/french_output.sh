@@ -95,6 +95,22 @@ check "$alir" journal export --csv DOSSIER
 check "$alir" journal forget
 check "$alir" journal forget LEA
 check "$alir" journal forget LEA --yes
+# alir class: a class made, its problems, the device's commands.
+check "$alir" class --help
+check "$alir" class frobnicate
+check "$alir" class init classe "CP A"
+check "$alir" class init classe "CE1"
+printf 'L\303\251a ; licorne\nLucas\nLUCAS\nMarie-Christine\nL'"'"'\303\251a\nInvit\303\251\n' > classe/eleves.txt
+printf 'chat\n\nchien!\n' > classe/mots.txt
+printf 'id : 12\nclasse CP\n' >> classe/classe.txt
+check "$alir" class check classe
+check "$alir" class check absent
+check "$alir" class use absent
+check "$alir" class label "a/b"
+check "$alir" class label "Tablette 3"
+check "$alir" --class absent --replay absent.keys
+check "$alir" class close classe
+check "$alir" class close absent
 check env -u HOME -u XDG_DATA_HOME "$alir" journal list
 mkdir -p cassé/alir && echo "des notes" > cassé/alir/journal.sqlite
 check env XDG_DATA_HOME="$dir/cassé" "$alir" journal list
@@ -107,6 +123,39 @@ check "$alir" journal list
 check "$alir" journal export --csv parties.csv
 check "$alir" journal forget LEA
 check "$alir" journal forget LEA --yes
+# alir class: a class made, its problems, the device's commands.
+check "$alir" class --help
+check "$alir" class frobnicate
+check "$alir" class init classe "CP A"
+check "$alir" class init classe "CE1"
+printf 'L\303\251a ; licorne\nLucas\nLUCAS\nMarie-Christine\nL'"'"'\303\251a\nInvit\303\251\n' > classe/eleves.txt
+printf 'chat\n\nchien!\n' > classe/mots.txt
+printf 'id : 12\nclasse CP\n' >> classe/classe.txt
+check "$alir" class check classe
+check "$alir" class check absent
+check "$alir" class use absent
+check "$alir" class label "a/b"
+check "$alir" class label "Tablette 3"
+check "$alir" --class absent --replay absent.keys
+check "$alir" class close classe
+check "$alir" class close absent
+
+# The class's results files.
+mkdir -p CP/parties
+printf 'alir-parties 1\n' > coupé.txt
+check "$alir" journal import coupé.txt
+check "$alir" journal import absent.txt
+check "$alir" journal import coupé.txt --class CP
+check "$alir" journal import coupé.txt --class DOSSIER
+check "$alir" journal import
+check "$alir" journal export --player "L=A" --class CP
+cp coupé.txt CP/parties/
+check "$alir" journal export --class CP --csv classe.csv
+check "$alir" journal forget LEA --class CP
+check "$alir" journal forget LEA --class CP --yes
+chmod a-w CP
+check "$alir" journal forget ZOE --class CP --yes
+chmod u+w CP
 
 check "$alir" --help
 check "$alir" --frobnicate

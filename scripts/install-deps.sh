@@ -6,11 +6,12 @@
 # MiniBrowser) and the node packages of web/tests (from its lock file).
 # With "tidy", clang-tidy for scripts/tidy.sh. With "fuzz", clang and its
 # libFuzzer and sanitizer runtimes for scripts/fuzz.sh. With "bench", a
-# sound server for bench/window_cpu.sh's rows with sound on.
+# sound server for bench/window_cpu.sh's rows with sound on. With "office",
+# LibreOffice's spreadsheet, which opens the class's CSV in a test.
 set -e
 cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
-  xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file gettext"
+  xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file gettext dosfstools mtools"
 if [ "$1" = web ]; then
   packages="$packages emscripten chromium firefox-esr webkit2gtk-driver nodejs"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
@@ -18,6 +19,7 @@ fi
 [ "$1" = tidy ] && packages="$packages clang-tidy"
 [ "$1" = fuzz ] && packages="$packages clang libclang-rt-14-dev"
 [ "$1" = bench ] && packages="$packages pulseaudio pulseaudio-utils"
+[ "$1" = office ] && packages="$packages libreoffice-calc-nogui"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -8,4 +8,4 @@ scripts/install-deps.sh tidy
 # The generated sources (the font) need the build's own steps first.
 cmake --build build -j"${JOBS:-$(nproc)}" >/dev/null
 root=$(pwd)
-run-clang-tidy -p build -quiet -j"${JOBS:-$(nproc)}" "^$root/(app|bench|console|frame|games|journal|lists|suite|tests|tools)/"
+run-clang-tidy -p build -quiet -j"${JOBS:-$(nproc)}" "^$root/(app|bench|classroom|console|frame|games|journal|lists|suite|tests|tools)/"

@@ -76,14 +76,15 @@ std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem)
 class SuiteMenu {
  public:
   SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept)
+            const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept, const Notice& notice)
       : console_(console),
         games_(games),
         report_(report),
         book_(book),
         list_line_(list_line),
         sentence_line_(sentence_line),
-        unkept_(unkept) {}
+        unkept_(unkept),
+        notice_(notice) {}
 
   int play() {
     // The first start asks who plays; ESC there comes to the menu, where the
@@ -137,9 +138,11 @@ class SuiteMenu {
     write_at(kSkillRow + 1, 3, kText, padded(game.skill[1]));
   }
 
-  // The message, or else why the journal keeps nothing (or may lose it).
+  // The message, or else why the journal keeps nothing (or may lose it),
+  // or else the notice.
   void draw_message() {
-    const auto shown = message_.value_or(unkept_message(unkept_ ? unkept_() : std::nullopt));
+    std::array<std::string, 2> shown = message_.value_or(unkept_message(unkept_ ? unkept_() : std::nullopt));
+    if (shown[0].empty() && notice_) shown = notice_();
     write_at(kMessageRow, 3, kBright, padded(shown[0]));
     write_at(kMessageRow + 1, 3, kBright, padded(shown[1]));
   }
@@ -239,6 +242,7 @@ class SuiteMenu {
   const ListLine& list_line_;
   const ListLine& sentence_line_;
   const Unkept& unkept_;
+  const Notice& notice_;
   std::size_t selected_ = 0;
   std::optional<std::array<std::string, 2>> message_;  // none: nothing else to say
   bool quiet_ = false;                                 // a game has just ended
@@ -247,8 +251,8 @@ class SuiteMenu {
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-              const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept) {
-  return SuiteMenu(console, games, report, book, list_line, sentence_line, unkept).play();
+              const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept, const Notice& notice) {
+  return SuiteMenu(console, games, report, book, list_line, sentence_line, unkept, notice).play();
 }
 
 int play_suite(Console& console) {

@@ -3,6 +3,7 @@
 // MENU.EXE included). ESC on the menu asks whether to end the suite.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,14 +35,20 @@ using ListLine = std::function<std::string()>;
 // request to keep its storage while the menu runs).
 using Unkept = std::function<std::optional<JournalProblem>()>;
 
+// What the menu says on its message rows when it has nothing else to say
+// there, asked for at every drawing: of the class folder, when all is not well.
+using Notice = std::function<std::array<std::string, 2>()>;
+
 // The menu over the nine games, each started through games. With a book,
 // the menu has a player and keeps the sessions of the games played.
 // list_line, when given, says on a line of its own which word list the games
 // read; sentence_line, when it gives a text, which sentences game 5 plays.
 // unkept, when given, says why the journal keeps nothing (or may lose what
-// it keeps): the menu says so wherever it has nothing else to say.
+// it keeps): the menu says so wherever it has nothing else to say, and
+// notice, when given, where neither has.
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr,
-              const ListLine& list_line = {}, const ListLine& sentence_line = {}, const Unkept& unkept = {});
+              const ListLine& list_line = {}, const ListLine& sentence_line = {}, const Unkept& unkept = {},
+              const Notice& notice = {});
 
 // The menu over the games of this build, with the line of the word list in
 // its data folder.

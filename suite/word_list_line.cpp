@@ -5,13 +5,22 @@
 
 namespace alir {
 
+namespace {
+
+std::string word_count(std::size_t words) { return std::to_string(words) + (words == 1 ? " MOT" : " MOTS"); }
+
+}  // namespace
+
 std::string word_list_line(bool found, bool shipped, std::size_t words) {
   if (!found) return "LISTE DE MOTS : AUCUNE";
-  const std::string count = std::to_string(words) + (words == 1 ? " MOT" : " MOTS");
-  return shipped ? "LISTE DU JEU, " + count : "LISTE : MES MOTS, " + count;
+  return shipped ? "LISTE DU JEU, " + word_count(words) : "LISTE : MES MOTS, " + word_count(words);
 }
 
 std::string sentence_list_line(bool own) { return own ? "PHRASES : LES MIENNES" : ""; }
+
+std::string class_word_list_line(std::size_t words) { return "LISTE DE LA CLASSE, " + word_count(words); }
+
+std::string class_sentence_line() { return "PHRASES : CELLES DE LA CLASSE"; }
 
 std::string data_folder_list_line(Console& console) {
   auto opened = DataFile::open(console, "MOTLST", DataFile::Mode::read);

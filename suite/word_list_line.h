@@ -17,6 +17,12 @@ std::string word_list_line(bool found, bool shipped, std::size_t words);
 // nothing.
 std::string sentence_list_line(bool own);
 
+// "LISTE DE LA CLASSE, 25 MOTS": the class folder's list.
+std::string class_word_list_line(std::size_t words);
+
+// "PHRASES : CELLES DE LA CLASSE": the class folder's sentences.
+std::string class_sentence_line();
+
 // The line for the MOTLST of the console's data folder, taken as the list
 // that comes with the program (as in the web page, which holds no other).
 std::string data_folder_list_line(Console& console);

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace alir {
 namespace {
 
-// RFC 4180 rows: fields split at commas outside quotes, lines at CRLF.
-std::vector<std::vector<std::string>> read_csv(const std::string& text) {
+// RFC 4180 rows: fields split at the separator outside quotes, lines at
+// CRLF.
+std::vector<std::vector<std::string>> read_csv(const std::string& text, char separator = ',') {
   std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
   bool quoted = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -25,7 +27,7 @@ std::vector<std::vector<std::string>> read_csv(const std::string& text) {
       }
     } else if (c == '"') {
       quoted = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
       rows.back().emplace_back();
     } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
       ++i;
@@ -73,6 +75,33 @@ TEST(CsvExport, ReadsBackAsTheSessions) {
                                                "2026-01-05 11:02:00", "8", "7", "8", "-4", "200", "normale", ""}));
   EXPECT_EQ(rows[3], (std::vector<std::string>{"ANNE-MARIE", "T", "word_recall", "2026-01-06 09:00:00",
                                                "2026-01-06 09:00:03", "", "0", "0", "", "", "erreur", "2"}));
+}
+
+TEST(CsvExport, TheSpreadsheetsStyleFollowsTheLocalesDecimals) {
+  const std::vector<std::tuple<std::string_view, std::string_view, char>> table{
+      {".", "", ','},      {".", "en_GB.UTF-8", ','}, {",", "de_DE.UTF-8", ';'},
+      {",", "", ';'},      {".", "fr_FR.UTF-8", ';'},  // a French locale this system does not have
+      {".", "fr_BE", ';'}, {".", "fra", ','},
+  };
+  for (const auto& [point, lang, separator] : table) {
+    const CsvStyle style = spreadsheet_style(point, lang);
+    EXPECT_EQ(style.separator, separator) << point << " " << lang;
+    EXPECT_TRUE(style.byte_order_mark);
+  }
+}
+
+TEST(CsvExport, WithSemicolonsAndAByteOrderMark) {
+  const std::vector<JournalEntry> sessions{
+      {"LEA", "word_grid", "2026-01-05 10:00:00", "2026-01-05 10:04:10", 3, 2, 5, 2, SessionEnd::escape, {}},
+  };
+  const std::string csv = journal_csv(
+      sessions, [](std::string_view) { return "JEU; DE MOTS, 1"; }, CsvStyle{';', true});
+  ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBFJoueur;Jeu;"));
+  const auto rows = read_csv(csv.substr(3), ';');
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][1], "JEU; DE MOTS, 1");
+  EXPECT_NE(csv.find(";\"JEU; DE MOTS, 1\";"), std::string::npos) << csv;
+  EXPECT_EQ(csv_field("a,b", ';'), "a,b");
 }
 
 }  // namespace

@@ -183,6 +183,73 @@ TEST_F(JournalTest, AnOldSchemaIsMigrated) {
   EXPECT_EQ(journal.sessions("LEA", "", 0).size(), 2u);
 }
 
+struct ClassRow {
+  std::string uid;
+  std::string device;
+  JournalEntry entry;
+};
+
+std::vector<ClassRow> class_rows(Journal& journal, std::string_view class_id) {
+  std::vector<ClassRow> out;
+  journal.each_session_of_class(class_id, [&out](std::string_view uid, std::string_view device, const JournalEntry& e) {
+    out.push_back({std::string(uid), std::string(device), e});
+    return true;
+  });
+  return out;
+}
+
+// A class's sessions each have an id of their own, made once: the
+// migration gives the old ones theirs; a session carried in with a known
+// id is not added again, nor counted for its player.
+TEST_F(JournalTest, ClassSessionsHaveIdsAndAreImportedOnce) {
+  const std::string a(32, 'a');
+  {
+    fs::create_directories(path_.parent_path());
+    exec(
+        "CREATE TABLE sessions (id INTEGER PRIMARY KEY, player TEXT NOT NULL, game TEXT NOT NULL,"
+        " started TEXT NOT NULL, ended TEXT NOT NULL, level INTEGER, right_answers INTEGER NOT NULL,"
+        " asked INTEGER NOT NULL, score INTEGER, ending TEXT NOT NULL, error_code INTEGER);"
+        "INSERT INTO sessions VALUES (1, 'LEA', 'g', '2025-06-01 10:00:00', '2025-06-01 10:04:00',"
+        " 3, 2, 5, 2, 'esc', NULL);"
+        "INSERT INTO sessions VALUES (2, 'LEA', 'g', '2025-06-02 10:00:00', '2025-06-02 10:04:00',"
+        " 3, 2, 5, 2, 'esc', NULL);"
+        "PRAGMA user_version = 1;");
+    Journal journal(path_);
+    EXPECT_TRUE(class_rows(journal, a).empty());
+    const auto none = class_rows(journal, "");  // played with no class
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_EQ(none[0].uid.size(), 32u);
+    EXPECT_NE(none[0].uid, none[1].uid);
+    journal.add(session("LEA", "g", "2026-01-05 10:00:00", 1), a);
+    journal.add(session("TOM", "g", "2026-01-04 10:00:00", 2), a);
+  }
+  Journal journal(path_);
+  const auto played = class_rows(journal, a);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].entry.player, "TOM");  // by time
+  EXPECT_EQ(played[0].device, "");
+  EXPECT_NE(played[0].uid, played[1].uid);
+  const JournalEntry carried = session("ZOE", "g", "2026-01-06 10:00:00", 3);
+  const std::string uid(32, 'c');
+  EXPECT_TRUE(journal.import(carried, uid, a, "PC2"));
+  EXPECT_FALSE(journal.import(carried, uid, a, "PC2"));
+  EXPECT_FALSE(journal.import(session("LEA", "g", "2026-01-05 10:00:00", 1), played[1].uid, a, "PC2"));
+  const auto rows = class_rows(journal, a);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].uid, uid);
+  EXPECT_EQ(rows[2].device, "PC2");
+  EXPECT_EQ(rows[2].entry, carried);
+  EXPECT_EQ(journal.players().back().name, "ZOE");
+  EXPECT_EQ(journal.players().back().sessions, 1);
+
+  // Forgotten in the class: the player's other sessions stay.
+  EXPECT_EQ(journal.forget_in_class("LEA", a), 1);
+  EXPECT_EQ(class_rows(journal, a).size(), 2u);
+  EXPECT_EQ(journal.sessions("LEA", "", 0).size(), 2u);
+  EXPECT_EQ(journal.forget_in_class("TOM", a), 1);
+  for (const PlayerSummary& p : journal.players()) EXPECT_NE(p.name, "TOM");
+}
+
 TEST_F(JournalTest, ANewerSchemaIsRefusedAndLeftAlone) {
   fs::create_directories(path_.parent_path());
   exec("CREATE TABLE later (x); PRAGMA user_version = 99;");

@@ -26,7 +26,7 @@ class WordFolder : public ::testing::Test {
     ASSERT_TRUE(::mkdtemp(pattern.data()));
     root_ = pattern;
     for (const char* name : {"current", "user", "shipped"}) fs::create_directories(root_ / name);
-    places_ = {root_ / "current", root_ / "user", {root_ / "missing", root_ / "shipped"}};
+    places_ = {root_ / "current", root_ / "user", {root_ / "missing", root_ / "shipped"}, std::nullopt};
   }
   void TearDown() override { fs::remove_all(root_); }
   void put(const std::string& folder, const std::string& bytes) {
@@ -87,6 +87,20 @@ TEST_F(WordFolder, TheCurrentFolderCountsAsShippedWhenItIsOne) {
   put("user", good_list("ZEBRE"));
   const FoundList found = find();
   EXPECT_EQ(found.folder, root_ / "user");
+  EXPECT_FALSE(found.shipped);
+}
+
+// The class's list comes before the player's own; without one, the search
+// is as before.
+TEST_F(WordFolder, TheClassListComesFirst) {
+  places_.class_lists = root_ / "class";
+  fs::create_directories(root_ / "class");
+  put("current", good_list("CHAT"));
+  EXPECT_FALSE(find().from_class);
+  put("class", good_list("LOUP"));
+  const FoundList found = find();
+  EXPECT_EQ(found.folder, root_ / "class");
+  EXPECT_TRUE(found.from_class);
   EXPECT_FALSE(found.shipped);
 }
 

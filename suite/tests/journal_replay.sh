@@ -27,11 +27,17 @@ today=$(date +%F)
 
 "$alir" --replay "$scripts/two_games.keys" --player lea || fail "the replay as LEA failed"
 "$alir" journal export --csv "$data/out.csv" > /dev/null || fail "export failed"
-expected="Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Score maximal,Sortie,Code d'erreur
+bom=$(printf '\357\273\277')
+expected="${bom}Joueur,Jeu,Programme,Début,Fin,Niveau,Justes,Questions,Score,Score maximal,Sortie,Code d'erreur
 LEA,A  L  I  R  1  0,word_grid,$today 09:30:00,$today 09:30:10,3,0,2,0,2,Échap,
 LEA,A  L  I  R  5,word_recall,$today 09:30:11,$today 09:30:26,5,0,6,0,6,Échap,"
 [ "$(tr -d '\r' < "$data/out.csv")" = "$expected" ] || fail "the CSV is not the two sessions: $(cat "$data/out.csv")"
 [ "$(grep -c "$(printf '\r')\$" "$data/out.csv")" -eq 3 ] || fail "the CSV lines do not end with CRLF"
+# Where decimals are written with a comma, ';' between the fields.
+french "$alir" journal export --csv - 2> /dev/null | grep -q "^LEA;A  L  I  R  1  0;word_grid;" ||
+  fail "the CSV in French: $(french "$alir" journal export --csv -)"
+"$alir" journal export --csv - --separator ';' 2> /dev/null | grep -q "^LEA;A  L  I  R  1  0;word_grid;" ||
+  fail "the CSV with --separator ';': $("$alir" journal export --csv - --separator ';')"
 expected="journal : $journal
 LEA : 2 parties, la dernière le $today 09:30:26
   $today 09:30:00  A  L  I  R  1  0 (MOT CACHE) : niveau 3, justes 0/2, score 0, Échap

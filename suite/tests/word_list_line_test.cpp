@@ -11,6 +11,8 @@ TEST(WordListLine, SaysWhoseListAndHowManyWords) {
   EXPECT_EQ(word_list_line(true, true, 469), "LISTE DU JEU, 469 MOTS");
   EXPECT_EQ(word_list_line(true, false, 1), "LISTE : MES MOTS, 1 MOT");
   EXPECT_EQ(word_list_line(false, false, 0), "LISTE DE MOTS : AUCUNE");
+  EXPECT_EQ(class_word_list_line(25), "LISTE DE LA CLASSE, 25 MOTS");
+  EXPECT_EQ(class_sentence_line(), "PHRASES : CELLES DE LA CLASSE");
 }
 
 }  // namespace
