@@ -105,6 +105,5 @@ EMSCRIPTEN_KEEPALIVE int alir_load_class_word_list(const char* bytes, int size);
 EMSCRIPTEN_KEEPALIVE const char* alir_class_results();
 // web/page_class_view.cpp: the class view of results files a teacher chose
 EMSCRIPTEN_KEEPALIVE int alir_class_view_add(const char* bytes, int size);
-EMSCRIPTEN_KEEPALIVE const char* alir_class_view_refused();
 EMSCRIPTEN_KEEPALIVE const char* alir_class_view_html(const char* now);
 }

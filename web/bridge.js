@@ -129,11 +129,8 @@ export const program = {
   // This device's results file for the class ("" without a class).
   classResults: () => text(Module._alir_class_results()),
   // A results file's bytes join the class view: the number of its sessions
-  // new to it, or -1 and why it is refused.
-  classViewAdd: (bytes) => {
-    const added = withBytes(bytes, (pointer) => Module._alir_class_view_add(pointer, bytes.length));
-    return { added, refused: added < 0 ? text(Module._alir_class_view_refused()) : "" };
-  },
+  // new to it, or -1 when it is refused (cut short, or no results file).
+  classViewAdd: (bytes) => withBytes(bytes, (pointer) => Module._alir_class_view_add(pointer, bytes.length)),
   // The class view of the files added, one HTML page; now: local time,
   // "YYYY-MM-DD HH:MM:SS".
   classViewHtml: (now) => withString(now, (pointer) => text(Module._alir_class_view_html(pointer))),

@@ -20,8 +20,8 @@ function localNow() {
   return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())}`;
 }
 
-function said(name, { added, refused }) {
-  if (added < 0) return `${name} : refusé, ${refused}`;
+function said(name, added) {
+  if (added < 0) return `${name} : refusé, ce n'est pas un fichier de parties entier`;
   return `${name} : ${added} ${added === 1 ? "partie nouvelle" : "parties nouvelles"}`;
 }
 

@@ -2,18 +2,19 @@
 
 #include <array>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #include "classroom/class_folder.h"
 #include "classroom/class_identity.h"
 #include "classroom/class_session.h"
 #include "classroom/class_text.h"
+#include "classroom/random_id.h"
 #include "classroom/results_file.h"
 #include "classroom/roster.h"
 #include "lists/motlst_records.h"
 #include "lists/phrase_list.h"
 #include "suite/who_plays.h"
+#include "suite/word_list_line.h"
 #include "web/bridge.h"
 #include "web/page_journal.h"
 #include "web/word_list.h"
@@ -43,18 +44,6 @@ std::optional<ClassSession> session_of_line(std::string_view line) {
   auto entry = page_session_of_line(line);
   if (!entry) return std::nullopt;
   return ClassSession{std::move(own[0]), std::move(own[1]), std::move(own[2]), std::move(*entry)};
-}
-
-// 128 random bits (the browser's crypto.getRandomValues) in hexadecimal.
-std::string random_id() {
-  std::random_device random;
-  std::string id;
-  for (int i = 0; i < 4; ++i) {
-    std::array<char, 9> hex{};
-    std::snprintf(hex.data(), hex.size(), "%08x", static_cast<unsigned>(random()));
-    id += hex.data();
-  }
-  return id;
 }
 
 bool write_file(const char* path, std::string_view text) {
@@ -120,11 +109,10 @@ void keep_class_session(const JournalEntry& entry) {
 
 std::optional<std::string> class_list_line(std::string_view records_in_use) {
   if (class_records.empty() || records_in_use != class_records) return std::nullopt;
-  const std::size_t words = motlst::distinct_words(class_records);
-  return "LISTE DE LA CLASSE, " + std::to_string(words) + (words == 1 ? " MOT" : " MOTS");
+  return class_word_list_line(motlst::distinct_words(class_records));
 }
 
-std::string class_sentence_line() { return the_class && the_class->sentences ? "PHRASES : CELLES DE LA CLASSE" : ""; }
+std::string page_sentence_line() { return the_class && the_class->sentences ? class_sentence_line() : ""; }
 
 }  // namespace alir
 

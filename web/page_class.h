@@ -41,6 +41,6 @@ void keep_class_session(const JournalEntry& entry);
 // The menu's lines on the class's lists while they are in use: none when
 // the words in use (MOTLST's records) are not the class's.
 std::optional<std::string> class_list_line(std::string_view records_in_use);
-std::string class_sentence_line();
+std::string page_sentence_line();
 
 }  // namespace alir

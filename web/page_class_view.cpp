@@ -16,20 +16,16 @@ namespace {
 
 std::vector<alir::ClassSession> chosen;
 std::set<std::string> ids;
-std::string refused;
 
 }  // namespace
 
 extern "C" {
 
 // A results file's text joins the view: the number of its sessions new to
-// it, or -1 when it is refused (alir_class_view_refused says why).
+// it, or -1 when it is refused (cut short, or not a results file).
 int alir_class_view_add(const char* bytes, int size) {
   alir::ResultsRead read = alir::read_results(std::string_view(bytes, static_cast<std::size_t>(size)));
-  if (read.refused) {
-    refused = *read.refused;
-    return -1;
-  }
+  if (read.refused) return -1;
   const alir::PageClass* page_class = alir::page_class();
   int added = 0;
   for (alir::ClassSession& s : read.sessions) {
@@ -40,8 +36,6 @@ int alir_class_view_add(const char* bytes, int size) {
   }
   return added;
 }
-
-const char* alir_class_view_refused() { return refused.c_str(); }
 
 // The view of the sessions read, as one HTML page; now: the page's local
 // time, "YYYY-MM-DD HH:MM:SS".

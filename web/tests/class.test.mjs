@@ -5,12 +5,13 @@
 // words and sentences in use, the results file downloaded and read, the
 // reminder to send it, the class view of results files, and the class
 // played again with the network cut.
+import { execFileSync } from "node:child_process";
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, menuBack, openPage, pageFolder, programRuns, waitForScreen } from "./browser.mjs";
+import { artifacts, menuBack, nativeBin, openPage, pageFolder, programRuns, waitForScreen } from "./browser.mjs";
 
 const kClassId = "0123456789abcdef0123456789abcdef";
 const folder = mkdtempSync(join(tmpdir(), "alir-class-"));
@@ -100,7 +101,7 @@ test("the menu and the page say the class's lists are in use, and the games read
   await waitForScreen(page, "HIBOU");
 });
 
-test("a game played goes into the device's results file, named by its label and the day", async () => {
+test("a game played goes into the device's results file, named by its label and the day, which alir journal import reads once", async () => {
   await waitForScreen(page, ". . . . . . . . . . ");
   await page.keyboard.type("zzz\r");
   await waitForScreen(page, "Non, recommencez");
@@ -127,6 +128,15 @@ test("a game played goes into the device's results file, named by its label and 
       asked: "2", ending: "esc" },
   );
   assert.deepEqual(lines.slice(3), ["fin 1", ""]);
+  // The suite's own reader takes it, once.
+  const data = mkdtempSync(join(tmpdir(), "alir-import-"));
+  const alir = (...args) =>
+    execFileSync(join(nativeBin, "alir"), ["journal", ...args], { encoding: "utf8", env: { ...process.env, XDG_DATA_HOME: data } });
+  alir("import", resultsFile);
+  alir("import", resultsFile);
+  const rows = alir("export", "--csv", "-").replace(/^\uFEFF/, "").split("\r\n");
+  assert.equal(rows.length, 3, rows.join("\n"));
+  assert.match(rows[1], /^CHLOE,A {2}L {2}I {2}R {2}5,word_recall,/);
 });
 
 test("the teacher's page (?enseignant) reads results files into the class view, each session once, a broken file refused", async () => {
@@ -141,8 +151,9 @@ test("the teacher's page (?enseignant) reads results files into the class view, 
   await page.setInputFiles("#class-view", [resultsFile, copy, cut]);
   await page.waitForSelector("#class-view-box", { state: "visible" });
   const name = resultsFile.split("/").pop();
-  assert.deepEqual((await page.textContent("#class-view-report")).split("\n").map((l) => l.replace(/,.*/, "")), [
-    `${name} : 1 partie nouvelle`, "Tablette-3 (1).txt : 0 parties nouvelles", "coupe.txt : refusé",
+  assert.deepEqual((await page.textContent("#class-view-report")).split("\n"), [
+    `${name} : 1 partie nouvelle`, "Tablette-3 (1).txt : 0 parties nouvelles",
+    "coupe.txt : refusé, ce n'est pas un fichier de parties entier",
   ]);
   await page.screenshot({ path: join(artifacts, "class-view-box.png") });
   const [view] = await Promise.all([session.context.waitForEvent("page"), page.click("#class-view-link")]);
