@@ -33,7 +33,8 @@ async function fetchFile(name) {
 // others are not asked for).
 async function fetchClass() {
   if (!className) return [];
-  const identity = await fetchFile(kFiles[0]);
+  // A name is a folder of classes/, never one above it.
+  const identity = /^\.*$/.test(className) ? null : await fetchFile(kFiles[0]);
   if (!identity) {
     showClassLine(`La classe « ${className} » n'est pas sur ce serveur : les jeux sont ceux de tous.`);
     return [];

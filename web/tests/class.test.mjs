@@ -35,6 +35,8 @@ for (const [name, text] of [
   writeFileSync(join(folder, "classes", name, "eleves.txt"), "Yanis\n");
   writeFileSync(join(folder, "classes", name, "mots.txt"), "Castor\n");
 }
+// A classe.txt above classes/, which no class name reaches.
+writeFileSync(join(folder, "classe.txt"), `nom : Pas une classe\nid : ${"3".repeat(32)}\n`);
 // The school's own list beside the page: the class's comes first.
 writeFileSync(join(folder, "motlst.txt"), "Lapin\n");
 
@@ -230,6 +232,7 @@ test("with the network cut and no class in the address, the page opens on its cl
 test("a class not on the server, closed, or without an id plays as without a class, and the page says why", async () => {
   for (const [name, said] of [
     ["cp-b", /^La classe « cp-b » n'est pas sur ce serveur/],
+    ["..", /^La classe « .. » n'est pas sur ce serveur/], // never classes/../
     ["ce2", /^La classe « CE2 » est fermée depuis le 2026-07-03/],
     ["sans-id", /^classe.txt n'a pas de nom et d'identifiant valables/],
   ]) {
