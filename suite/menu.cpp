@@ -27,9 +27,20 @@ constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
 
 using menu_screen::kBright;
+using menu_screen::KeyLabel;
+using menu_screen::KeyLine;
 using menu_screen::kFrame;
 using menu_screen::kText;
 using menu_screen::padded;
+using menu_screen::shows;
+using menu_screen::Tap;
+using menu_screen::TapKeys;
+
+constexpr std::array kHelpLabels{KeyLabel{3, KeyStroke{'?', 0}, "F1 OU ? : AIDE SUR LE JEU CHOISI"}};
+constexpr KeyLine kHelpLine{22, kText, kHelpLabels};
+constexpr std::array kQuitLabels{KeyLabel{3, KeyStroke{keys::kEscape, 0}, ">> ESC POUR QUITTER"}};
+constexpr KeyLine kQuitLine{23, kBright, kQuitLabels};
+constexpr std::string_view kQuitQuestion = "QUITTER ALIR ? (O/N)";
 
 // What a stop means: the error numbers of the word list.
 std::string_view stop_hint(int code) {
@@ -116,8 +127,8 @@ class SuiteMenu {
     }
     if (book_) draw_player_line(console_, *book_);
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
-    write_at(22, 3, kText, "F1 OU ? : AIDE SUR LE JEU CHOISI");
-    write_at(23, 3, kBright, ">> ESC POUR QUITTER");
+    menu_screen::write_key_line(console_, kHelpLine);
+    menu_screen::write_key_line(console_, kQuitLine);
   }
 
   void draw_entry(std::size_t k) {
@@ -174,7 +185,7 @@ class SuiteMenu {
 
   // ESC asks on the message lines; only O ends the suite.
   void ask_quit() {
-    write_at(kMessageRow, 3, kBright, padded("QUITTER ALIR ? (O/N)"));
+    write_at(kMessageRow, 3, kBright, padded(kQuitQuestion));
     write_at(kMessageRow + 1, 3, kBright, padded(""));
     const std::uint8_t code = menu_key();
     if (key_letter(code) == 'O') console_.end_program();
@@ -248,6 +259,19 @@ class SuiteMenu {
   bool quiet_ = false;                                 // a game has just ended
 };
 
+// A tap on the menu itself. While it asks whether to quit, any tap says no
+// (only O ends the suite).
+TapKeys menu_page_keys(const ScreenText& text, const Tap& tap) {
+  if (!shows(text, 1, kTitleCol, kTitle)) return {};
+  if (shows(text, kMessageRow, 3, kQuitQuestion)) return {KeyStroke{' ', 0}};
+  constexpr int kLastRow = kFirstRow + static_cast<int>(kSuiteSize) - 1;
+  if (TapKeys keys = menu_screen::list_tap(text, kFirstRow, kLastRow, tap, KeyStroke{keys::kEnter, 0}); !keys.empty()) {
+    return keys;
+  }
+  if (TapKeys keys = menu_screen::keys_on_line(text, kHelpLine, tap); !keys.empty()) return keys;
+  return menu_screen::keys_on_line(text, kQuitLine, tap);
+}
+
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
@@ -260,13 +284,12 @@ int play_suite(Console& console) {
   return play_menu(console, built_game, {}, nullptr, [&line] { return line; });
 }
 
-std::optional<char> menu_key_at(const Screen& screen, int row) {
-  const int game = row - kFirstRow;
-  if (game < 0 || game >= static_cast<int>(kSuiteSize)) return std::nullopt;
+TapKeys menu_keys_at(const Screen& screen, const Tap& tap) {
   const ScreenText text = read_screen(screen);
-  const std::u32string title(kTitle.begin(), kTitle.end());
-  if (text.rows[0].compare(kTitleCol - 1, title.size(), title) != 0) return std::nullopt;
-  return static_cast<char>('1' + game);
+  for (const auto keys_at : {menu_page_keys, player_keys_at, results_keys_at, help_keys_at}) {
+    if (TapKeys keys = keys_at(text, tap); !keys.empty()) return keys;
+  }
+  return {};
 }
 
 }  // namespace alir

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "journal/journal_problem.h"
 #include "journal/player_book.h"
+#include "suite/menu_screen.h"
 
 namespace alir {
 
@@ -54,8 +55,10 @@ int play_menu(Console& console, const GameLookup& games, const ErrorReport& repo
 // its data folder.
 int play_suite(Console& console);
 
-// The key that starts the game listed on text row `row` (from 1) when the
-// screen shows the menu: a tap on a menu line of a touch screen.
-std::optional<char> menu_key_at(const Screen& screen, int row);
+// What a tap types on the menu and its pages: on a game's line (or a
+// player's) the arrows to it and Entrée, as menu_screen::list_tap says; on
+// a line that names keys, the key named where it falls; on a page that
+// any key leaves, a key. Nothing on another screen.
+menu_screen::TapKeys menu_keys_at(const Screen& screen, const menu_screen::Tap& tap);
 
 }  // namespace alir

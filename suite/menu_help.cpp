@@ -16,6 +16,8 @@ using menu_screen::kBright;
 using menu_screen::kFrame;
 using menu_screen::kText;
 constexpr int kFirstTextRow = 3;
+constexpr int kBackRow = 23;
+constexpr std::string_view kBack = ">> UNE TOUCHE : RETOUR AU MENU";
 
 // The screen's bytes for UTF-8 text: the characters of code page 437, the
 // others without their accent (œ to oe).
@@ -62,8 +64,13 @@ void show_game_help(Console& console, std::size_t k) {
   for (const HelpLine& line : help_lines(help, kHelpWidth)) {
     write_at(console, row++, line.heading ? kBright : kText, line.text);
   }
-  write_at(console, 23, kBright, ">> UNE TOUCHE : RETOUR AU MENU");
+  write_at(console, kBackRow, kBright, kBack);
   if (console.wait_key() == 0) console.wait_key();  // an extended key's scan code
+}
+
+menu_screen::TapKeys help_keys_at(const ScreenText& text, const menu_screen::Tap&) {
+  if (!menu_screen::shows(text, kBackRow, 3, kBack)) return {};
+  return {KeyStroke{' ', 0}};
 }
 
 }  // namespace alir

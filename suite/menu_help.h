@@ -24,4 +24,7 @@ inline constexpr auto kHelpWidth = static_cast<std::size_t>(menu_screen::kWidth)
 // again.
 void show_game_help(Console& console, std::size_t k);
 
+// A tap on the help page leaves it, as any key does.
+menu_screen::TapKeys help_keys_at(const ScreenText& text, const menu_screen::Tap& tap);
+
 }  // namespace alir

@@ -1,5 +1,8 @@
 #include "suite/menu_screen.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace alir::menu_screen {
 
 void page(Console& console, std::string_view title) {
@@ -18,6 +21,54 @@ std::string padded(std::string_view text) {
   std::string line(text.substr(0, kWidth));
   line.resize(kWidth, ' ');
   return line;
+}
+
+bool shows(const ScreenText& text, int row, int col, std::string_view ascii) {
+  if (row < 1 || row > static_cast<int>(text.rows.size()) || col < 1) return false;
+  const std::u32string& line = text.rows[static_cast<std::size_t>(row - 1)];
+  const auto at = static_cast<std::size_t>(col - 1);
+  const std::u32string wanted(ascii.begin(), ascii.end());
+  return at + wanted.size() <= line.size() && line.compare(at, wanted.size(), wanted) == 0;
+}
+
+void write_key_line(Console& console, const KeyLine& line) {
+  std::string text;
+  for (std::size_t i = 0; i < line.labels.size(); ++i) {
+    text += line.labels[i].text;
+    if (i + 1 < line.labels.size()) {
+      text.resize(static_cast<std::size_t>(line.labels[i + 1].col - line.labels[0].col), ' ');
+    }
+  }
+  write_at(console, line.row, line.labels.front().col, line.colour, text);
+}
+
+bool shows(const ScreenText& text, const KeyLine& line) {
+  return std::all_of(line.labels.begin(), line.labels.end(),
+                     [&](const KeyLabel& label) { return shows(text, line.row, label.col, label.text); });
+}
+
+TapKeys keys_on_line(const ScreenText& text, const KeyLine& line, const Tap& tap) {
+  if (tap.row != line.row || !shows(text, line)) return {};
+  // Left of the first label (the frame) counts as on it.
+  const KeyLabel* on = &line.labels.front();
+  for (const KeyLabel& label : line.labels) {
+    if (label.col <= tap.col) on = &label;
+  }
+  if (!on->key) return {};
+  return {*on->key};
+}
+
+TapKeys list_tap(const ScreenText& text, int first, int last, const Tap& tap, KeyStroke choose) {
+  if (tap.row < first || tap.row > last) return {};
+  std::optional<int> marked;
+  for (int row = first; row <= last; ++row) {
+    if (shows(text, row, 3, ">")) marked = row;
+  }
+  if (!marked) return {};
+  const KeyStroke arrow{0, tap.row > *marked ? keys::kScanDown : keys::kScanUp};
+  TapKeys keys(static_cast<std::size_t>(std::abs(tap.row - *marked)), arrow);
+  if (tap.at_once || tap.row == *marked) keys.push_back(choose);
+  return keys;
 }
 
 }  // namespace alir::menu_screen

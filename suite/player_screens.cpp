@@ -1,6 +1,7 @@
 #include "suite/player_screens.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,22 @@ constexpr int kFirstRow = 3;
 constexpr int kShown = 12;  // players on the page at once
 constexpr int kNameRow = 9;
 constexpr int kNameCol = 5;
+constexpr int kLastRow = kFirstRow + kShown - 1;
+constexpr int kListNameCol = 8;  // a player's name in the list, after its number
+
+constexpr KeyStroke kEscapeKey{keys::kEscape, 0};
+constexpr std::array kPlayerKeys{KeyLabel{3, KeyStroke{kPlayerKey, 0}, "J : JOUEUR"},
+                                 KeyLabel{23, KeyStroke{kResultsKey, 0}, "R : RESULTATS"}};
+constexpr KeyLine kPlayerKeyLine{kPlayerRow + 1, kText, kPlayerKeys};
+constexpr std::array kListKeys{KeyLabel{3, KeyStroke{'N', 0}, "N : NOUVEAU JOUEUR"},
+                               KeyLabel{24, KeyStroke{'I', 0}, "I : INVITE"}};
+constexpr KeyLine kListKeyLine{17, kText, kListKeys};
+constexpr std::array kToMenuLabels{KeyLabel{3, kEscapeKey, ">> ESC : RETOUR AU MENU"}};
+constexpr std::array kToListLabels{KeyLabel{3, kEscapeKey, ">> ESC : RETOUR A LA LISTE"}};
+constexpr std::array kBackLabels{KeyLabel{3, kEscapeKey, ">> ESC : RETOUR"}};
+constexpr KeyLine kToMenuLine{23, kBright, kToMenuLabels};
+constexpr KeyLine kToListLine{23, kBright, kToListLabels};
+constexpr KeyLine kBackLine{23, kBright, kBackLabels};
 
 std::string player_shown(PlayerBook& book) { return book.player().value_or(std::string(kGuest)); }
 
@@ -24,7 +41,7 @@ std::string player_shown(PlayerBook& book) { return book.player().value_or(std::
 
 void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + player_shown(book)));
-  write_at(console, kPlayerRow + 1, 3, kText, "J : JOUEUR          R : RESULTATS");
+  write_key_line(console, kPlayerKeyLine);
 }
 
 bool ask_player_name(Console& console, PlayerBook& book, NameBack back) {
@@ -32,7 +49,7 @@ bool ask_player_name(Console& console, PlayerBook& book, NameBack back) {
   write_at(console, 5, 3, kText, "TAPE TON PRENOM, PUIS ENTREE :");
   write_at(console, 13, 3, kText, "ENTREE SEULE : INVITE");
   write_at(console, 15, 3, kText, "(POUR UN INVITE, RIEN N'EST GARDE)");
-  write_at(console, 23, 3, kBright, back == NameBack::menu ? ">> ESC : RETOUR AU MENU" : ">> ESC : RETOUR A LA LISTE");
+  write_key_line(console, back == NameBack::menu ? kToMenuLine : kToListLine);
   std::string typed;
   for (;;) {
     write_at(console, kNameRow, kNameCol, kBright, padded(typed + "_").substr(0, kNameMax + 2));
@@ -83,9 +100,9 @@ void pick_player(Console& console, PlayerBook& book) {
       const std::string number = i < 9 ? std::to_string(i + 1) : " ";
       write_at(console, row, 5, i == selected ? kBright : kText, number + "  " + players[i]);
     }
-    write_at(console, 17, 3, kText, "N : NOUVEAU JOUEUR   I : INVITE");
+    write_key_line(console, kListKeyLine);
     write_at(console, 21, 3, kText, "CHIFFRE, FLECHES, ENTREE : CHOISIR");
-    write_at(console, 23, 3, kBright, ">> ESC : RETOUR");
+    write_key_line(console, kBackLine);
     const std::uint8_t code = console.wait_key();
     if (code == keys::kEscape) return;
     if (code == keys::kEnter) {
@@ -108,6 +125,19 @@ void pick_player(Console& console, PlayerBook& book) {
       if (scan == keys::kScanDown) selected = (selected + 1) % players.size();
     }
   }
+}
+
+TapKeys player_keys_at(const ScreenText& text, const Tap& tap) {
+  for (const KeyLine& line : {kPlayerKeyLine, kToMenuLine, kToListLine}) {
+    if (TapKeys keys = keys_on_line(text, line, tap); !keys.empty()) return keys;
+  }
+  if (!shows(text, kListKeyLine)) return {};  // not the list of players
+  for (const KeyLine& line : {kListKeyLine, kBackLine}) {
+    if (TapKeys keys = keys_on_line(text, line, tap); !keys.empty()) return keys;
+  }
+  // A row of the list that names a player.
+  if (shows(text, tap.row, kListNameCol, " ")) return {};
+  return list_tap(text, kFirstRow, kLastRow, tap, KeyStroke{keys::kEnter, 0});
 }
 
 }  // namespace alir

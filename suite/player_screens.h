@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "journal/player_book.h"
+#include "suite/menu_screen.h"
 
 namespace alir {
 
@@ -19,6 +20,10 @@ bool ask_player_name(Console& console, PlayerBook& book, NameBack back);
 // The known players: a digit or the arrows and Enter choose one, N asks for
 // a new name, I is the guest, ESC keeps the player as it was.
 void pick_player(Console& console, PlayerBook& book);
+
+// What a tap types on the menu's player line and on the pages of who plays
+// (as menu_keys_at says).
+menu_screen::TapKeys player_keys_at(const ScreenText& text, const menu_screen::Tap& tap);
 
 // The menu's keys for the player's pages.
 inline constexpr std::uint8_t kPlayerKey = 'J';

@@ -1,6 +1,7 @@
 #include "suite/results_page.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ constexpr int kBarWidth = 14;
 constexpr int kBarStep = 17;
 constexpr int kBarHeight = 14;
 constexpr int kDetailRows = 16;
+
+constexpr KeyStroke kEscapeKey{keys::kEscape, 0};
+constexpr std::array kOverviewKeys{KeyLabel{3, std::nullopt, "CHIFFRE : DETAIL"},
+                                   KeyLabel{22, kEscapeKey, ">> ESC : RETOUR"}};
+constexpr KeyLine kOverviewKeyLine{24, kBright, kOverviewKeys};
+constexpr std::array kGuestKeys{KeyLabel{3, kEscapeKey, ">> ESC : RETOUR"}};
+constexpr KeyLine kGuestKeyLine{24, kBright, kGuestKeys};
+constexpr std::string_view kDetailBack = ">> UNE TOUCHE : RETOUR";
 
 std::string right_aligned(std::string text, std::size_t width) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
@@ -73,10 +82,10 @@ void overview(Console& console, PlayerBook& book) {
   if (player == kGuest) {
     write_at(console, 5, 3, kText, "POUR UN INVITE, RIEN N'EST GARDE");
     write_at(console, 7, 3, kText, "J SUR LE MENU : CHOISIR UN JOUEUR");
-    write_at(console, 24, 3, kBright, ">> ESC : RETOUR");
+    write_key_line(console, kGuestKeyLine);
     return;
   }
-  write_at(console, 24, 3, kBright, "CHIFFRE : DETAIL   >> ESC : RETOUR");
+  write_key_line(console, kOverviewKeyLine);
   write_at(console, 3, 3, kFrame, "   NIV SCORE   LES 10 DERNIERES");
   for (std::size_t k = 0; k < kSuiteSize; ++k) {
     const int row = kFirstRow + 2 * static_cast<int>(k);
@@ -105,7 +114,7 @@ void detail(Console& console, PlayerBook& book, std::size_t k) {
                              field(e.score, 6) + " " + std::string(end_shown(e));
     write_at(console, 5 + static_cast<int>(i), 2, i == 0 ? kBright : kText, line);
   }
-  write_at(console, 24, 3, kBright, ">> UNE TOUCHE : RETOUR");
+  write_at(console, 24, 3, kBright, kDetailBack);
   if (console.wait_key() == 0) console.wait_key();
 }
 
@@ -132,6 +141,18 @@ void results_page(Console& console, PlayerBook& book) {
     }
     if (code >= '1' && code <= '9' && !guest) detail(console, book, static_cast<std::size_t>(code - '1'));
   }
+}
+
+TapKeys results_keys_at(const ScreenText& text, const Tap& tap) {
+  if (shows(text, 24, 3, kDetailBack)) return {KeyStroke{' ', 0}};
+  for (const KeyLine& line : {kGuestKeyLine, kOverviewKeyLine}) {
+    if (TapKeys keys = keys_on_line(text, line, tap); !keys.empty()) return keys;
+  }
+  // A game's line of the overview: its text row and the row above, where
+  // its bars stand too.
+  const int k = (tap.row - kFirstRow + 1) / 2;
+  if (!shows(text, kOverviewKeyLine) || tap.row < kFirstRow - 1 || k >= static_cast<int>(kSuiteSize)) return {};
+  return {KeyStroke{static_cast<std::uint8_t>('1' + k), 0}};
 }
 
 }  // namespace alir

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "journal/journal_entry.h"
 #include "journal/player_book.h"
+#include "suite/menu_screen.h"
 
 namespace alir {
 
@@ -21,5 +22,9 @@ std::optional<int> bar_height(const JournalEntry& session, int max_height);
 
 // Until ESC.
 void results_page(Console& console, PlayerBook& book);
+
+// What a tap types on the results' pages (as menu_keys_at says): on a
+// game's line, its digit.
+menu_screen::TapKeys results_keys_at(const ScreenText& text, const menu_screen::Tap& tap);
 
 }  // namespace alir

@@ -23,6 +23,9 @@ enum class Speaker : int { tone = 0, silence = 1, beep = 2 };
 inline constexpr char kTypedText = 't';   // text typed
 inline constexpr char kCtrlLetter = 'c';  // a letter typed with Ctrl
 inline constexpr char kNamedKey = 'd';    // the browser's name of a key without text
+// Keys as the PC's codes, "code,scan" each, separated by blanks: what a tap
+// on the picture types (alir_tap_keys).
+inline constexpr char kPcKeys = 'k';
 
 // The journal as the page gives it: first, when the browser refused its
 // storage or emptied it, a line that says which ("U", why); then one line a
@@ -83,8 +86,7 @@ EMSCRIPTEN_KEEPALIVE const char* alir_page_program();
 EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text);
 EMSCRIPTEN_KEEPALIVE const char* alir_script_screen();
 EMSCRIPTEN_KEEPALIVE const char* alir_script_errors();
-EMSCRIPTEN_KEEPALIVE int alir_tap_key(int row);
-EMSCRIPTEN_KEEPALIVE const char* alir_class_tap_keys(int row, int x);
+EMSCRIPTEN_KEEPALIVE const char* alir_tap_keys(int row, int col, int at_once);
 EMSCRIPTEN_KEEPALIVE const char* alir_live_screen();
 EMSCRIPTEN_KEEPALIVE double alir_live_ms();
 EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script();

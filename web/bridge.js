@@ -15,6 +15,7 @@ export const kKey = {
   typed: "t", // text typed
   ctrl: "c", // a letter typed with Ctrl
   named: "d", // the browser's name of a key without text
+  pc: "k", // keys as the PC's codes, "code,scan" each, separated by blanks (a tap's, from tapKeys)
 };
 
 // The journal as journalRead gives it: first, when the browser refused its
@@ -92,11 +93,10 @@ export const program = {
   // The program's name (the native program of that name replays the same
   // scripts).
   name: () => text(Module._alir_page_program()),
-  // The key a tap on text row `row` (from 1) of the picture types, or 0.
-  tapKey: (row) => Module._alir_tap_key(row),
-  // The keys a tap at text row `row`, x pixels of 320 from the left, types on
-  // "QUI JOUE ?" (Enter as "\r"), or "".
-  classTapKeys: (row, x) => text(Module._alir_class_tap_keys(row, x)),
+  // The keys a tap on the text cell row, col (from 1) of the picture types,
+  // as kKey.pc gives them ("" for none). atOnce: a tap on a line of a list
+  // chooses it at once, else a first tap marks it.
+  tapKeys: (row, col, atOnce) => text(Module._alir_tap_keys(row, col, atOnce ? 1 : 0)),
   // Makes bytes the word list in use: the number of its words (0: refused,
   // the list in use stays) and the report, in French.
   loadWordList: (name, bytes) => {

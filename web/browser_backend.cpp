@@ -3,13 +3,33 @@
 #include <emscripten.h>
 
 #include <optional>
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/backend/key_map.h"
 #include "console/render.h"
 #include "web/bridge.h"
 
 namespace alir {
+
+namespace {
+
+// "code,scan" pairs separated by blanks (page::kPcKeys).
+std::vector<KeyStroke> pc_keys(std::string_view text) {
+  std::vector<KeyStroke> keys;
+  std::istringstream in{std::string(text)};
+  unsigned code = 0;
+  unsigned scan = 0;
+  char comma = 0;
+  while (in >> code >> comma >> scan) {
+    keys.push_back(KeyStroke{static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(scan)});
+  }
+  return keys;
+}
+
+}  // namespace
 
 BrowserBackend::BrowserBackend() : PacedBackend(PaceClock::page()), start_time_(page::time_of_day()) { start_clock(); }
 
@@ -36,6 +56,8 @@ void BrowserBackend::take_keys() {
       }
     } else if (item[0] == page::kNamedKey) {
       if (auto special = key_from_dom_name(rest)) keys.push_back(*special);
+    } else if (item[0] == page::kPcKeys) {
+      keys = pc_keys(rest);
     }
     for (KeyStroke key : keys) key_arrived(queued->at, key);
   }

@@ -17,6 +17,8 @@ const kKeySpecials = {
   "↓": kKey.named + "ArrowDown",
   "→": kKey.named + "ArrowRight",
 };
+// What a screen reader says for the arrows.
+const kKeyNames = { "←": "Flèche gauche", "↑": "Flèche haut", "↓": "Flèche bas", "→": "Flèche droite" };
 // A row: labels, a label followed by "*N" spans N columns.
 const kKeyForms = {
   10: [
@@ -24,7 +26,7 @@ const kKeyForms = {
     "A Z E R T Y U I O P",
     "Q S D F G H J K L M",
     "W X C V B N Effacer*2 Entrée*2",
-    "Échap*2 ← ↑ ↓ → Espace*4",
+    "Échap*2 ← ↑ ↓ → ? Espace*3",
   ],
   5: [
     "1 2 3 4 5",
@@ -34,7 +36,7 @@ const kKeyForms = {
     "Q S D F G",
     "H J K L M",
     "W X C V B",
-    "N Espace Effacer Entrée*2",
+    "N ? Espace Effacer Entrée",
     "Échap ← ↑ ↓ →",
   ],
 };
@@ -55,6 +57,7 @@ export function buildKeyboard(columns) {
       button.type = "button";
       button.tabIndex = -1;
       button.textContent = label;
+      if (kKeyNames[label]) button.setAttribute("aria-label", kKeyNames[label]);
       button.dataset.key = kKeySpecials[label] ?? kKey.typed + label;
       if (kKeySpecials[label]) button.className = "special";
       if (span) button.style.gridColumn = `span ${span}`;

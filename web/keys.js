@@ -1,10 +1,10 @@
 // The keys the program reads: real keys, the on-screen keyboard's and taps
-// on the picture, queued as typed text, a letter with Ctrl, or the
-// browser's name of a key without text (the program maps them), each with
-// the time it was typed.
+// on the picture, queued as typed text, a letter with Ctrl, the browser's
+// name of a key without text (the program maps them), or a tap's PC codes
+// as the program gave them, each with the time it was typed.
 import { kKey, program } from "./bridge.js";
 import { toggleFullScreen } from "./fullscreen.js";
-import { canvas } from "./picture.js";
+import { backToGame, canvas } from "./picture.js";
 import { isReady } from "./program.js";
 import { startSound } from "./sound.js";
 
@@ -34,14 +34,23 @@ export const sleepUntilKey = (ms) =>
 
 const kBrowserKeys = new Set(["F5", "F11", "F12"]);
 const kModifiers = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Dead"]);
+// Tab and Shift+Tab move between the page's controls (no game reads Tab);
+// on a control, Entrée and Espace press it, and any other key goes back to
+// the game, so that a stray Tab does not keep the keys from it.
+const kControlKeys = new Set(["Enter", " "]);
 document.addEventListener("keydown", (e) => {
-  if (e.target.closest && e.target.closest("textarea, input, summary")) return;
+  // The developer's script, and a text field (the device's name) keep their keys.
+  if (e.target.closest && e.target.closest("textarea, input:not([type=file])")) return;
   if (e.altKey && e.key === "Enter") {
     toggleFullScreen();
     e.preventDefault();
     return;
   }
-  if (e.isComposing || kModifiers.has(e.key) || e.metaKey) return;
+  if (e.key === "Tab" || e.isComposing || kModifiers.has(e.key) || e.metaKey) return;
+  if (e.target !== canvas) {
+    if (kControlKeys.has(e.key) && e.target.closest && e.target.closest("button, input, summary")) return;
+    backToGame();
+  }
   startSound();
   const altGr = e.ctrlKey && e.altKey;
   if (e.ctrlKey && !e.altKey && /^[a-zA-Z]$/.test(e.key)) {
@@ -56,17 +65,19 @@ document.addEventListener("keydown", (e) => {
   if (!kBrowserKeys.has(e.key)) e.preventDefault();
 });
 
-// A tap on the picture: on a line of the menu it starts that game, on the
-// end screen it starts the program again (the program says which key).
+// A tap (or a click) on the picture types what the program says for the
+// text cell tapped: on a line of the menu, it marks that game, and a tap on
+// the marked line starts it; where the lines are at least 32 CSS px tall,
+// too tall for a finger to miss, the first tap starts it. On the end screen
+// it starts the program again.
+export const kFingerRow = 32;
 canvas.addEventListener("pointerdown", (e) => {
   canvas.focus({ preventScroll: true });
   if (!isReady()) return;
   startSound();
   const box = canvas.getBoundingClientRect();
   const row = Math.floor(((e.clientY - box.top) / box.height) * 25) + 1;
-  const key = program.tapKey(row);
-  if (key) queueKey(kKey.typed + String.fromCharCode(key), e);
-  for (const k of program.classTapKeys(row, Math.floor(((e.clientX - box.left) / box.width) * 320))) {
-    queueKey(k === "\r" ? kKey.named + "Enter" : kKey.typed + k, e);
-  }
+  const col = Math.floor(((e.clientX - box.left) / box.width) * 40) + 1;
+  const keys = program.tapKeys(row, col, box.height / 25 >= kFingerRow);
+  if (keys) queueKey(kKey.pc + keys, e);
 });

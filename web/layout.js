@@ -5,6 +5,7 @@
 // the larger picture. The keyboard shows where the screen is touched, or
 // when asked for (remembered).
 import { buildKeyboard, kColumnForms, keyboard, rowsOf } from "./keyboard.js";
+import { kFingerRow } from "./keys.js";
 import { backToGame, canvas } from "./picture.js";
 import { stored } from "./storage.js";
 
@@ -79,19 +80,24 @@ function layout() {
   canvas.style.left = Math.round((areaWidth - w) / 2) + "px";
   canvas.style.top = Math.round((areaHeight - h) / 2) + "px";
   picture = best.picture;
+  showHint();
 }
 new ResizeObserver(layout).observe(play);
 
 const keyboardToggle = document.getElementById("keyboard-toggle");
 // The hint under the picture: how to answer in the game being played, as
-// its help says it (the program gives it), else how to choose a game.
+// its help says it (the program gives it), else how to choose a game: by
+// its digit, or by taps (two where the lines are too small for a finger).
 let answerHint = "";
 function showHint() {
+  const tapStarts = picture && picture.height / 25 >= kFingerRow;
   document.getElementById("hint").textContent =
     answerHint ||
     (keyboard.hidden
-      ? "Tapez un chiffre pour choisir un jeu ; Échap revient au menu."
-      : "Touchez une ligne du menu pour jouer ; Échap revient au menu.");
+      ? "Tapez un chiffre pour choisir un jeu ; F1 ou ? donne son aide."
+      : tapStarts
+        ? "Touchez un jeu pour jouer ; ? donne son aide."
+        : "Touchez un jeu pour le choisir, puis encore pour jouer.");
 }
 export function gameHint(text) {
   answerHint = text;
@@ -100,7 +106,6 @@ export function gameHint(text) {
 function showKeyboard(shown) {
   keyboard.hidden = !shown;
   keyboardToggle.setAttribute("aria-pressed", String(shown));
-  showHint();
   layout();
 }
 keyboardToggle.addEventListener("click", () => {

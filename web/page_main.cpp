@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/backend/key_script.h"
 #include "console/backend/replay.h"
@@ -147,20 +148,27 @@ int alir_run_script(const char* text) {
 const char* alir_script_screen() { return last_run.screen.c_str(); }
 const char* alir_script_errors() { return last_run.errors.c_str(); }
 
-// What a tap on text row `row` (from 1) of the picture types: a digit on a
-// line of the menu, any key on the end screen; 0 for nothing.
-int alir_tap_key(int row) {
-  if (ended) return ' ';
-  if (!live) return 0;
-  return ALIR_PAGE_TAP_KEY(live->screen(), row).value_or(0);
-}
-
-// What a tap at text row `row` (from 1), `x` pixels of 320 from the left,
-// types on "QUI JOUE ?": the keys that choose the name there, or "".
-const char* alir_class_tap_keys(int row, int x) {
-  static std::string keys;
-  keys = live ? alir::who_plays_keys_at(live->screen(), row, 1 + x * live->screen().columns() / 320) : "";
-  return keys.c_str();
+// What a tap on the text cell row, col (from 1) of the picture types, as
+// the page queues it (page::kPcKeys, without its letter): the program's
+// answer on its screen (at_once: its lines are tall enough for a finger), a
+// key on the end screen; "" for nothing.
+const char* alir_tap_keys(int row, int col, int at_once) {
+  std::vector<alir::KeyStroke> keys;
+  if (ended) {
+    keys.push_back({' ', 0});
+  } else if (live) {
+    keys = ALIR_PAGE_TAP_KEYS(live->screen(), {row, col, at_once != 0});
+    if (keys.empty()) {
+      for (const char c : alir::who_plays_keys_at(live->screen(), row, col))
+        keys.push_back({static_cast<std::uint8_t>(c), 0});
+    }
+  }
+  last_text.clear();
+  for (const alir::KeyStroke key : keys) {
+    if (!last_text.empty()) last_text += ' ';
+    last_text += std::to_string(key.code) + ',' + std::to_string(key.scan);
+  }
+  return last_text.c_str();
 }
 
 // The program in the canvas: its screen as text and its virtual clock.

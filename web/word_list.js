@@ -80,6 +80,7 @@ async function useFile(file) {
 }
 let pendingFile = null; // chosen before the program was ready
 const wordListInput = byId("word-list");
+wordListInput.addEventListener("cancel", backToGame);
 wordListInput.addEventListener("change", () => {
   const file = wordListInput.files[0];
   wordListInput.value = "";

@@ -405,34 +405,5 @@ TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
   EXPECT_THROW(run_game(session, [&](Console& c) { return play_menu(c, closing); }), SessionEnded);
 }
 
-// The screen a key script leaves in the console it drove.
-void screen_after(const std::string& script, const std::function<void(const Screen&)>& look) {
-  std::ostringstream errors;
-  ReplayOptions options;
-  options.errors = &errors;
-  const ReplayResult result =
-      run_replay([](Console& c) { return play_menu(c, [](std::string_view) { return GameEntry{}; }); },
-                 parse_key_script(script), options);
-  look(result.screen);
-}
-
-TEST(SuiteMenu, ATapOnAGameLineTypesItsDigit) {
-  screen_after(kMenuUp, [](const Screen& screen) {
-    for (int row = 1; row <= 25; ++row) {
-      SCOPED_TRACE(row);
-      const std::optional<char> key = menu_key_at(screen, row);
-      if (row >= 3 && row <= 11) {
-        EXPECT_EQ(key, static_cast<char>('1' + row - 3));
-      } else {
-        EXPECT_EQ(key, std::nullopt);
-      }
-    }
-  });
-  // Anything but the menu: a game's screen, the end of the suite.
-  Screen other;
-  EXPECT_EQ(menu_key_at(other, 3), std::nullopt);
-  screen_after(kMenuUp + kQuitSuite, [](const Screen& screen) { EXPECT_EQ(menu_key_at(screen, 3), std::nullopt); });
-}
-
 }  // namespace
 }  // namespace alir

@@ -62,8 +62,9 @@ const storedDevice = () => page.evaluate(() => new Promise((done, failed) => {
 test("the teacher is asked once for the device's name, kept with an id made once", async () => {
   await page.waitForSelector("#device-box", { state: "visible" });
   await page.screenshot({ path: join(artifacts, "class-label.png") });
-  await page.fill("#device-label", "Tablette 3");
-  await page.click("#device-box button");
+  // Typed with real keys: they stay in the field, and Entrée answers.
+  await page.type("#device-label", "Tablette 3");
+  await page.keyboard.press("Enter");
   await page.waitForSelector("#device-box", { state: "hidden" });
   const device = await storedDevice();
   assert.equal(device.label, "Tablette 3");

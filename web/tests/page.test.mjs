@@ -43,7 +43,7 @@ test("the canvas shows the menu, a game's title and its level question after rea
   assert.equal(menu[2].substr(4, 24), "1 PREMIER JEU DE LECTURE");
   assert.equal(menu[10].substr(4, 12), "9 RECHERCHES");
   await screenshot("menu");
-  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
+  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; F1 ou ? donne son aide.");
   assert.equal(await page.isVisible("#keyboard"), false, "no keyboard on a screen that is not touched");
   assert.equal(await page.evaluate(() => alirPage.soundState()), null, "no sound before the first key");
   await page.keyboard.press("7");
@@ -148,7 +148,7 @@ test("full screen keeps Esc for the game where the browser lets it, and shows th
   // the menu, in full screen still.
   await page.keyboard.press("Escape");
   await waitForScreen(page, " A L I R : JEUX DE LECTURE ", 30000);
-  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; Échap revient au menu.");
+  assert.equal(await page.textContent("#hint"), "Tapez un chiffre pour choisir un jeu ; F1 ou ? donne son aide.");
   assert.equal(await page.evaluate(() => document.fullscreenElement?.id), "play");
   await page.click("#leave-fullscreen");
   await page.waitForFunction(() => !document.fullscreenElement);
@@ -349,9 +349,9 @@ test("the on-screen keyboard on request: its keys reach the game as real ones, t
   await page.waitForSelector("#keyboard", { state: "visible" });
   assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
   const key = (label) => page.locator("#keyboard").getByRole("button", { name: label, exact: true });
-  await key("↓").click();
+  await key("Flèche bas").click();
   await canvasShows(4, 3, ">");
-  await key("↑").click();
+  await key("Flèche haut").click();
   await canvasShows(3, 3, ">");
   assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
   await screenshot("keyboard-on-request");

@@ -191,6 +191,9 @@ export async function runCheck(browser) {
     if (!(await browser.evaluate(() => !document.getElementById("keyboard").hidden))) {
       await click("#keyboard-toggle");
     }
+    // A first tap marks the game, a tap on the marked line starts it.
+    await tapRow(3);
+    await shows(/> 1 PREMIER JEU DE LECTURE/);
     await tapRow(3);
     await keep("exercise", "POUR VALIDER : ENTREE");
     await tapKey("Entrée");
