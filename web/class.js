@@ -164,7 +164,7 @@ classFiles.then(async (files) => {
     box.hidden = false;
     input.focus();
   }
-  box.addEventListener("submit", (e) => {
+  byId("device-form").addEventListener("submit", (e) => {
     e.preventDefault();
     const label = input.value.replace(/\s+/g, " ").trim();
     if (!label) return;

@@ -68,18 +68,18 @@ void load_page_class() {
   };
   const auto classe = file(kClassFile);
   if (!classe) return;
-  const ClassFile identity = parse_class_file(*classe);
-  if (!identity.identity) {
+  const ClassFile parsed = parse_class_file(*classe);
+  if (!parsed.identity) {
     page::class_opened("classe.txt n'a pas de nom et d'identifiant valables : les jeux sont ceux de tous.");
     return;
   }
-  if (identity.closed) {
-    page::class_opened("La classe « " + identity.identity->name + " » est fermée depuis le " + *identity.closed +
+  if (parsed.closed) {
+    page::class_opened("La classe « " + parsed.identity->name + " » est fermée depuis le " + *parsed.closed +
                        " : les jeux sont ceux de tous.");
     return;
   }
   page::class_opened("");
-  PageClass c{*identity.identity, {}, false};
+  PageClass c{*parsed.identity, {}, false};
   if (const auto roster = file(kRosterFile)) c.pupils = parse_roster(*roster).pupils;
   if (const auto text = file(kSentencesFile)) {
     c.sentences = phrases::parse_sentences(*text).errors.empty() && write_file("PHRASES", *text);

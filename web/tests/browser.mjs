@@ -2,6 +2,7 @@
 // Chromium from Debian driven by playwright-core, the native programs.
 import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -85,4 +86,13 @@ export async function quitSuite(page) {
   await waitForScreen(page, "QUITTER ALIR ? (O/N)");
   await page.keyboard.press("o");
   await waitForScreen(page, "Vous avez quitt\u00e9 les jeux.");
+}
+
+const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+// The violations axe-core finds in the page as it stands, with where.
+export async function violations(page) {
+  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ path: axePath });
+  const found = await page.evaluate(async () => (await axe.run(document)).violations);
+  return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
 }

@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, menuBack, nativeBin, openPage, pageFolder, programRuns, waitForScreen } from "./browser.mjs";
+import { artifacts, menuBack, nativeBin, openPage, pageFolder, programRuns, violations, waitForScreen } from "./browser.mjs";
 
 const kClassId = "0123456789abcdef0123456789abcdef";
 const folder = mkdtempSync(join(tmpdir(), "alir-class-"));
@@ -62,6 +62,7 @@ const storedDevice = () => page.evaluate(() => new Promise((done, failed) => {
 test("the teacher is asked once for the device's name, kept with an id made once", async () => {
   await page.waitForSelector("#device-box", { state: "visible" });
   await page.screenshot({ path: join(artifacts, "class-label.png") });
+  assert.deepEqual(await violations(page), [], "the question of the name");
   // Typed with real keys: they stay in the field, and Entrée answers.
   await page.type("#device-label", "Tablette 3");
   await page.keyboard.press("Enter");
@@ -159,6 +160,7 @@ test("the teacher's page (?enseignant) reads results files into the class view, 
     "coupe.txt : refusé, ce n'est pas un fichier de parties entier",
   ]);
   await page.screenshot({ path: join(artifacts, "class-view-box.png") });
+  assert.deepEqual(await violations(page), [], "the class view's box");
   const [view] = await Promise.all([session.context.waitForEvent("page"), page.click("#class-view-link")]);
   await view.waitForLoadState();
   assert.equal(await view.title(), "La classe : CP de Mme Martin");
@@ -187,6 +189,7 @@ test("after 7 days without a results file the page reminds to send one, until it
   await page.waitForSelector("#class-line", { state: "visible" });
   assert.match(await page.textContent("#class-line"), /^Pensez à envoyer les parties/);
   await page.screenshot({ path: join(artifacts, "class-reminder.png") });
+  assert.deepEqual(await violations(page), [], "the reminder, QUI JOUE ?");
   await Promise.all([page.waitForEvent("download"), page.click("#class-results")]);
   await page.waitForSelector("#class-line", { state: "hidden" });
 });
