@@ -92,10 +92,10 @@ const PageClass* page_class() { return the_class ? &*the_class : nullptr; }
 int play_page_class(Console& console, PlayerBook& book, const std::function<int()>& menu) {
   for (;;) {
     page::game_hint("Touche ton prénom, ou tape son numéro puis Entrée.");
-    const auto who = who_plays(console, the_class->identity, the_class->pupils);
+    const auto who = who_plays(console, {the_class->identity, the_class->pupils}, false);
     page::game_hint("");
     if (!who) return 0;
-    book.choose(*who);
+    book.choose(who->player);
     menu();
   }
 }

@@ -159,8 +159,9 @@ const char* alir_tap_keys(int row, int col, int at_once) {
   } else if (live) {
     keys = ALIR_PAGE_TAP_KEYS(live->screen(), {row, col, at_once != 0});
     if (keys.empty()) {
-      for (const char c : alir::who_plays_keys_at(live->screen(), row, col))
+      for (const char c : alir::choice_keys_at(live->screen(), row, col).value_or("")) {
         keys.push_back({static_cast<std::uint8_t>(c), 0});
+      }
     }
   }
   last_text.clear();
