@@ -74,6 +74,9 @@ EM_JS(void, page_class_opened, (const char* problem), {
 EM_JS(void, page_class_session_add, (const char* line), {
   Module.alirPage.classSessionAdd(UTF8ToString(line));
 });
+EM_JS(void, page_class_session_forget, (const char* id, const char* fields), {
+  Module.alirPage.classSessionForget(UTF8ToString(id), UTF8ToString(fields));
+});
 EM_JS(int, page_device_label, (char* out, int size), {
   return stringToUTF8(Module.alirPage.deviceLabel(), out, size);
 });
@@ -131,6 +134,10 @@ ClassFiles class_read() {
 
 void class_opened(const std::string& problem) { page_class_opened(problem.c_str()); }
 void class_session_add(const std::string& line) { page_class_session_add(line.c_str()); }
+
+void class_session_forget(const std::string& id, const std::string& session_fields) {
+  page_class_session_forget(id.c_str(), session_fields.c_str());
+}
 
 std::string device_label() {
   std::array<char, 128> label{};

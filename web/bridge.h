@@ -74,6 +74,9 @@ ClassFiles class_read();
 void class_opened(const std::string& problem);
 // A class session as it ends, as a line of those class_read gives.
 void class_session_add(const std::string& line);
+// A class session of a child forgotten in the class (oublis.txt): gone from
+// the page's class sessions and from its journal (fields: as journal_add's).
+void class_session_forget(const std::string& id, const std::string& session_fields);
 // The label the teacher gave this device ("" until given).
 std::string device_label();
 

@@ -49,6 +49,7 @@ const kPageCalls = [
   "classRead", // () => a promise of { files: [{ name, bytes }], sessions: lines }: the class and its sessions
   "classOpened", // (problem): the class read is in use (""), or why not, in French
   "classSessionAdd", // (line): a class session has ended
+  "classSessionForget", // (id, fields): a class session of a child forgotten in the class, gone
   "deviceLabel", // () => the label the teacher gave this device, or ""
 ];
 

@@ -5,11 +5,12 @@
 // with the class sessions played here; "Parties", the device's results file
 // for the class, and the reminder to send it after 7 days without one.
 import { program } from "./bridge.js";
+import { journalForget } from "./journal.js";
 import { backToGame } from "./picture.js";
 import { isReady } from "./program.js";
 import { askToKeepForGood, stored } from "./storage.js";
 
-const kFiles = ["classe.txt", "eleves.txt", "mots.txt", "phrases.txt"];
+const kFiles = ["classe.txt", "eleves.txt", "mots.txt", "phrases.txt", "oublis.txt"];
 const kRemindAfterMs = 7 * 24 * 3600 * 1000;
 const byId = (id) => document.getElementById(id);
 // The class of the address, else the one this browser was last opened for:
@@ -107,6 +108,10 @@ export function classSessionAdd(line) {
   withStore("sessions", "readwrite", (s) => s.put({ id: line.split("\t")[0], line }))
     .then(askToKeepForGood)
     .catch((e) => console.warn("the class session cannot be kept: " + e));
+}
+export function classSessionForget(id, fields) {
+  withStore("sessions", "readwrite", (s) => s.delete(id)).catch((e) => console.warn("the class session cannot be forgotten: " + e));
+  journalForget(fields);
 }
 export const deviceLabel = () => device.label;
 

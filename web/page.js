@@ -3,7 +3,7 @@
 // sound, full screen, the word list, the journal, the developer's tools),
 // then the program (see web/browser_backend.cpp and web/page_main.cpp) and
 // the service worker that keeps the page for use with no network.
-import { classOpened, classRead, classSessionAdd, deviceLabel } from "./class.js";
+import { classOpened, classRead, classSessionAdd, classSessionForget, deviceLabel } from "./class.js";
 import "./class_view.js";
 import "./dev.js";
 import { journalAdd, journalChoose, journalRead } from "./journal.js";
@@ -17,7 +17,7 @@ import { startLists } from "./word_list.js";
 // Opened as a file (where a browser runs the module at all) the page loads
 // no program: index.html says to serve it.
 if (location.protocol !== "file:") {
-  const classCalls = { classRead, classOpened, classSessionAdd, deviceLabel };
+  const classCalls = { classRead, classOpened, classSessionAdd, classSessionForget, deviceLabel };
   loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint, ...classCalls }, () => {
     backToGame();
     startLists();

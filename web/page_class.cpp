@@ -8,6 +8,7 @@
 #include "classroom/class_identity.h"
 #include "classroom/class_session.h"
 #include "classroom/class_text.h"
+#include "classroom/forgotten.h"
 #include "classroom/random_id.h"
 #include "classroom/results_file.h"
 #include "classroom/roster.h"
@@ -55,7 +56,7 @@ bool write_file(const char* path, std::string_view text) {
 
 }  // namespace
 
-void load_page_class() {
+void load_page_class(const std::function<void(const JournalEntry&)>& forget) {
   const page::ClassFiles read = page::class_read();
   for (const std::string& line : read.sessions) {
     if (auto s = session_of_line(line)) sessions.push_back(std::move(*s));
@@ -80,6 +81,13 @@ void load_page_class() {
   }
   page::class_opened("");
   PageClass c{*parsed.identity, {}, false};
+  const auto forgotten = forgotten_names(file(kForgottenFile).value_or(""));
+  std::erase_if(sessions, [&](const ClassSession& s) {
+    if (s.class_id != c.identity.id || !forgotten.contains(s.entry.player)) return false;
+    page::class_session_forget(s.id, page_session_line(s.entry));
+    forget(s.entry);
+    return true;
+  });
   if (const auto roster = file(kRosterFile)) c.pupils = parse_roster(*roster).pupils;
   if (const auto text = file(kSentencesFile)) {
     c.sentences = phrases::parse_sentences(*text).errors.empty() && write_file("PHRASES", *text);

@@ -26,8 +26,10 @@ struct PageClass {
   bool sentences = false;  // phrases.txt is the PHRASES in use
 };
 
-// Reads the class the page was opened for, if any (waits for the page).
-void load_page_class();
+// Reads the class the page was opened for, if any (waits for the page);
+// the sessions of its children forgotten in oublis.txt are forgotten on the
+// page, and in the journal through forget.
+void load_page_class(const std::function<void(const JournalEntry&)>& forget);
 // The class read; none without one.
 const PageClass* page_class();
 

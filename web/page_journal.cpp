@@ -134,7 +134,7 @@ int play_page_suite(Console& console) {
   static PageBook book;
   if (!loaded) {
     book.load();
-    load_page_class();
+    load_page_class([](const JournalEntry& e) { book.forget(e); });
     loaded = &book;
   }
   Session& session = MainAccess::session(console);

@@ -32,6 +32,8 @@ class PageBook final : public RecordingBook {
   void choose(const std::string& name) override;
   std::vector<JournalEntry> sessions(std::string_view game, int count) override;
   std::string problem() override { return ""; }
+  // A session gone from the journal (a child forgotten in the class).
+  void forget(const JournalEntry& entry) { std::erase(sessions_, entry); }
 
  private:
   void keep(const JournalEntry& entry) override;

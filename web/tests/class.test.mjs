@@ -3,10 +3,10 @@
 // teacher's editor may write them): the device's label asked once, "QUI
 // JOUE ?" with the class's names and a tap choosing a child, the class's
 // words and sentences in use, the results file downloaded and read, the
-// reminder to send it, the class view of results files, and the class
-// played again with the network cut.
+// reminder to send it, the class view of results files, a child forgotten,
+// and the class played again with the network cut.
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -192,6 +192,31 @@ test("after 7 days without a results file the page reminds to send one, until it
   assert.deepEqual(await violations(page), [], "the reminder, QUI JOUE ?");
   await Promise.all([page.waitForEvent("download"), page.click("#class-results")]);
   await page.waitForSelector("#class-line", { state: "hidden" });
+});
+
+// alir journal forget CHLOE --class writes oublis.txt: at its next start
+// the page forgets her sessions of the class, in its class sessions, its
+// results file and its journal.
+test("a child forgotten in the class's oublis.txt is forgotten by the page at its next start", async () => {
+  const journalCsv = async () => {
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#journal-csv")]);
+    return readFileSync(await download.path(), "utf8");
+  };
+  assert.match(await journalCsv(), /\r\nCHLOE,/);
+  writeFileSync(join(classFolder, "oublis.txt"), "2027-01-02 ; Chloé\n");
+  try {
+    await page.reload();
+    await programRuns(page);
+    await waitForScreen(page, "QUI JOUE ?");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#class-results")]);
+    assert.deepEqual(readFileSync(await download.path(), "utf8").split("\n").slice(2), ["fin 0", ""]);
+    await page.reload(); // what the journal kept, read again
+    await programRuns(page);
+    await waitForScreen(page, "QUI JOUE ?");
+    assert.doesNotMatch(await journalCsv(), /CHLOE/);
+  } finally {
+    rmSync(join(classFolder, "oublis.txt"));
+  }
 });
 
 test("a class without words or sentences plays the school's list, and its missing files are no console error", async () => {
