@@ -1,5 +1,7 @@
 #include "web/page_class.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -11,9 +13,8 @@
 #include "classroom/forgotten.h"
 #include "classroom/random_id.h"
 #include "classroom/results_file.h"
-#include "classroom/roster.h"
 #include "lists/motlst_records.h"
-#include "lists/phrase_list.h"
+#include "suite/class_notice.h"
 #include "suite/who_plays.h"
 #include "suite/word_list_line.h"
 #include "web/bridge.h"
@@ -22,6 +23,8 @@
 
 namespace alir {
 namespace {
+
+constexpr const char* kFetchedFolder = "/classe";
 
 std::optional<PageClass> the_class;
 std::vector<ClassSession> sessions;  // this device's, of every class
@@ -57,41 +60,41 @@ bool write_file(const char* path, std::string_view text) {
 }  // namespace
 
 void load_page_class(const std::function<void(const JournalEntry&)>& forget) {
-  const page::ClassFiles read = page::class_read();
-  for (const std::string& line : read.sessions) {
+  const page::ClassFiles fetched = page::class_read();
+  for (const std::string& line : fetched.sessions) {
     if (auto s = session_of_line(line)) sessions.push_back(std::move(*s));
   }
-  const auto file = [&](std::string_view name) {
-    for (const auto& [n, bytes] : read.files) {
-      if (n == name) return std::optional<std::string>(class_text(bytes));
-    }
-    return std::optional<std::string>();
-  };
-  const auto classe = file(kClassFile);
-  if (!classe) return;
-  const ClassFile parsed = parse_class_file(*classe);
-  if (!parsed.identity) {
+  if (fetched.files.empty()) return;
+  // The files as fetched, in a folder of the page's, read as the class
+  // folder's reader reads a folder (the page keeps no last good versions).
+  ::mkdir(kFetchedFolder, 0755);
+  for (const auto& [name, bytes] : fetched.files) write_file((std::string(kFetchedFolder) + "/" + name).c_str(), bytes);
+  const ClassFolder read = read_class_folder(kFetchedFolder, std::nullopt);
+  if (!read.identity) {
     page::class_opened("classe.txt n'a pas de nom et d'identifiant valables : les jeux sont ceux de tous.");
     return;
   }
-  if (parsed.closed) {
-    page::class_opened("La classe « " + parsed.identity->name + " » est fermée depuis le " + *parsed.closed +
+  if (read.closed) {
+    page::class_opened("La classe « " + read.identity->name + " » est fermée depuis le " + *read.closed +
                        " : les jeux sont ceux de tous.");
     return;
   }
   page::class_opened("");
-  PageClass c{*parsed.identity, {}, false};
-  const auto forgotten = forgotten_names(file(kForgottenFile).value_or(""));
+  PageClass c{*read.identity, read.pupils, false, class_notice(read)};
+  const auto text = [&](std::string_view name) {
+    for (const auto& [n, bytes] : fetched.files) {
+      if (n == name) return class_text(bytes);
+    }
+    return std::string();
+  };
+  c.sentences = read.sentences > 0 && write_file("PHRASES", text(kSentencesFile));
+  const auto forgotten = forgotten_names(text(kForgottenFile));
   std::erase_if(sessions, [&](const ClassSession& s) {
     if (s.class_id != c.identity.id || !forgotten.contains(s.entry.player)) return false;
     page::class_session_forget(s.id, page_session_line(s.entry));
     forget(s.entry);
     return true;
   });
-  if (const auto roster = file(kRosterFile)) c.pupils = parse_roster(*roster).pupils;
-  if (const auto text = file(kSentencesFile)) {
-    c.sentences = phrases::parse_sentences(*text).errors.empty() && write_file("PHRASES", *text);
-  }
   the_class = std::move(c);
 }
 
@@ -119,6 +122,8 @@ std::optional<std::string> class_list_line(std::string_view records_in_use) {
   if (class_records.empty() || records_in_use != class_records) return std::nullopt;
   return class_word_list_line(motlst::distinct_words(class_records));
 }
+
+std::array<std::string, 2> page_class_notice() { return the_class ? the_class->notice : std::array<std::string, 2>{}; }
 
 std::string page_sentence_line() { return the_class && the_class->sentences ? class_sentence_line() : ""; }
 

@@ -6,6 +6,7 @@
 // own and the device's label, for this device's results file.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct PageClass {
   ClassIdentity identity;
   std::vector<Pupil> pupils;
   bool sentences = false;  // phrases.txt is the PHRASES in use
+  // What the menu says of the class's files: a bad line, the first.
+  std::array<std::string, 2> notice;
 };
 
 // Reads the class the page was opened for, if any (waits for the page);
@@ -44,5 +47,6 @@ void keep_class_session(const JournalEntry& entry);
 // the words in use (MOTLST's records) are not the class's.
 std::optional<std::string> class_list_line(std::string_view records_in_use);
 std::string page_sentence_line();
+std::array<std::string, 2> page_class_notice();
 
 }  // namespace alir

@@ -25,7 +25,7 @@ writeFileSync(join(classFolder, "phrases.txt"), "Le hibou / dort / dans le creux
 const otherClass = join(folder, "classes", "ce1");
 mkdirSync(otherClass);
 writeFileSync(join(otherClass, "classe.txt"), "nom : CE1\nid : 00000000000000000000000000000001\n");
-writeFileSync(join(otherClass, "eleves.txt"), "Sami\n");
+writeFileSync(join(otherClass, "eleves.txt"), "Sami\nJean-Christophe\n"); // line 2: a name too long
 for (const [name, text] of [
   ["ce2", `nom : CE2\nid : ${"2".repeat(32)}\nfermee : 2026-07-03\n`],
   ["sans-id", "nom : CM1\n"],
@@ -254,6 +254,27 @@ test("with the network cut and no class in the address, the page opens on its cl
   await waitForScreen(page, "JOUEUR : LEA");
   await waitForScreen(page, "LISTE DE LA CLASSE, 1 MOT");
   assert.deepEqual(session.problems, []);
+});
+
+test("a bad line of the class's files is said on the menu, and the good lines play", async () => {
+  // A browser that keeps the page's storage: the menu's message rows are free.
+  const init = () => { StorageManager.prototype.persisted = async () => true; };
+  const other = await openPage({ folder, query: "?dev&classe=ce1", init });
+  try {
+    await other.page.waitForSelector("#device-box", { state: "visible" });
+    await other.page.type("#device-label", "PC 1");
+    await other.page.keyboard.press("Enter");
+    await waitForScreen(other.page, "QUI JOUE ?");
+    const rows = (await other.page.evaluate(() => alirPage.liveScreen())).split("\n");
+    assert.ok(rows.some((r) => r.includes("1 SAMI")) && !rows.some((r) => r.includes("JEAN")), rows.join("\n"));
+    await other.page.keyboard.type("1\r");
+    await waitForScreen(other.page, "JOUEUR : SAMI");
+    await waitForScreen(other.page, "ELEVES.TXT LIGNE 2 A CORRIGER");
+    await waitForScreen(other.page, "ALIR CLASS CHECK DIT POURQUOI");
+    assert.deepEqual(other.problems, []);
+  } finally {
+    await other.close();
+  }
 });
 
 // A class the page cannot use: said on the page, no results offered, and
