@@ -6,24 +6,35 @@
 
 #include "classroom/class_command.h"
 #include "lists/word_folder.h"
+#include "suite/suite_games.h"
 
 namespace alir {
 namespace {
 
-std::string local_date() {
+std::string local_time() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char date[16];
-  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-  return date;
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+// A game in the class's report: its number on the menu and what it trains.
+std::string report_title(std::string_view game) {
+  for (std::size_t k = 0; k < suite_games().size(); ++k) {
+    if (suite_games()[k].name == game) return std::to_string(k + 1) + " " + std::string(suite_games()[k].trains);
+  }
+  return std::string(game);
 }
 
 }  // namespace
 
 int class_main(int argc, char** argv) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  const ClassCommandPlaces places{user_word_folder(xdg, std::getenv("HOME")), no_user_folder(xdg), local_date()};
+  const std::string now = local_time();
+  const ClassCommandPlaces places{user_word_folder(xdg, std::getenv("HOME")), no_user_folder(xdg), now.substr(0, 10),
+                                  now, report_title};
   return class_command(std::vector<std::string>(argv + 2, argv + argc), places, std::cout, std::cerr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "classroom/class_folder.h"
 #include "classroom/class_readme.h"
+#include "classroom/class_report_command.h"
 #include "classroom/device_classes.h"
 #include "classroom/device_identity.h"
 #include "classroom/random_id.h"
@@ -63,7 +64,7 @@ int check(const fs::path& folder, std::ostream& out, std::ostream& err) {
   return kExitFailed;
 }
 
-int close(const fs::path& folder, const std::string& today, std::ostream& out, std::ostream& err) {
+int close(const fs::path& folder, const ClassCommandPlaces& places, std::ostream& out, std::ostream& err) {
   const auto text = read_class_file(folder / kClassFile);
   const ClassFile file = text ? parse_class_file(*text) : ClassFile{};
   if (!file.identity) {
@@ -73,9 +74,19 @@ int close(const fs::path& folder, const std::string& today, std::ostream& out, s
     out << format(tr("the class %1 was closed on %2"), {file.identity->name, *file.closed}) << "\n";
     return kExitOk;
   }
-  if (const auto why = write_class_file(folder / kClassFile, class_file_text(*file.identity, today), Readers::usual)) {
-    return failed(err, *why);
+  // The last report first: a folder that cannot take it is not closed, so
+  // that closing it again once it can loses nothing.
+  std::string why;
+  const std::optional<ReportedClass> reported = read_reported_class(folder, why);
+  if (!reported) return failed(err, why);
+  if (const auto failed_report = write_last_report(folder, *reported, places.now, places.title, err)) {
+    return failed(err, *failed_report);
   }
+  if (const auto why_not =
+          write_class_file(folder / kClassFile, class_file_text(*file.identity, places.today), Readers::usual)) {
+    return failed(err, *why_not);
+  }
+  out << format(tr("the last report: %1"), {last_report_file(folder, places.today).string()}) << "\n";
   out << format(tr("the class %1 is closed: each device drops it at its next start"), {file.identity->name}) << "\n";
   return kExitOk;
 }
@@ -108,7 +119,10 @@ const char* class_usage() {
       "parties/, LISEZMOI.txt\n"
       "       alir class check FOLDER        says what is wrong in the class's files, line by line\n"
       "       alir class use FOLDER          this device serves the class (one or several)\n"
-      "       alir class close FOLDER        closes the class at the end of the year: every device drops it\n"
+      "       alir class close FOLDER        closes the class at the end of the year: every device drops it; a last "
+      "report stays in the folder\n"
+      "       alir class report FOLDER --html FILE [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+      "                                      the class at a glance and a page a child, one HTML page to print (A4)\n"
       "       alir class label NAME          this device's name in the classes' results\n"
       "       alir --class FOLDER            plays for the class this once\n");
 }
@@ -124,7 +138,11 @@ int class_command(const std::vector<std::string>& args, const ClassCommandPlaces
   if (device && args.size() == 2 && !places.data_folder) return failed(err, places.no_data_folder);
   if (command == "init" && args.size() == 3) return init(args[1], args[2], out, err);
   if (command == "check" && args.size() == 2) return check(args[1], out, err);
-  if (command == "close" && args.size() == 2) return close(args[1], places.today, out, err);
+  if (command == "close" && args.size() == 2) return close(args[1], places, out, err);
+  if (command == "report") {
+    return class_report_command({args.begin() + 1, args.end()}, read_reported_class, places.now, places.title, out,
+                                err);
+  }
   if (command == "use" && args.size() == 2) return use(*places.data_folder, args[1], out, err);
   if (command == "label" && args.size() == 2) return label(*places.data_folder, args[1], out, err);
   err << class_usage();

@@ -72,6 +72,15 @@ add_library(alir_sessions STATIC ${alir_root}/journal/player_name.cpp ${alir_roo
                                  ${alir_root}/journal/csv_export.cpp)
 target_link_libraries(alir_sessions PUBLIC alir_console alir_lists)
 
+# The class at a glance and its HTML report: of the class folder's layer,
+# but with no file of their own, so that the page's build holds them too.
+add_library(
+  alir_class_overview STATIC
+  ${alir_root}/classroom/class_overview.cpp
+  ${alir_root}/classroom/class_report_html.cpp
+)
+target_link_libraries(alir_class_overview PUBLIC alir_sessions)
+
 if(NOT EMSCRIPTEN)
   # Screens as PNG files, for the replays' screenshots and the window's.
   add_library(alir_png STATIC ${alir_root}/console/png_file.cpp)
@@ -116,8 +125,9 @@ if(NOT EMSCRIPTEN)
     ${alir_root}/classroom/results_file.cpp
     ${alir_root}/classroom/class_results.cpp
     ${alir_root}/classroom/forgotten.cpp
+    ${alir_root}/classroom/class_report_command.cpp
   )
-  target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files)
+  target_link_libraries(alir_classroom PUBLIC alir_sessions alir_list_files alir_class_overview)
 
   # The class's results as the device keeps them in its journal: its own
   # file in parties/, and alir journal's commands with --class.

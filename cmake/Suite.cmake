@@ -34,9 +34,10 @@ function(alir_suite_library)
     ${suite_dir}/menu_screen.cpp
     ${suite_dir}/player_screens.cpp
     ${suite_dir}/results_page.cpp
+    ${suite_dir}/class_view.cpp
     ${suite_dir}/word_list_line.cpp
     ${suite_dir}/class_notice.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/guide_text.cpp)
-  target_link_libraries(alir_suite PUBLIC ${suite_libraries} alir_lists alir_sessions)
+  target_link_libraries(alir_suite PUBLIC ${suite_libraries} alir_lists alir_sessions alir_class_overview)
 endfunction()

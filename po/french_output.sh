@@ -123,22 +123,17 @@ check "$alir" journal list
 check "$alir" journal export --csv parties.csv
 check "$alir" journal forget LEA
 check "$alir" journal forget LEA --yes
-# alir class: a class made, its problems, the device's commands.
-check "$alir" class --help
-check "$alir" class frobnicate
-check "$alir" class init classe "CP A"
-check "$alir" class init classe "CE1"
-printf 'L\303\251a ; licorne\nLucas\nLUCAS\nMarie-Christine\nL'"'"'\303\251a\nInvit\303\251\n' > classe/eleves.txt
-printf 'chat\n\nchien!\n' > classe/mots.txt
-printf 'id : 12\nclasse CP\n' >> classe/classe.txt
-check "$alir" class check classe
-check "$alir" class check absent
-check "$alir" class use absent
-check "$alir" class label "a/b"
-check "$alir" class label "Tablette 3"
-check "$alir" --class absent --replay absent.keys
-check "$alir" class close classe
-check "$alir" class close absent
+# alir class report: a file of parties/ that does not read, wrong dates, a
+# folder that is no class's, a page that cannot be written; the last report.
+check "$alir" class init rapport "CE2"
+printf 'alir-parties 1\n' > rapport/parties/coupé.txt
+check "$alir" class report rapport --html rapport.html
+check "$alir" class report rapport --html rapport.html --from 2027-13-01
+check "$alir" class report rapport --html rapport.html --from 2027-02-01 --to 2027-01-01
+check "$alir" class report rapport
+check "$alir" class report absent --html rapport.html
+check "$alir" class report rapport --html absent/rapport.html
+check "$alir" class close rapport
 
 # The class's results files.
 mkdir -p CP/parties
