@@ -80,17 +80,16 @@ void load_page_class(const std::function<void(const JournalEntry&)>& forget) {
     return;
   }
   page::class_opened("");
-  PageClass c{*read.identity, read.pupils, false, class_notice(read)};
   const auto text = [&](std::string_view name) {
     for (const auto& [n, bytes] : fetched.files) {
       if (n == name) return class_text(bytes);
     }
     return std::string();
   };
-  c.sentences = read.sentences > 0 && write_file("PHRASES", text(kSentencesFile));
-  const auto forgotten = forgotten_names(text(kForgottenFile));
+  PageClass c{*read.identity, read.pupils, read.sentences > 0 && write_file("PHRASES", text(kSentencesFile)),
+              class_notice(read), forgotten_names(text(kForgottenFile))};
   std::erase_if(sessions, [&](const ClassSession& s) {
-    if (s.class_id != c.identity.id || !forgotten.contains(s.entry.player)) return false;
+    if (s.class_id != c.identity.id || !c.forgotten.contains(s.entry.player)) return false;
     page::class_session_forget(s.id, page_session_line(s.entry));
     forget(s.entry);
     return true;

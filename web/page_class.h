@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ struct PageClass {
   bool sentences = false;  // phrases.txt is the PHRASES in use
   // What the menu says of the class's files: a bad line, the first.
   std::array<std::string, 2> notice;
+  std::set<std::string, std::less<>> forgotten;  // oublis.txt's players
 };
 
 // Reads the class the page was opened for, if any (waits for the page);

@@ -1,6 +1,7 @@
 // The class view a teacher's browser shows: the results files chosen, each
-// session once (by its id), those of the page's class when it has one, as
-// the class's report; the class's roster, else every player of the files.
+// session once (by its id), those of the page's class when it has one (but
+// for its forgotten children), as the class's report; the class's roster,
+// else every player of the files.
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ int alir_class_view_add(const char* bytes, int size) {
   const alir::PageClass* page_class = alir::page_class();
   int added = 0;
   for (alir::ClassSession& s : read.sessions) {
-    if (page_class && s.class_id != page_class->identity.id) continue;
+    if (page_class && (s.class_id != page_class->identity.id || page_class->forgotten.contains(s.entry.player)))
+      continue;
     if (!ids.insert(s.id).second) continue;
     chosen.push_back(std::move(s));
     ++added;

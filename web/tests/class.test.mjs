@@ -197,7 +197,7 @@ test("after 7 days without a results file the page reminds to send one, until it
 // alir journal forget CHLOE --class writes oublis.txt: at its next start
 // the page forgets her sessions of the class, in its class sessions, its
 // results file and its journal.
-test("a child forgotten in the class's oublis.txt is forgotten by the page at its next start", async () => {
+test("a child forgotten in the class's oublis.txt is forgotten by the page at its next start, and by its class view", async () => {
   const journalCsv = async () => {
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#journal-csv")]);
     return readFileSync(await download.path(), "utf8");
@@ -214,6 +214,11 @@ test("a child forgotten in the class's oublis.txt is forgotten by the page at it
     await programRuns(page);
     await waitForScreen(page, "QUI JOUE ?");
     assert.doesNotMatch(await journalCsv(), /CHLOE/);
+    // Nor does the class view count her, from any device's file.
+    await page.setInputFiles("#class-view", resultsFile);
+    await page.waitForSelector("#class-view-box", { state: "visible" });
+    assert.match(await page.textContent("#class-view-report"), / : 0 parties nouvelles$/);
+    await page.click("#close-class-view");
   } finally {
     rmSync(join(classFolder, "oublis.txt"));
   }
