@@ -6,7 +6,8 @@
 # tune) muted and with sound on, through SDL's dummy driver and through a
 # sound server of the benchmark's own (pulseaudio with a null sink:
 # scripts/install-deps.sh bench); word_recall in its turn loop (a 1 ms
-# polling loop) and letter_pair at level 20 (the line moves every frame).
+# polling loop) and letter_pair at level 20 (the line moves every frame,
+# and the window redraws only the rows it changes).
 # Then the first note after a silence on that server (bench_sound_after_silence).
 # Every figure prints its goal; the script exits non-zero naming those missed.
 #   sh bench/window_cpu.sh [BIN]   (BIN: the programs, default build/bin; the
@@ -125,7 +126,7 @@ start letter_pair mute
 sleep 6
 start_at_level 20
 sleep 3
-measure "letter_pair at level 20" $pid 50 110
+measure "letter_pair at level 20" $pid 5 110
 stop
 
 if [ -z "$pulse" ]; then

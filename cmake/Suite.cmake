@@ -20,10 +20,13 @@ function(alir_suite_library)
   set(suite_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../suite)
   configure_file(${suite_dir}/built_games.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp @ONLY)
   # The menu's help is the guide's table of the games, read again whenever
-  # the guide changes.
+  # the guide changes; the program carries the guide's tables alone (its
+  # lines that start with |), not its prose.
   set(guide ${suite_dir}/../docs/guide.md)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${guide})
-  file(READ ${guide} SUITE_GUIDE)
+  file(READ ${guide} guide_text)
+  string(REGEX REPLACE "\n[^|\n][^\n]*" "" guide_text "\n${guide_text}")
+  string(REGEX REPLACE "\n\n+" "\n" SUITE_GUIDE "${guide_text}")
   configure_file(${suite_dir}/guide_text.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/guide_text.cpp @ONLY)
   alir_game_library(
     alir_suite

@@ -1,6 +1,5 @@
 #include "console/messages.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -54,25 +53,29 @@ const char* tr(const char* english) {
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args) {
   std::string out;
   out.reserve(pattern.size() + 16 * args.size());
-  append_format(out, pattern, args);
+  FormatPattern(pattern).append(out, args);
   return out;
 }
 
-void append_format(std::string& out, std::string_view pattern, std::initializer_list<std::string_view> args) {
-  // Copied a run at a time up to each %: a journal's list formats a line a
-  // session.
-  for (std::size_t i = 0; i < pattern.size();) {
-    const std::size_t mark = std::min(pattern.find('%', i), pattern.size());
-    out.append(pattern, i, mark - i);
-    if (mark == pattern.size()) break;
+FormatPattern::FormatPattern(std::string_view pattern) : pattern_(pattern) {
+  std::size_t first = 0;
+  for (std::size_t mark = pattern.find('%'); mark != std::string_view::npos; mark = pattern.find('%', mark + 1)) {
     const char next = mark + 1 < pattern.size() ? pattern[mark + 1] : '\0';
-    const auto n = static_cast<std::size_t>(next - '1');
-    if (next >= '1' && next <= '9' && n < args.size()) {
-      out += *(args.begin() + n);
-      i = mark + 2;
-    } else {
-      out += '%';
-      i = mark + 1;
+    if (next < '1' || next > '9') continue;
+    pieces_.push_back({first, mark - first, static_cast<std::size_t>(next - '1')});
+    first = mark + 2;
+    mark = first - 1;
+  }
+  pieces_.push_back({first, pattern.size() - first, kNoArg});
+}
+
+void FormatPattern::append(std::string& out, std::initializer_list<std::string_view> args) const {
+  for (const Piece& p : pieces_) {
+    out.append(pattern_, p.first, p.size);
+    if (p.arg < args.size()) {
+      out += *(args.begin() + p.arg);
+    } else if (p.arg != kNoArg) {
+      (out += '%') += static_cast<char>('1' + p.arg);  // no such argument: left as written
     }
   }
 }

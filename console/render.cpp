@@ -24,40 +24,37 @@ RgbImage render_screen(const Screen& screen, bool blink_on, int cursor_row, int 
   image.width = screen.columns() * kCell;
   image.height = kHeight;
   image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+  for (int y = 0; y < kHeight; ++y) {
+    render_row(screen, y, image.pixels.data() + static_cast<std::size_t>(y * image.width), blink_on, cursor_row,
+               cursor_col);
+  }
+  return image;
+}
+
+void render_row(const Screen& screen, int y, std::uint32_t* out, bool blink_on, int cursor_row, int cursor_col) {
   if (screen.is_graphics()) {
     std::array<std::uint32_t, 4> colours{pc_colour(screen.background())};
     for (int v = 1; v < 4; ++v) {
       colours[static_cast<std::size_t>(v)] =
           pc_colour(kPalettes[static_cast<std::size_t>(screen.palette())][static_cast<std::size_t>(v - 1)]);
     }
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        image.pixels[static_cast<std::size_t>(y * kWidth + x)] = colours[screen.pixel(x, y)];
-      }
-    }
-    return image;
+    const std::uint8_t* pixels = screen.pixel_row(y);
+    for (int x = 0; x < kWidth; ++x) out[x] = colours[pixels[x]];
+    return;
   }
   const auto& font = font8x8();
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= screen.columns(); ++col) {
-      const TextCell cell = screen.cell(row, col);
-      const std::uint32_t fg = pc_colour(cell.foreground());
-      const std::uint32_t bg = pc_colour(cell.background());
-      const bool hide_glyph = cell.blinking() && !blink_on;
-      const bool cursor_here = blink_on && row == cursor_row && col == cursor_col;
-      const auto& glyph = font[cell.ch];
-      for (int dy = 0; dy < kCell; ++dy) {
-        std::uint8_t bits = hide_glyph ? 0 : glyph[static_cast<std::size_t>(dy)];
-        if (cursor_here && dy >= 6) bits = 0xFF;  // the PC's underline cursor
-        for (int dx = 0; dx < kCell; ++dx) {
-          const bool on = (bits >> (7 - dx)) & 1;
-          image.pixels[static_cast<std::size_t>(((row - 1) * kCell + dy) * image.width + (col - 1) * kCell + dx)] =
-              on ? fg : bg;
-        }
-      }
-    }
+  const int row = y / kCell + 1;
+  const int dy = y % kCell;
+  for (int col = 1; col <= screen.columns(); ++col) {
+    const TextCell cell = screen.cell(row, col);
+    const std::uint32_t fg = pc_colour(cell.foreground());
+    const std::uint32_t bg = pc_colour(cell.background());
+    const bool hide_glyph = cell.blinking() && !blink_on;
+    const bool cursor_here = blink_on && row == cursor_row && col == cursor_col;
+    std::uint8_t bits = hide_glyph ? 0 : font[cell.ch][static_cast<std::size_t>(dy)];
+    if (cursor_here && dy >= 6) bits = 0xFF;  // the PC's underline cursor
+    for (int dx = 0; dx < kCell; ++dx) out[(col - 1) * kCell + dx] = (bits >> (7 - dx)) & 1 ? fg : bg;
   }
-  return image;
 }
 
 RgbImage render_message(std::string_view text) {

@@ -22,6 +22,9 @@ std::uint32_t pc_colour(int index);
 // 320x200 for graphics and 40 columns, 640x200 for 80 columns. blink_on is
 // the phase of blinking text; the cursor is drawn when cursor_row is not 0.
 RgbImage render_screen(const Screen& screen, bool blink_on = true, int cursor_row = 0, int cursor_col = 0);
+// Pixel row y of render_screen's image into out, screen.columns() * kCell
+// pixels: a frame that changed a few rows is rendered at their cost.
+void render_row(const Screen& screen, int y, std::uint32_t* out, bool blink_on, int cursor_row, int cursor_col);
 
 // A short message of the window, apart from the screen: UTF-8 text in the PC
 // font, light grey on dark grey, with a margin; characters the font lacks

@@ -104,6 +104,13 @@ void Screen::scroll_up(std::uint8_t attr) {
   touch();
 }
 
+bool Screen::same_row(const Screen& other, int y) const {
+  if (mode_ != other.mode_ || palette_ != other.palette_ || background_ != other.background_) return false;
+  if (is_graphics()) return std::equal(pixel_row(y), pixel_row(y) + kWidth, other.pixel_row(y));
+  const auto first = cells_.begin() + (y / kCell) * columns();
+  return std::equal(first, first + columns(), other.cells_.begin() + (first - cells_.begin()));
+}
+
 bool Screen::has_blinking_cells() const {
   return std::any_of(cells_.begin(), cells_.end(), [](const TextCell& c) { return c.blinking(); });
 }

@@ -64,6 +64,12 @@ class Screen {
   // Moves everything up one text row; the bottom row becomes blank.
   void scroll_up(std::uint8_t attr);
 
+  // Whether pixel row y (0 to kHeight - 1) shows the same on both screens:
+  // the same mode and colours, and the same cells or pixels there.
+  bool same_row(const Screen& other, int y) const;
+  // Graphics mode: the kWidth pixels of row y.
+  const std::uint8_t* pixel_row(int y) const { return pixels_.data() + static_cast<std::size_t>(y * kWidth); }
+
   // Grows with every change that alters what is shown.
   std::uint64_t version() const { return version_; }
   bool has_blinking_cells() const;

@@ -104,7 +104,10 @@ void Session::run_to(VirtualMs t) {
   }
 }
 
-void Session::advance(VirtualMs ms) {
+void Session::advance(VirtualMs ms) { pass_time(ms, false); }
+
+void Session::pass_time(VirtualMs ms, bool key_wait) {
+  const auto run = [&](VirtualMs t) { key_wait ? run_to_key(t, false) : run_to(t); };
   // Every wait lasts at least 1 ms, so that no loop can stop the clock.
   VirtualMs target = now_ + std::max<VirtualMs>(ms, 1);
   for (;;) {
@@ -112,7 +115,7 @@ void Session::advance(VirtualMs ms) {
       // A change is shown before time runs on, and frames come at most every
       // kFrameMs: a shorter wait lasts until its frame is up.
       const VirtualMs frame_at = std::max(now_, last_frame_ + kFrameMs);
-      if (frame_at > now_) run_to(frame_at);
+      if (frame_at > now_) run(frame_at);
       present_now();
       keys_from_ = now_;
       backend_.run_until(now_);  // what is shown can be seen from its first moment
@@ -121,15 +124,16 @@ void Session::advance(VirtualMs ms) {
     if (now_ >= target) return;
     VirtualMs next = target;
     if (console_->blinks()) next = std::min(next, console_->next_blink(now_));
-    run_to(next);
+    run(next);
   }
 }
 
 // A backend that runs key waits may sleep through the passes that show
-// nothing (those that end before the next blink), woken by the first key.
-// The key is seen at the end of the pass it came in, as pass by pass, so a
-// replay of its time runs the same. The steps are kept short enough for a
-// recording on disk to keep up with the time.
+// nothing (those that end before the next blink), woken by the first key;
+// it runs the others as key waits too, between their frames. The key is
+// seen at the end of the pass it came in, as pass by pass, so a replay of
+// its time runs the same. The steps are kept short enough for a recording
+// on disk to keep up with the time.
 VirtualMs Session::wait_for_key(VirtualMs pass, VirtualMs max_passes) {
   constexpr VirtualMs kQuietStepMs = 1000;
   constexpr VirtualMs kKeepUpStepMs = 100;
@@ -143,7 +147,7 @@ VirtualMs Session::wait_for_key(VirtualMs pass, VirtualMs max_passes) {
       if (console_->blinks()) quiet = std::min(quiet, (console_->next_blink(start) - 1 - start) / pass);
     }
     if (quiet == 0) {
-      advance(pass);
+      pass_time(pass, backend_.runs_key_waits());
       ++passes;
       continue;
     }

@@ -102,6 +102,9 @@ class Session {
   // backend must act at before it.
   VirtualMs step_to(VirtualMs t) const;
   void run_to(VirtualMs t);
+  // Lets ms pass as advance(ms) does; in a key wait (key_wait) the backend
+  // runs it as one, so a key ends its sleeps.
+  void pass_time(VirtualMs ms, bool key_wait);
   // Runs a key wait to t, stopping at the first key when stop_at_key.
   void run_to_key(VirtualMs t, bool stop_at_key);
   bool frame_pending() const;

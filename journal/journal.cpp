@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "console/messages.h"
@@ -147,6 +148,21 @@ class Statement {
     return t ? std::string_view(reinterpret_cast<const char*>(t)) : std::string_view();
   }
   int integer(int col) const { return sqlite3_column_int(stmt_, col); }
+  // A session's field: a number's column as the integer it holds, if it
+  // does (NULL is no text either), anything else as its text.
+  FieldValue field(int col, FieldKind kind) const {
+    if (kind != FieldKind::text) {
+      switch (sqlite3_column_type(stmt_, col)) {
+        case SQLITE_INTEGER:
+          return {{}, sqlite3_column_int64(stmt_, col)};
+        case SQLITE_NULL:
+          return {};
+        default:
+          break;
+      }
+    }
+    return {text(col), std::nullopt};
+  }
 
  private:
   void check(int rc) {
@@ -159,10 +175,12 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// The fields of the row s stands on, valid until its next step.
-std::array<std::string_view, kSessionFields.size()> fields_of_row(const Statement& s) {
-  std::array<std::string_view, kSessionFields.size()> fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = s.text(static_cast<int>(i));
+// The fields of the row s stands on, valid until its next step. A number's
+// column is read as the integer it holds rather than made text by SQLite and
+// read back, a cost on every row of a long list.
+std::array<FieldValue, kSessionFields.size()> fields_of_row(const Statement& s) {
+  std::array<FieldValue, kSessionFields.size()> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = s.field(static_cast<int>(i), kSessionFields[i].kind);
   return fields;
 }
 
@@ -170,8 +188,9 @@ std::array<std::string_view, kSessionFields.size()> fields_of_row(const Statemen
 // whose counts do not read is left out).
 std::vector<JournalEntry> sessions_of(Statement& s) {
   std::vector<JournalEntry> out;
+  JournalEntry e;
   while (s.step()) {
-    if (auto e = session_of_fields(fields_of_row(s))) out.push_back(std::move(*e));
+    if (read_session_fields(fields_of_row(s), e)) out.push_back(e);
   }
   return out;
 }

@@ -1,11 +1,14 @@
 #include "journal/journal_command.h"
 
 #include <array>
+#include <charconv>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/exit_status.h"
 #include "console/messages.h"
@@ -30,7 +33,15 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;  // what the list and the export write at a time
 
-std::string figure(const std::optional<int>& n) { return n ? std::to_string(*n) : "-"; }
+// Room for a number's digits while a line is formatted.
+using Digits = std::array<char, 12>;
+
+std::string_view decimal(int n, Digits& room) {
+  return {room.data(),
+          static_cast<std::size_t>(std::to_chars(room.data(), room.data() + room.size(), n).ptr - room.data())};
+}
+
+std::string_view figure(const std::optional<int>& n, Digits& room) { return n ? decimal(*n, room) : "-"; }
 
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
@@ -65,15 +76,16 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
   const std::vector<PlayerSummary> players = journal.players();
   bool any = false;
   // Looked up once, not once a row: the line's pattern, the endings and the
-  // names of the games met.
-  const char* const row = tr("  %1  %2: level %3, right %4/%5, score %6, %7");
-  const std::array endings{ending(SessionEnd::normal), ending(SessionEnd::escape), ending(SessionEnd::error),
-                           ending(SessionEnd::interrupted)};
-  std::map<std::string, std::string, std::less<>> titles;
+  // names of the games met (a few: a look along them costs less than a tree).
+  const FormatPattern row(tr("  %1  %2: level %3, right %4/%5, score %6, %7"));
+  const std::array<std::string_view, 4> endings{ending(SessionEnd::normal), ending(SessionEnd::escape),
+                                                ending(SessionEnd::error), ending(SessionEnd::interrupted)};
+  std::vector<std::pair<std::string, std::string>> titles;
   const auto name_of = [&](const std::string& game) -> const std::string& {
-    auto at = titles.find(game);
-    if (at == titles.end()) at = titles.emplace(game, listed(game)).first;
-    return at->second;
+    for (const auto& [name, title] : titles) {
+      if (name == game) return title;
+    }
+    return titles.emplace_back(game, listed(game)).second;
   };
   std::string lines;  // the sessions' lines, written a chunk at a time
   const auto written = [&out, &lines] {
@@ -88,10 +100,10 @@ int list(Journal& journal, const GameTitle& listed, std::ostream& out) {
     if (!p.last_played.empty()) out << format(tr(", last on %1"), {p.last_played});
     out << "\n";
     journal.each_session_of(p.name, [&](const JournalEntry& e) {
-      append_format(lines, row,
-                    {e.started, name_of(e.game), figure(e.level), std::to_string(e.right), std::to_string(e.asked),
-                     figure(e.score), endings[static_cast<std::size_t>(e.end)]});
-      if (e.error_code) lines += " " + std::to_string(*e.error_code);
+      Digits level, right, asked, score, code;
+      row.append(lines, {e.started, name_of(e.game), figure(e.level, level), decimal(e.right, right),
+                         decimal(e.asked, asked), figure(e.score, score), endings[static_cast<std::size_t>(e.end)]});
+      if (e.error_code) (lines += ' ') += decimal(*e.error_code, code);
       lines += '\n';
       return lines.size() < kChunk || written();
     });

@@ -1,6 +1,7 @@
 #include "journal/session_fields.h"
 
 #include <charconv>
+#include <limits>
 
 namespace alir {
 namespace {
@@ -16,10 +17,16 @@ consteval std::size_t at(std::string_view name) {
 
 std::string text(const std::optional<int>& n) { return n ? std::to_string(*n) : std::string(); }
 
-std::optional<int> number(std::string_view text) {
+std::optional<int> number(const FieldValue& f) {
+  if (f.integer) {
+    if (*f.integer < std::numeric_limits<int>::min() || *f.integer > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<int>(*f.integer);
+  }
   int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  const auto [end, error] = std::from_chars(f.text.data(), f.text.data() + f.text.size(), value);
+  if (error != std::errc{} || end != f.text.data() + f.text.size()) return std::nullopt;
   return value;
 }
 
@@ -46,26 +53,28 @@ SessionFields session_fields(const JournalEntry& e) {
   return f;
 }
 
-bool read_session_fields(std::span<const std::string_view, kSessionFields.size()> f, JournalEntry& e) {
+bool read_session_fields(std::span<const FieldValue, kSessionFields.size()> f, JournalEntry& e) {
   const auto right = number(f[at("right_answers")]);
   const auto asked = number(f[at("asked")]);
   if (!right || !asked) return false;
-  e.player = f[at("player")];
-  e.game = f[at("game")];
-  e.started = f[at("started")];
-  e.ended = f[at("ended")];
+  e.player = f[at("player")].text;
+  e.game = f[at("game")].text;
+  e.started = f[at("started")].text;
+  e.ended = f[at("ended")].text;
   e.level = number(f[at("level")]);
   e.right = *right;
   e.asked = *asked;
   e.score = number(f[at("score")]);
-  e.end = session_end_named(f[at("ending")]).value_or(SessionEnd::interrupted);
+  e.end = session_end_named(f[at("ending")].text).value_or(SessionEnd::interrupted);
   e.error_code = number(f[at("error_code")]);
   return true;
 }
 
 std::optional<JournalEntry> session_of_fields(std::span<const std::string_view, kSessionFields.size()> f) {
+  std::array<FieldValue, kSessionFields.size()> values;
+  for (std::size_t i = 0; i < f.size(); ++i) values[i].text = f[i];
   JournalEntry e;
-  if (!read_session_fields(f, e)) return std::nullopt;
+  if (!read_session_fields(values, e)) return std::nullopt;
   return e;
 }
 

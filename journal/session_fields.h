@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,8 +53,16 @@ SessionFields session_fields(const JournalEntry& e);
 // does not read. A number that may be none is none when it does not read; an
 // ending this build does not know (a newer one's) reads as interrupted.
 std::optional<JournalEntry> session_of_fields(std::span<const std::string_view, kSessionFields.size()> fields);
-// The same into e, whose strings keep their room (a row at a time); false,
-// and e partly written, when a count does not read.
-bool read_session_fields(std::span<const std::string_view, kSessionFields.size()> fields, JournalEntry& e);
+
+// A field as a journal's row holds it: an integer as it is stored (a number
+// too large for one reads as none), anything else as text.
+struct FieldValue {
+  std::string_view text;
+  std::optional<std::int64_t> integer;
+};
+// The session of such fields into e, whose strings keep their room (a row
+// at a time), read as session_of_fields reads text; false, and e partly
+// written, when a count does not read.
+bool read_session_fields(std::span<const FieldValue, kSessionFields.size()> fields, JournalEntry& e);
 
 }  // namespace alir

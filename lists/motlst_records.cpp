@@ -75,9 +75,12 @@ void RecordsBuilder::add_line(std::string_view raw, std::size_t length) {
   if (line_number_ == 1 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
   const std::string_view line = trim(raw);
   if (line.empty() && !cut) {
-    built_.errors.push_back({line_number_, tr("empty line"), LineProblem::empty_line, {}, {}, 0});
+    blank_lines_.push_back(line_number_);
     return;
   }
+  for (const int blank : blank_lines_)
+    built_.errors.push_back({blank, tr("empty line"), LineProblem::empty_line, {}, {}, 0});
+  blank_lines_.clear();
   const std::string quoted = excerpt(line, cut);
   std::string word;
   for (char32_t ch : utf8_decode(line)) {

@@ -34,7 +34,8 @@ struct Built {
 };
 
 // One word a line, any case; accents are removed (É to E, Ç to C, Œ to OE).
-// Every line that does not give a word of 1 to 10 capitals is an error. A
+// Every line that does not give a word of 1 to 10 capitals is an error, but
+// blank lines at the end, which an editor leaves, are none. A
 // list of 1 to 299 words is repeated in order until it fills the 300 records
 // the games draw from, so that each word comes up more often.
 Built build_records(std::string_view text);
@@ -56,6 +57,7 @@ class RecordsBuilder {
  private:
   Built built_;
   int line_number_ = 0;
+  std::vector<int> blank_lines_;  // since the last word: errors only if a word follows
 };
 
 // Calls on_line with each line of text, its new line removed.

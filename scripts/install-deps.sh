@@ -6,9 +6,10 @@
 # MiniBrowser) and the node packages of web/tests (from its lock file).
 # With "tidy", clang-tidy for scripts/tidy.sh. With "fuzz", clang and its
 # libFuzzer and sanitizer runtimes for scripts/fuzz.sh. With "bench", a
-# sound server for bench/window_cpu.sh's rows with sound on. With "office",
-# LibreOffice's spreadsheet, which opens the class's CSV in a test. With
-# "report", Chromium and pdfinfo, which print the class's report in a test.
+# sound server for bench/window_cpu.sh's rows with sound on, and XTest for
+# bench/key_echo_x.sh. With "office", LibreOffice's spreadsheet, which opens
+# the class's CSV in a test. With "report", Chromium and pdfinfo, which print
+# the class's report in a test.
 set -e
 cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
@@ -19,7 +20,7 @@ if [ "$1" = web ]; then
 fi
 [ "$1" = tidy ] && packages="$packages clang-tidy"
 [ "$1" = fuzz ] && packages="$packages clang libclang-rt-14-dev"
-[ "$1" = bench ] && packages="$packages pulseaudio pulseaudio-utils"
+[ "$1" = bench ] && packages="$packages pulseaudio pulseaudio-utils libxtst-dev"
 [ "$1" = office ] && packages="$packages libreoffice-calc-nogui"
 [ "$1" = report ] && packages="$packages chromium poppler-utils"
 missing=""

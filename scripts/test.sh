@@ -6,6 +6,10 @@
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# What the class's tests open their files with: a spreadsheet for the CSV,
+# Chromium and pdfinfo for the printed report.
+scripts/install-deps.sh office
+scripts/install-deps.sh report
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALIR_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"

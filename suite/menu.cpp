@@ -216,6 +216,7 @@ class SuiteMenu {
         help();
       } else if (code == 0) {
         const std::uint8_t scan = console_.wait_key();
+        if (scan == kMenuRedrawKey.scan) return std::nullopt;
         if (scan == keys::kScanF1) help();
         if (scan == keys::kScanUp) select((selected_ + kSuiteSize - 1) % kSuiteSize);
         if (scan == keys::kScanDown) select((selected_ + 1) % kSuiteSize);
@@ -291,5 +292,7 @@ TapKeys menu_keys_at(const Screen& screen, const Tap& tap) {
   }
   return {};
 }
+
+bool menu_shown(const Screen& screen) { return shows(read_screen(screen), 1, kTitleCol, kTitle); }
 
 }  // namespace alir

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key.h"
 #include "journal/journal_problem.h"
 #include "journal/player_book.h"
 #include "suite/menu_screen.h"
@@ -40,7 +41,11 @@ using Unkept = std::function<std::optional<JournalProblem>()>;
 // there, asked for at every drawing: of the class folder, when all is not well.
 using Notice = std::function<std::array<std::string, 2>()>;
 
-// The menu over the nine games, each started through games. With a book,
+// F5 draws the menu again: the page types it when the word list changes.
+inline constexpr KeyStroke kMenuRedrawKey{0, keys::kScanF1 + 4};
+
+// The menu over the nine games, each started through games. F5 draws it
+// again. With a book,
 // the menu has a player and keeps the sessions of the games played.
 // list_line, when given, says on a line of its own which word list the games
 // read; sentence_line, when it gives a text, which sentences game 5 plays.
@@ -54,6 +59,9 @@ int play_menu(Console& console, const GameLookup& games, const ErrorReport& repo
 // The menu over the games of this build, with the line of the word list in
 // its data folder.
 int play_suite(Console& console);
+
+// Whether the screen shows the menu.
+bool menu_shown(const Screen& screen);
 
 // What a tap types on the menu and its pages: on a game's line (or a
 // player's) the arrows to it and Entrée, as menu_screen::list_tap says; on

@@ -13,8 +13,10 @@ std::string word_count(std::size_t words) { return std::to_string(words) + (word
 
 std::string word_list_line(bool found, bool shipped, std::size_t words) {
   if (!found) return "LISTE DE MOTS : AUCUNE";
-  return shipped ? "LISTE DU JEU, " + word_count(words) : "LISTE : MES MOTS, " + word_count(words);
+  return (shipped ? "LISTE DU JEU, " : "LISTE : MES MOTS, ") + word_count(words);
 }
+
+std::string school_list_line(std::size_t words) { return "LISTE DE L'ECOLE, " + word_count(words); }
 
 std::string sentence_list_line(bool own) { return own ? "PHRASES : LES MIENNES" : ""; }
 

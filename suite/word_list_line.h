@@ -13,6 +13,9 @@ namespace alir {
 // of the file, a short list repeated to fill its 300 records counting once.
 std::string word_list_line(bool found, bool shipped, std::size_t words);
 
+// "LISTE DE L'ECOLE, 2 MOTS": the list a school put beside the web page.
+std::string school_list_line(std::size_t words);
+
 // "PHRASES : LES MIENNES" when the teacher's sentences are in use, else
 // nothing.
 std::string sentence_list_line(bool own);

@@ -1,7 +1,7 @@
 // The run loop of the window and the page, on a fake real clock: a session
 // typed into it replays from its recording to the same run, keys enter at
-// the ms they were typed, frames are never early, and a key ends a key
-// wait's sleep without holding its echo back.
+// the ms they were typed, frames are never early but for the echo of a
+// key, and a key ends a key wait's sleep and is echoed at once.
 #include "console/backend/paced_backend.h"
 
 #include <gtest/gtest.h>
@@ -35,16 +35,19 @@ class FakeClockBackend final : public PacedBackend {
   // A key typed at real time kStart + at.
   void type_at(double at, KeyStroke key) { typed_.emplace_back(kStart + at, key); }
 
-  void present(const Screen&, VirtualMs t, bool, int, int) override {
-    wait_for_frame(t);
+  void present(const Screen& screen, VirtualMs t, bool, int, int) override {
+    wait_for_frame(t, screen);
     frames.push_back(t);
     shown_at.push_back(now_ - kStart);
+    changes.push_back(versions_.empty() || screen.version() != versions_.back());
+    versions_.push_back(screen.version());
   }
   void speaker(const SpeakerCommand&) override {}
   int start_time_of_day() const override { return 12 * 3600; }
 
   std::vector<VirtualMs> frames;
   std::vector<double> shown_at;  // each frame's real time, from kStart
+  std::vector<bool> changes;     // whether it changed the screen, or only turned the blink
   long sleeps = 0;
 
  private:
@@ -64,6 +67,7 @@ class FakeClockBackend final : public PacedBackend {
 
   double now_ = kStart;
   std::deque<std::pair<double, KeyStroke>> typed_;
+  std::vector<std::uint64_t> versions_;
 };
 
 struct Recorded final : KeyRecorder {
@@ -120,13 +124,28 @@ TEST(PacedBackend, ARunReplaysFromItsRecordingAndKeysEnterAtTheMsTheyWereTyped) 
 
       ASSERT_EQ(recorded.keys.size(), typed.size()) << what;
       for (std::size_t i = 0; i < typed.size(); ++i) {
-        // The program was never ahead of the clock: a key enters at the ms
-        // it was typed, or the next when the program had run at that one.
+        // A key enters at the ms it was typed, or the next when the program
+        // had run at that one.
         EXPECT_GE(recorded.keys[i].first, std::floor(typed[i])) << what << ", key " << i;
         EXPECT_LE(recorded.keys[i].first, std::floor(typed[i]) + 1) << what << ", key " << i;
       }
+      // A frame goes out at its deadline or later, but the answer to a key:
+      // after the key, less than a frame early, and a change no sooner than
+      // a frame after the change before it.
+      double last_change = -kFrameMs;
       for (std::size_t i = 0; i < paced.frames.size(); ++i) {
-        EXPECT_GE(paced.shown_at[i], static_cast<double>(paced.frames[i])) << what << ", frame at " << paced.frames[i];
+        const double shown = paced.shown_at[i];
+        const std::string frame = what + ", frame at " + std::to_string(paced.frames[i]);
+        if (shown < static_cast<double>(paced.frames[i])) {
+          EXPECT_GT(shown + kFrameMs, static_cast<double>(paced.frames[i])) << frame;
+          EXPECT_TRUE(std::any_of(typed.begin(), typed.end(), [&](double at) {
+            return at < shown + 1e-9 && at > shown - kFrameMs;
+          })) << frame;
+          if (paced.changes[i]) {
+            EXPECT_GE(shown - last_change, kFrameMs) << frame;
+          }
+        }
+        if (paced.changes[i]) last_change = shown;
       }
 
       testing::TestBackend replay;
@@ -143,7 +162,8 @@ TEST(PacedBackend, ARunReplaysFromItsRecordingAndKeysEnterAtTheMsTheyWereTyped) 
 
 // Without a cursor nothing blinks: the wait sleeps through its passes a
 // second at a time, a key ends the sleep, the key is seen at the end of its
-// pass and its echo goes out then, not a batch of the pace later.
+// pass and its echo goes out when the key came in the window, at the pass's
+// deadline in the page, and never a batch of the pace later.
 TEST(PacedBackend, AKeyEndsTheSleepOfAKeyWaitAndItsEchoIsNotHeldBack) {
   struct Key {
     double typed;
@@ -165,9 +185,64 @@ TEST(PacedBackend, AKeyEndsTheSleepOfAKeyWaitAndItsEchoIsNotHeldBack) {
       console.write_text("a");
       console.flush_frame();
       EXPECT_EQ(paced.frames.back(), key.seen) << what;
-      EXPECT_LE(paced.shown_at.back(), static_cast<double>(key.seen) + 1 + FakeClockBackend::kLate) << what;
+      if (policy.answer_ms) {
+        EXPECT_DOUBLE_EQ(paced.shown_at.back(), key.typed) << what;
+      } else {
+        EXPECT_GE(paced.shown_at.back(), static_cast<double>(key.seen)) << what;
+        EXPECT_LE(paced.shown_at.back(), static_cast<double>(key.seen) + 1 + FakeClockBackend::kLate) << what;
+      }
     }
     EXPECT_LT(paced.sleeps, 4324 / kPollPassMs / 20) << what;
+  }
+}
+
+// In the window, a key's echo after a quiet moment goes out when the key
+// came, whatever the wait: a drill's 1 ms ticks, or a cursor that blinks
+// between the key and the end of its pass. Only a change shown less than a
+// frame before holds the echo, until that change has been up for a frame.
+TEST(PacedBackend, AKeysEchoAfterAQuietMomentGoesOutAtOnce) {
+  struct Row {
+    const char* name;
+    bool cursor;
+    bool ticks;         // a drill's 1 ms ticks (pause_until_key), else wait_key's passes
+    double changed_at;  // a change drawn at this time before the key, or none (0)
+    double typed;
+    double shown_from;  // when the echo goes out
+    double shown_by;
+  };
+  constexpr double kLate = FakeClockBackend::kLate;
+  const Row rows[] = {
+      {"a drill's ticks", false, true, 0, 2000.4, 2000.4, 2000.4},
+      {"the cursor blinks at 2136, after the key", true, false, 0, 2135.5, 2135.5, 2135.5},
+      // The change is drawn at 1995 and shown at 1995 + kLate; its echo's
+      // frame is at 2012 at the earliest, whose deadline comes first.
+      {"a change shown 5 ms before the key", false, false, 1995, 2000.4, 2012, 2012 + 1 + kLate},
+  };
+  for (const Row& row : rows) {
+    const std::string what = row.name;
+    FakeClockBackend paced(PaceClock::window());
+    Session session(paced);
+    Console console(session);
+    console.text_mode(40);
+    if (!row.cursor) console.hide_cursor();
+    console.pause_ms(3);
+    paced.type_at(row.typed, char_key('a'));
+    if (row.changed_at > 0) {
+      console.pause_ms(static_cast<int>(row.changed_at) - 3);
+      console.write_text("b");
+    }
+    if (row.ticks) {
+      console.pause_until_key(10000);
+    } else {
+      console.wait_key();
+    }
+    const VirtualMs seen = session.now();
+    console.write_text("a");
+    console.flush_frame();
+    EXPECT_EQ(paced.frames.back(), std::max<VirtualMs>(seen, static_cast<VirtualMs>(row.changed_at) + kFrameMs))
+        << what;
+    EXPECT_GE(paced.shown_at.back() + 1e-9, row.shown_from) << what;
+    EXPECT_LE(paced.shown_at.back(), row.shown_by + 1e-9) << what;
   }
 }
 

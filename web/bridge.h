@@ -90,6 +90,7 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text);
 EMSCRIPTEN_KEEPALIVE const char* alir_script_screen();
 EMSCRIPTEN_KEEPALIVE const char* alir_script_errors();
 EMSCRIPTEN_KEEPALIVE const char* alir_tap_keys(int row, int col, int at_once);
+EMSCRIPTEN_KEEPALIVE void alir_list_changed();
 EMSCRIPTEN_KEEPALIVE const char* alir_live_screen();
 EMSCRIPTEN_KEEPALIVE double alir_live_ms();
 EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script();
@@ -97,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE const char* alir_run_log();
 EMSCRIPTEN_KEEPALIVE const char* alir_run_end_screen();
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* alir_font();
 // web/word_list.cpp: the word list in use
-EMSCRIPTEN_KEEPALIVE int alir_load_word_list(const char* name, const char* bytes, int size);
+EMSCRIPTEN_KEEPALIVE int alir_load_word_list(const char* name, const char* bytes, int size, int school);
 EMSCRIPTEN_KEEPALIVE const char* alir_word_list_report();
 EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list();
 // web/page_journal.cpp: the players' sessions as CSV; the browser's refusal to

@@ -98,11 +98,15 @@ export const program = {
   // as kKey.pc gives them ("" for none). atOnce: a tap on a line of a list
   // chooses it at once, else a first tap marks it.
   tapKeys: (row, col, atOnce) => text(Module._alir_tap_keys(row, col, atOnce ? 1 : 0)),
-  // Makes bytes the word list in use: the number of its words (0: refused,
-  // the list in use stays) and the report, in French.
-  loadWordList: (name, bytes) => {
+  // The word list changed: the menu is to draw its line again, once it
+  // waits for a key (the program's sleep is then to end).
+  listChanged: () => Module._alir_list_changed(),
+  // Makes bytes the word list in use: the number of its distinct words (0:
+  // refused, the list in use stays) and the report, in French.
+  // school: the school's list, beside the page.
+  loadWordList: (name, bytes, school) => {
     const words = withString(name, (namePointer) =>
-      withBytes(bytes, (pointer) => Module._alir_load_word_list(namePointer, pointer, bytes.length)),
+      withBytes(bytes, (pointer) => Module._alir_load_word_list(namePointer, pointer, bytes.length, school ? 1 : 0)),
     );
     return { words, report: text(Module._alir_word_list_report()) };
   },

@@ -61,6 +61,10 @@ void BrowserBackend::take_keys() {
     }
     for (KeyStroke key : keys) key_arrived(queued->at, key);
   }
+  if (asked_ && key_wait_ && keys_arrived() == host().keys_read() && asked_->when(host().screen())) {
+    key_arrived(real_ms(), asked_->key);
+    asked_.reset();
+  }
 }
 
 // A key ends the sleep of a key wait: the page's promise resolves at its
@@ -72,6 +76,7 @@ void BrowserBackend::sleep(int ms, bool key_ends) {
     emscripten_sleep(static_cast<unsigned>(ms));
   }
   slept_ = true;
+  key_wait_ = key_ends;
   take_keys();
 }
 
@@ -85,7 +90,7 @@ void BrowserBackend::present(const Screen& screen, VirtualMs t, bool blink_on, i
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb);
     rgba_[4 * i + 3] = 255;
   }
-  wait_for_frame(t);
+  wait_for_frame(t, screen);
   page::present(rgba_.data(), image.width, image.height);
 }
 

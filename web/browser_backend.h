@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "console/backend.h"
@@ -26,13 +28,27 @@ class BrowserBackend final : public PacedBackend {
   // The virtual time the page's clock stands for now.
   VirtualMs clock_now() const { return virtual_now(); }
 
+  // Types key for the page once the program waits for a key with every key
+  // typed before read, on a screen `when` accepts: only the one waiting
+  // then reads it (F5 for the menu when the word list changed).
+  void type_when_waiting(KeyStroke key, std::function<bool(const Screen&)> when) {
+    asked_ = AskedKey{key, std::move(when)};
+  }
+
  private:
+  struct AskedKey {
+    KeyStroke key;
+    std::function<bool(const Screen&)> when;
+  };
+
   double real_ms() const override;
   void take_keys() override;
   void sleep(int ms, bool key_ends) override;
 
   int start_time_ = 0;
-  bool slept_ = true;  // the page's handlers may have queued keys since the last look
+  bool slept_ = true;      // the page's handlers may have queued keys since the last look
+  bool key_wait_ = false;  // the last sleep was a key wait's
+  std::optional<AskedKey> asked_;
   std::vector<std::uint8_t> rgba_;
 };
 

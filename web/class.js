@@ -43,7 +43,13 @@ async function fetchClass() {
   stored.set("classe", className);
   return [identity, ...(await Promise.all(kFiles.slice(1).map(fetchFile))).filter((f) => f)];
 }
-const classFiles = fetchClass();
+let classFetched = null;
+const classFiles = new Promise((done) => (classFetched = done));
+// Asked for under the service worker (web/page.js says when it has the
+// page), which answers for a file that is not there: no failed request.
+export function startClass(inControl) {
+  classFetched(inControl.then(fetchClass));
+}
 
 function showClassLine(text) {
   const line = byId("class-line");

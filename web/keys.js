@@ -21,6 +21,12 @@ export function queueKey(item, event) {
 
 export const nextKey = () => (keys.length ? keys.shift() : null);
 
+// Ends the program's sleep in a key wait with no key: it looks at what the
+// page asked of it.
+export function wakeProgram() {
+  if (wakeOnKey) wakeOnKey();
+}
+
 export const sleepUntilKey = (ms) =>
   new Promise((resolve) => {
     const end = () => {

@@ -1,25 +1,24 @@
 // Where the picture and the keyboard go. The picture: whole multiples of
-// 320x200 device pixels when the area holds it at least twice (in CSS
-// pixels), else the largest 4:3 area (the PC's pixels were taller than
-// wide). With the keyboard: under the picture or beside it, whichever leaves
-// the larger picture. The keyboard shows where the screen is touched, or
-// when asked for (remembered).
+// 320x200 device pixels when the area holds it at least twice (so that
+// every stroke is as thick as the others), else the largest 4:3 area (the
+// PC's pixels were taller than wide). With the keyboard: under the picture
+// or beside it, whichever leaves the larger picture. The keyboard shows
+// where the screen is touched, or when asked for (remembered).
 import { buildKeyboard, kColumnForms, keyboard, rowsOf } from "./keyboard.js";
 import { kFingerRow } from "./keys.js";
 import { backToGame, canvas } from "./picture.js";
 import { stored } from "./storage.js";
 
 const play = document.getElementById("play");
+const leaveFullScreen = document.getElementById("leave-fullscreen");
 const kMinKey = 44; // CSS px: a child's finger
 const kGap = 4;
 export let picture = null; // the picture's size, and its multiple when whole
 
 function pictureSize(width, height) {
-  if (Math.min(width / 320, height / 200) >= 2) {
-    const dpr = window.devicePixelRatio || 1;
-    const times = Math.floor(Math.min((width * dpr) / 320, (height * dpr) / 200));
-    return { width: (320 * times) / dpr, height: (200 * times) / dpr, exact: times };
-  }
+  const dpr = window.devicePixelRatio || 1;
+  const times = Math.floor(Math.min((width * dpr) / 320, (height * dpr) / 200));
+  if (times >= 2) return { width: (320 * times) / dpr, height: (200 * times) / dpr, exact: times };
   const w = Math.floor(Math.min(width, (height * 4) / 3));
   return { width: w, height: Math.floor((w * 3) / 4), exact: 0 };
 }
@@ -48,8 +47,12 @@ function keyboardSize(columns, beside, width, height) {
 }
 
 function layout() {
-  // Its size to the fraction of a pixel (clientWidth rounds it).
-  const { width, height } = play.getBoundingClientRect();
+  // Its size to the fraction of a pixel (clientWidth rounds it); in full
+  // screen, less the way out above the picture.
+  const box = play.getBoundingClientRect();
+  const above = leaveFullScreen.offsetHeight ? leaveFullScreen.offsetTop + leaveFullScreen.offsetHeight : 0;
+  const width = box.width;
+  const height = box.height - above;
   let best = { beside: false, keys: null, picture: pictureSize(width, height) };
   if (!keyboard.hidden) {
     best = null;
@@ -78,11 +81,13 @@ function layout() {
   canvas.style.height = h + "px";
   // Rounded, not floored: the two margins then differ by a pixel at most.
   canvas.style.left = Math.round((areaWidth - w) / 2) + "px";
-  canvas.style.top = Math.round((areaHeight - h) / 2) + "px";
+  canvas.style.top = above + Math.round((areaHeight - h) / 2) + "px";
   picture = best.picture;
   showHint();
 }
 new ResizeObserver(layout).observe(play);
+// The way out of full screen shows with it.
+for (const change of ["fullscreenchange", "webkitfullscreenchange"]) document.addEventListener(change, layout);
 
 const keyboardToggle = document.getElementById("keyboard-toggle");
 // The hint under the picture: how to answer in the game being played, as

@@ -134,7 +134,7 @@ extern "C" {
 // use, as alir_load_word_list takes a list.
 int alir_load_class_word_list(const char* bytes, int size) {
   const std::string text = alir::class_text(std::string_view(bytes, static_cast<std::size_t>(size)));
-  const int words = alir_load_word_list("mots.txt", text.data(), static_cast<int>(text.size()));
+  const int words = alir_load_word_list("mots.txt", text.data(), static_cast<int>(text.size()), 0);
   if (words > 0) alir::class_records = alir::page_word_records();
   return words;
 }

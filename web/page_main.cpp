@@ -172,6 +172,12 @@ const char* alir_tap_keys(int row, int col, int at_once) {
   return last_text.c_str();
 }
 
+// The word list changed: the menu's key that draws it again, typed once the
+// menu waits for a key (a game started meanwhile never gets it).
+void alir_list_changed() {
+  if (live_backend) live_backend->type_when_waiting(ALIR_PAGE_REDRAW_KEY, ALIR_PAGE_MENU_SHOWN);
+}
+
 // The program in the canvas: its screen as text and its virtual clock.
 const char* alir_live_screen() {
   last_text = live ? alir::screen_as_text(live->screen()) : std::string();

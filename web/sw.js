@@ -1,8 +1,11 @@
 // The page's service worker: keeps every file of this version of the page,
 // so that it opens and plays with no network after the first visit. The
 // stamped files never change under their name and come from the cache; the
-// page itself and a school's word list are asked of the server first, and
-// the kept copy serves when it does not answer.
+// page itself, a school's word list and a class's files (classes/) are
+// asked of the server first, and the kept copy serves when it does not
+// answer. A school adds its files
+// after the build, or never: for one that is not there the worker answers
+// 204 itself, online or not, so that no failed request shows.
 "use strict";
 
 const kCache = "alir-@VERSION@";
@@ -15,7 +18,9 @@ const kFiles = [
   "icon-192.png",
   "icon-528.png",
 ];
-const kAskFirst = new Set(["", "index.html", "MOTLST", "motlst.txt", "manifest.webmanifest"]);
+const kSchoolFiles = new Set(["MOTLST", "motlst.txt"]);
+const kAskFirst = new Set(["", "index.html", "manifest.webmanifest", ...kSchoolFiles]);
+const absent = () => new Response(null, { status: 204, statusText: "absent" });
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
@@ -30,28 +35,18 @@ self.addEventListener("activate", (event) => {
   );
 });
 
-async function askFirst(request) {
+async function askFirst(request, optional) {
   const cache = await caches.open(kCache);
   try {
     const response = await fetch(request, { cache: "no-cache" });
     if (response.ok) await cache.put(request, response.clone());
     else if (response.status === 404) await cache.delete(request);
-    return response;
+    return optional && !response.ok ? absent() : response;
   } catch (error) {
     const kept = await cache.match(request, { ignoreSearch: true });
     if (kept) return kept;
+    if (optional) return absent();
     throw error;
-  }
-}
-
-// A class's file that is not there, or not kept when the server does not
-// answer, is no error: 204, which the page takes for a file absent.
-async function classFile(request) {
-  try {
-    const response = await askFirst(request);
-    return response.status === 404 ? new Response(null, { status: 204 }) : response;
-  } catch {
-    return new Response(null, { status: 204 });
   }
 }
 
@@ -66,6 +61,10 @@ self.addEventListener("fetch", (event) => {
   const scope = new URL(self.registration.scope);
   const name = url.pathname.startsWith(scope.pathname) ? url.pathname.slice(scope.pathname.length) : null;
   if (name === null) return;
-  if (name.startsWith("classes/")) event.respondWith(classFile(event.request));
-  else event.respondWith(kAskFirst.has(name) || event.request.mode === "navigate" ? askFirst(event.request) : keptFirst(event.request));
+  const classFile = name.startsWith("classes/");
+  event.respondWith(
+    kAskFirst.has(name) || classFile || event.request.mode === "navigate"
+      ? askFirst(event.request, kSchoolFiles.has(name) || classFile)
+      : keptFirst(event.request),
+  );
 });

@@ -27,6 +27,7 @@ constexpr std::size_t kShownProblems = 10;
 constexpr std::size_t kShownCharacters = 24;
 
 std::string report;
+bool from_school = false;  // the list in use is the school's, beside the page
 
 // A line as it is quoted in the report: valid UTF-8, cut when long.
 std::string in_quotes(std::string_view text) {
@@ -127,11 +128,11 @@ extern "C" {
 // Makes the list the page's MOTLST when the games can use it; gives the
 // number of its words (0 when it is refused: the list in use stays) and
 // leaves the French report in alir_word_list_report.
-int alir_load_word_list(const char* name, const char* bytes, int size) {
+int alir_load_word_list(const char* name, const char* bytes, int size, int school) {
   const std::string_view data(bytes, static_cast<std::size_t>(size));
   const std::string_view shown_name(name);
   std::string records;
-  std::size_t words = 0;
+  bool repeated = false;  // a short text list, repeated up to 300 records
   if (is_built_list(shown_name, data)) {
     const auto problems = motlst::check_records(data);
     if (!problems.empty()) {
@@ -140,7 +141,6 @@ int alir_load_word_list(const char* name, const char* bytes, int size) {
       return 0;
     }
     records = data;
-    words = data.size() / motlst::kRecordSize;
   } else {
     const motlst::Built built = motlst::build_records(data);
     if (!built.errors.empty() || built.words == 0) {
@@ -150,14 +150,17 @@ int alir_load_word_list(const char* name, const char* bytes, int size) {
       return 0;
     }
     records = motlst::fill_records(built.bytes);
-    words = built.words;
+    repeated = built.repeated;
   }
   if (!put_in_use(records)) {
     report = std::string(shown_name) + " : la liste ne peut pas être enregistrée.\n";
     return 0;
   }
+  from_school = school != 0;
+  // Counted as the menu counts them: a word repeated counts once.
+  const std::size_t words = motlst::distinct_words(records);
   report = std::string(shown_name) + " : " + std::to_string(words) + (words == 1 ? " mot" : " mots");
-  if (words < motlst::kRecordsNeeded) report += ", répétés dans l'ordre jusqu'à 300 (chacun revient plus souvent)";
+  if (repeated) report += ", répétés dans l'ordre jusqu'à 300 (chacun revient plus souvent)";
   report += ".\n";
   return static_cast<int>(words);
 }
@@ -168,7 +171,8 @@ const char* alir_word_list_report() { return report.c_str(); }
 int alir_use_shipped_word_list() {
   std::string records;
   if (!read_all(kShipped, records) || !put_in_use(records)) return 0;
-  return static_cast<int>(records.size() / motlst::kRecordSize);
+  from_school = false;
+  return static_cast<int>(motlst::distinct_words(records));
 }
 
 }  // extern "C"
@@ -179,7 +183,8 @@ std::string alir::page_list_line() {
   const bool found = read_all(kInUse, in_use) && motlst::check_records(in_use).empty();
   read_all(kShipped, shipped);
   if (const auto line = class_list_line(in_use)) return *line;
-  return word_list_line(found, in_use == shipped, motlst::distinct_words(in_use));
+  const std::size_t words = motlst::distinct_words(in_use);
+  return found && from_school ? school_list_line(words) : word_list_line(found, in_use == shipped, words);
 }
 
 std::string alir::page_word_records() {

@@ -1,17 +1,21 @@
 // The word list in use: the class's (web/class.js), else a teacher's own
-// (kept in this browser until removed), else the school's (MOTLST or motlst.txt beside the page on the
-// server), else the shipped one. The line under the picture says which; a
-// box over the page gives the French report of a list chosen.
+// (kept in this browser until removed), else the school's (MOTLST or
+// motlst.txt beside the page on the server), else the shipped one. The line
+// under the picture says which, and so does the menu at once; a box under
+// the picture and the keyboard gives the French report of a list chosen.
 import { program } from "./bridge.js";
 import { useClassWords } from "./class.js";
+import { wakeProgram } from "./keys.js";
 import { backToGame } from "./picture.js";
 import { isReady } from "./program.js";
 import { askToKeepForGood, stored } from "./storage.js";
 
 const kMaxListBytes = 64 * 1024; // 5,000 words and more: any real list
+const kFineReportMs = 4000; // a list taken is said for a moment; a refusal stays until read
 const byId = (id) => document.getElementById(id);
 const listLine = byId("list-in-use");
 const removeListButton = byId("remove-list");
+const removeAsk = byId("remove-ask");
 const reportBox = byId("word-list-box");
 const report = byId("word-list-report");
 export let wordList = { kind: "shipped", name: "", words: 0 };
@@ -29,12 +33,19 @@ function showList(kind, name, words) {
         ? `Liste de l'école (${name}), ${count}`
         : `Liste livrée avec alir, ${count}`;
   removeListButton.hidden = kind !== "own";
+  removeAsk.hidden = true;
+  // The menu draws its list line again, at once.
+  program.listChanged();
+  wakeProgram();
 }
 
+let reportTimer = null;
 function showReport(message, fine) {
   report.textContent = message;
   reportBox.classList.toggle("fine", fine);
   reportBox.hidden = false;
+  clearTimeout(reportTimer);
+  if (fine) reportTimer = setTimeout(() => (reportBox.hidden = true), kFineReportMs);
 }
 byId("close-report").addEventListener("click", () => {
   reportBox.hidden = true;
@@ -43,9 +54,9 @@ byId("close-report").addEventListener("click", () => {
 
 // Makes bytes the list in use: the number of its words (0: refused, the
 // list in use stays) and the French report.
-function loadWordList(name, bytes) {
+function loadWordList(name, bytes, school = false) {
   if (bytes.length > kMaxListBytes) return { words: 0, report: tooLarge(name, bytes.length) };
-  return program.loadWordList(name, bytes);
+  return program.loadWordList(name, bytes, school);
 }
 function tooLarge(name, size) {
   return `${name} : ${Math.round(size / 1024)} Ko, trop grand pour une liste de mots (au plus ${kMaxListBytes / 1024} Ko). Il n'est pas lu.\n`;
@@ -91,8 +102,10 @@ wordListInput.addEventListener("change", () => {
 });
 
 // The school's list, asked of the server each time (the service worker
-// keeps the last one for use with no network).
+// keeps the last one for use with no network, and answers 204 for none).
+let inControl = Promise.resolve(null);
 async function schoolList() {
+  await inControl;
   for (const name of ["MOTLST", "motlst.txt"]) {
     let response;
     try {
@@ -100,7 +113,7 @@ async function schoolList() {
     } catch {
       continue;
     }
-    if (!response.ok) continue;
+    if (!response.ok || response.status === 204) continue;
     const bytes = new Uint8Array(await response.arrayBuffer());
     return { name, bytes };
   }
@@ -129,7 +142,7 @@ async function chooseList() {
   }
   const school = await schoolList();
   if (school && wordList.kind !== "own") {
-    const result = loadWordList(school.name, school.bytes);
+    const result = loadWordList(school.name, school.bytes, true);
     if (result.words) {
       showList("school", school.name, result.words);
       return;
@@ -138,7 +151,17 @@ async function chooseList() {
   }
   if (wordList.kind !== "own") showList("shipped", "", program.useShippedWordList());
 }
+// Removing asks first: a stray tap keeps the teacher's list.
 removeListButton.addEventListener("click", () => {
+  removeListButton.hidden = true;
+  removeAsk.hidden = false;
+});
+byId("remove-no").addEventListener("click", () => {
+  removeAsk.hidden = true;
+  removeListButton.hidden = false;
+  backToGame();
+});
+byId("remove-yes").addEventListener("click", () => {
   stored.set("wordList", null);
   wordList = { kind: "removed", name: "", words: 0 };
   reportBox.hidden = true;
@@ -147,7 +170,9 @@ removeListButton.addEventListener("click", () => {
 });
 
 // Once the program runs: the list to use, then a file chosen meanwhile.
-export function startLists() {
+// serviceWorker: settled once the service worker has the page, or cannot.
+export function startLists(serviceWorker) {
+  inControl = serviceWorker;
   listChosen = chooseList().then(() => {
     if (pendingFile) return useFile(pendingFile);
   });

@@ -14,7 +14,12 @@
 //   least a few ms between wake-ups; a polling loop runs the passes that
 //   fell due meanwhile in one go, a few ms behind;
 // - while the program only waits for a key, the backend sleeps until the
-//   next thing to show and a key ends the sleep: never ahead either.
+//   next thing to show and a key ends the sleep: never ahead either;
+// - but in the window the answer to a key that a key wait handed over runs
+//   ahead of the clock, by a frame at most: the rest of the pass the key
+//   came in is not slept, and its echo goes out at once, rather than at its
+//   deadline, when the last frame that changed the screen has been up for a
+//   frame.
 // Sleeps end at deadlines, so no error builds up; after a long stall (a
 // dragged window, a hidden tab, a sleeping machine) the clock re-bases
 // instead of racing to catch up.
@@ -23,10 +28,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "console/backend.h"
+#include "console/session.h"
 
 namespace alir {
 
@@ -84,19 +91,29 @@ class PaceClock {
     // A program that computes without a wait still gives the thread back
     // this often, so that frames are painted and keys come in (the page).
     std::optional<double> max_busy_ms;
+    // How far the answer to a key that a key wait handed over may run ahead
+    // of the clock, so that its echo goes out at once; none: it keeps the
+    // deadlines.
+    std::optional<VirtualMs> answer_ms;
     double stall_ms = 250;
   };
 
   // The window: frames at their deadlines; idle time at most kWindowBatchMs
-  // behind, about a hundred wake-ups a second at most.
+  // behind, about a hundred wake-ups a second at most; the answer to a key
+  // up to a frame ahead.
   static constexpr double kWindowBatchMs = 10;
-  static constexpr Policy window() { return {{0, 0}, {0, kWindowBatchMs}, {0, kWindowBatchMs}, std::nullopt}; }
+  static constexpr Policy window() {
+    return {{0, 0}, {0, kWindowBatchMs}, {0, kWindowBatchMs}, std::nullopt, kFrameMs};
+  }
   // The page: as the window, but its key waits sleep to their deadlines (a
   // key ends them), and a program that computes without a wait gives the
-  // thread back every kPageMaxBusyMs.
+  // thread back every kPageMaxBusyMs. Its answer to a key keeps the
+  // deadlines: the browser paints at its next frame anyway, and running
+  // ahead would change which keys of a burst typed in the key's pass come
+  // before what the program does at the end of that pass.
   static constexpr double kPageBatchMs = 10;
   static constexpr double kPageMaxBusyMs = 50;
-  static constexpr Policy page() { return {{0, 0}, {0, kPageBatchMs}, {0, 0}, kPageMaxBusyMs}; }
+  static constexpr Policy page() { return {{0, 0}, {0, kPageBatchMs}, {0, 0}, kPageMaxBusyMs, std::nullopt}; }
 
   PaceClock(double now, Policy policy) : policy_(policy), origin_(now), last_yield_(now) {}
 
@@ -104,12 +121,42 @@ class PaceClock {
   // how long to sleep, or nothing to go on at once.
   std::optional<double> sleep_before_frame(VirtualMs t, double now) { return sleep_before(t, now, policy_.frame); }
   // The same before virtual time t may be reached with nothing new to show.
-  std::optional<double> sleep_before_idle(VirtualMs t, double now) { return sleep_before(t, now, policy_.idle); }
+  std::optional<double> sleep_before_idle(VirtualMs t, double now) {
+    return t <= answer_until_ ? std::nullopt : sleep_before(t, now, policy_.idle);
+  }
   // The same in a key wait: the sleep ends at t's deadline or with a key.
-  std::optional<double> sleep_before_key(VirtualMs t, double now) { return sleep_before(t, now, policy_.key_wait); }
+  std::optional<double> sleep_before_key(VirtualMs t, double now) {
+    return t <= answer_until_ ? std::nullopt : sleep_before(t, now, policy_.key_wait);
+  }
   // The backend has slept and goes on at real time now. (A key that ends a
   // sleep early is no wake-up of the pace: the sleep goes on to its end.)
   void woke(double now) { last_yield_ = now; }
+
+  // A key wait handed the program a key at virtual time at. Until the
+  // answer to it is shown, and for the policy's answer_ms at most, time is
+  // not slept: the program sees the key at the end of its pass, up to a
+  // pass after it came, and its echo need not wait that long. The keys that
+  // come meanwhile enter after the moment the program has reached, as ever.
+  void key_handed(VirtualMs at) {
+    if (policy_.answer_ms) answer_until_ = std::max(answer_until_, at + *policy_.answer_ms);
+  }
+  // Before a frame at virtual time t goes out at real time now; changes: it
+  // shows a changed screen, not only a turn of the blink. A frame keeps its
+  // deadline, but in the answer to a key: there it goes out at once, or once
+  // the last frame that changed the screen has been up for kFrameMs when
+  // that comes before its deadline, so no change is cut short.
+  std::optional<double> sleep_before_shown(VirtualMs t, double now, bool changes) {
+    if (t > answer_until_) return sleep_before_frame(t, now);
+    const double out = changes ? std::min(deadline(t), last_change_ + kFrameMs) : now;
+    return out > now ? std::optional(out - now) : std::nullopt;
+  }
+  // A frame went out at real time now; one that changes the screen answers
+  // the key.
+  void shown(double now, bool changes) {
+    if (!changes) return;
+    last_change_ = now;
+    answer_until_ = std::numeric_limits<VirtualMs>::min();
+  }
   // The virtual time that real time now stands for: a key's stamp.
   VirtualMs virtual_at(double now) const { return static_cast<VirtualMs>(std::floor(now - origin_)); }
   // The real time at which virtual time t is due.
@@ -130,6 +177,8 @@ class PaceClock {
   Policy policy_;
   double origin_;      // the real clock (ms) at virtual time 0
   double last_yield_;  // when the backend last slept
+  VirtualMs answer_until_ = std::numeric_limits<VirtualMs>::min();
+  double last_change_ = std::numeric_limits<double>::lowest();  // when a changed screen last went out
 };
 
 }  // namespace alir

@@ -54,15 +54,32 @@ class PacedBackend : public Backend {
   VirtualMs virtual_now() const { return clock_.virtual_at(real_ms()); }
   BackendHost& host() const { return *host_; }
 
-  // Before a frame of virtual time t is shown: the one place that decides
-  // when frames go out. Today a frame goes out once its deadline has come,
-  // never before, so that a word flashed for 50 ms is up for 50 ms. The run
-  // to t has mostly waited for it already: time that passes with nothing
-  // shown is never ahead of the clock, and, slept in batches, may reach t up
-  // to a batch late. What is done here changes only when frames reach the
-  // screen, never the virtual clock: the session has run to t, and keys keep
-  // the stamps of their arrival.
-  void wait_for_frame(VirtualMs t) { keep_deadline(t); }
+  // Before a frame of virtual time t showing screen goes out: the one place
+  // that decides when frames go out, with the run to t before it. A frame
+  // goes out once its deadline has come, never before, so that a word
+  // flashed for 50 ms is up for 50 ms. The run to t has mostly waited for it
+  // already: time that passes with nothing shown is never ahead of the
+  // clock, and, slept in batches, may reach t up to a batch late. But in a
+  // pace that answers keys (the window's), a key that a key wait hands over
+  // is answered at once: nothing is slept until a frame that changes the
+  // screen goes out, a frame at most (PaceClock::key_handed), and a frame
+  // reached so ahead of the clock goes out at once when no frame that
+  // changed the screen went out in the last frame period (a turn of the
+  // blink holds nothing back), so a key's echo after a quiet moment is not
+  // kept waiting for the end of the pass it came in. What is done here
+  // changes only when frames reach the screen, never the virtual clock: the
+  // session has run to t, and keys keep the stamps of their arrival, or the
+  // moment after the one the program has reached.
+  void wait_for_frame(VirtualMs t, const Screen& screen) {
+    const bool changes = &screen != shown_screen_ || screen.version() != shown_version_;
+    shown_screen_ = &screen;
+    shown_version_ = screen.version();
+    while (const auto ms = clock_.sleep_before_shown(t, real_ms(), changes)) {
+      sleep(whole_ms(*ms), false);
+      clock_.woke(real_ms());
+    }
+    clock_.shown(real_ms(), changes);
+  }
   // Before what goes out at virtual time t (the page's sounds): never early.
   void keep_deadline(VirtualMs t) {
     while (const auto ms = clock_.sleep_before_frame(t, real_ms())) {
@@ -86,7 +103,10 @@ class PacedBackend : public Backend {
     keys_.begin_step(t);
     for (;;) {
       take_keys();
-      if (const auto at = keys_.deliver(*host_, stop_at_key); at && stop_at_key) return *at;
+      if (const auto at = keys_.deliver(*host_, stop_at_key); at && stop_at_key) {
+        clock_.key_handed(*at);
+        return *at;
+      }
       const auto ms = stop_at_key ? clock_.sleep_before_key(t, real_ms()) : clock_.sleep_before_idle(t, real_ms());
       if (!ms) return t;
       const long before = keys_arrived_;
@@ -102,6 +122,8 @@ class PacedBackend : public Backend {
   ArrivedKeys keys_;
   BackendHost* host_ = nullptr;
   long keys_arrived_ = 0;
+  const Screen* shown_screen_ = nullptr;  // the screen of the last frame, at its version then
+  std::uint64_t shown_version_ = 0;
 };
 
 }  // namespace alir

@@ -83,6 +83,7 @@ struct SdlBackend::Impl {
   WindowOptions options;
   SDL_Window* window = nullptr;
   RgbImage frame;       // the screen as last presented
+  FrameRows rows;       // which brings frame up to date
   WindowCanvas canvas;  // what the window shows
   bool stale = true;    // the canvas must be drawn whole
   SdlSoundDevice sound;
@@ -228,11 +229,8 @@ bool SdlBackend::handle_events(double timeout_ms) {
 }
 
 void SdlBackend::present(const Screen& screen, VirtualMs t, bool blink_on, int cursor_row, int cursor_col) {
-  wait_for_frame(t);
-  RgbImage frame = render_screen(screen, blink_on, cursor_row, cursor_col);
-  const RowBand band = changed_rows(impl_->frame, frame);
-  impl_->frame = std::move(frame);
-  show(band);
+  wait_for_frame(t, screen);
+  show(impl_->rows.update(impl_->frame, screen, blink_on, cursor_row, cursor_col));
 }
 
 void SdlBackend::redraw() {
@@ -240,43 +238,49 @@ void SdlBackend::redraw() {
   show({});
 }
 
-// Draws the rows of band (all of them when the window changed) and shows
-// only those: a frame that changed nothing costs nothing.
-void SdlBackend::show(RowBand band) {
+// Draws the frame's rows of bands (all of them when the window changed) and
+// shows only those: a frame that changed nothing costs nothing.
+void SdlBackend::show(const std::vector<RowBand>& bands) {
   auto& im = *impl_;
   if (im.frame.pixels.empty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(im.window);
   if (!surface) return;
-  RowBand rows;
+  std::vector<RowBand> drawn;
   if (im.stale || im.canvas.width() != surface->w || im.canvas.height() != surface->h) {
-    rows = im.canvas.draw_all(im.frame, surface->w, surface->h, im.options.pixel_exact);
+    drawn.push_back(im.canvas.draw_all(im.frame, surface->w, surface->h, im.options.pixel_exact));
     im.stale = false;
-  } else if (!band.empty()) {
-    rows = im.canvas.draw(im.frame, band);
+  } else {
+    for (const RowBand band : bands) drawn.push_back(im.canvas.draw(im.frame, band));
   }
-  rows = draw_message(rows);
-  if (rows.empty()) return;
+  draw_message(drawn);
+  std::vector<SDL_Rect> rects;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  SDL_ConvertPixels(surface->w, rows.end - rows.first, SDL_PIXELFORMAT_RGB888, im.canvas.row(rows.first),
-                    surface->w * 4, surface->format->format,
-                    static_cast<Uint8*>(surface->pixels) + rows.first * surface->pitch, surface->pitch);
+  for (const RowBand rows : drawn) {
+    if (rows.empty()) continue;
+    SDL_ConvertPixels(surface->w, rows.end - rows.first, SDL_PIXELFORMAT_RGB888, im.canvas.row(rows.first),
+                      surface->w * 4, surface->format->format,
+                      static_cast<Uint8*>(surface->pixels) + rows.first * surface->pitch, surface->pitch);
+    rects.push_back({0, rows.first, surface->w, rows.end - rows.first});
+  }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  const SDL_Rect rect{0, rows.first, surface->w, rows.end - rows.first};
-  SDL_UpdateWindowSurfaceRects(im.window, &rect, 1);
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(im.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 // The message, as large as fits, up to three times the font, at the bottom
-// left, over the canvas rows drawn (and those it covers when they meet).
-RowBand SdlBackend::draw_message(RowBand rows) {
+// left, over the canvas rows drawn; the rows it covers are drawn too when
+// they meet them, or when nothing else is.
+void SdlBackend::draw_message(std::vector<RowBand>& drawn) {
   auto& im = *impl_;
   const RgbImage& message = im.message;
-  if (message.pixels.empty()) return rows;
+  if (message.pixels.empty()) return;
   const int k = std::clamp(im.canvas.width() / std::max(1, message.width), 1, 3);
   const RowBand strip{std::max(0, im.canvas.height() - message.height * k), im.canvas.height()};
-  if (!rows.empty() && (rows.end <= strip.first || rows.first >= strip.end)) return rows;
+  const bool meets = std::any_of(drawn.begin(), drawn.end(), [&](RowBand rows) {
+    return !rows.empty() && rows.end > strip.first && rows.first < strip.end;
+  });
+  if (!meets && std::any_of(drawn.begin(), drawn.end(), [](RowBand rows) { return !rows.empty(); })) return;
   im.canvas.overlay(message, k, strip.first);
-  if (rows.empty()) return strip;
-  return {std::min(rows.first, strip.first), std::max(rows.end, strip.end)};
+  drawn.push_back(strip);
 }
 
 RgbImage SdlBackend::read_window() {

@@ -61,8 +61,8 @@ class SdlBackend final : public PacedBackend {
   // none waited for). Gives true when a key came.
   bool handle_events(double timeout_ms);
   void redraw();
-  void show(RowBand band);
-  RowBand draw_message(RowBand rows);
+  void show(const std::vector<RowBand>& bands);
+  void draw_message(std::vector<RowBand>& drawn);
   void toggle_fullscreen();
   void take_screenshot();
 

@@ -1,7 +1,6 @@
 #include "console/backend/window_picture.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace alir {
 
@@ -17,19 +16,33 @@ PictureArea picture_area(int window_width, int window_height, bool pixel_exact) 
   return {(w - aw) / 2, (h - ah) / 2, aw, ah};
 }
 
-RowBand changed_rows(const RgbImage& before, const RgbImage& after) {
-  if (before.width != after.width || before.height != after.height) return {0, after.height};
-  const auto width = static_cast<std::size_t>(after.width);
-  auto same = [&](int y) {
-    const auto at = static_cast<std::size_t>(y) * width;
-    return std::memcmp(before.pixels.data() + at, after.pixels.data() + at, width * sizeof(std::uint32_t)) == 0;
-  };
-  int first = 0;
-  while (first < after.height && same(first)) ++first;
-  if (first == after.height) return {};
-  int end = after.height;
-  while (end > first && same(end - 1)) --end;
-  return {first, end};
+std::vector<RowBand> FrameRows::update(RgbImage& frame, const Screen& screen, bool blink_on, int cursor_row,
+                                       int cursor_col) {
+  const int width = screen.columns() * kCell;
+  const bool resized = frame.width != width || frame.height != kHeight;
+  const bool look_changed =
+      !screen.is_graphics() && (blink_on != blink_on_ || cursor_row != cursor_row_ || cursor_col != cursor_col_);
+  const bool all_rows = resized || look_changed;
+  if (resized) frame = {width, kHeight, std::vector<std::uint32_t>(static_cast<std::size_t>(width * kHeight))};
+  row_.resize(static_cast<std::size_t>(width));
+  std::vector<RowBand> bands;
+  for (int y = 0; y < kHeight; ++y) {
+    if (!all_rows && screen.same_row(screen_, y)) continue;
+    render_row(screen, y, row_.data(), blink_on, cursor_row, cursor_col);
+    std::uint32_t* shown = frame.pixels.data() + static_cast<std::size_t>(y * width);
+    if (!resized && std::equal(row_.begin(), row_.end(), shown)) continue;
+    std::copy(row_.begin(), row_.end(), shown);
+    if (!bands.empty() && bands.back().end == y) {
+      ++bands.back().end;
+    } else {
+      bands.push_back({y, y + 1});
+    }
+  }
+  screen_ = screen;
+  blink_on_ = blink_on;
+  cursor_row_ = cursor_row;
+  cursor_col_ = cursor_col;
+  return bands;
 }
 
 RowBand WindowCanvas::draw_all(const RgbImage& frame, int width, int height, bool pixel_exact) {
@@ -54,16 +67,24 @@ RowBand WindowCanvas::draw(const RgbImage& frame, RowBand band) {
   // The canvas rows whose source row lies in the band.
   const int first = (band.first * area_.height + frame.height - 1) / frame.height;
   const int end = (band.end * area_.height + frame.height - 1) / frame.height;
+  const int x0 = std::max(area_.x, 0);
+  const int x1 = std::min(area_.x + area_.width, width_);
+  const std::uint32_t* last_out = nullptr;
+  int last_source_y = -1;
   for (int y = first; y < end; ++y) {
     const int canvas_y = area_.y + y;
     if (canvas_y < 0 || canvas_y >= height_) continue;
-    const std::uint32_t* source = frame.pixels.data() + static_cast<std::size_t>(y * frame.height / area_.height) *
-                                                            static_cast<std::size_t>(frame.width);
+    const int source_y = y * frame.height / area_.height;
     std::uint32_t* out = pixels_.data() + static_cast<std::size_t>(canvas_y) * static_cast<std::size_t>(width_);
-    for (int x = 0; x < area_.width; ++x) {
-      const int canvas_x = area_.x + x;
-      if (canvas_x >= 0 && canvas_x < width_) out[canvas_x] = source[source_x_[static_cast<std::size_t>(x)]];
+    // A frame row stands for several canvas rows: the first is scaled, the others copy it.
+    if (source_y == last_source_y) {
+      std::copy(last_out + x0, last_out + x1, out + x0);
+      continue;
     }
+    const std::uint32_t* source = frame.pixels.data() + static_cast<std::size_t>(source_y * frame.width);
+    for (int x = x0; x < x1; ++x) out[x] = source[source_x_[static_cast<std::size_t>(x - area_.x)]];
+    last_out = out;
+    last_source_y = source_y;
   }
   return {std::clamp(area_.y + first, 0, height_), std::clamp(area_.y + end, 0, height_)};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/render.h"
+#include "console/screen.h"
 
 namespace alir {
 
@@ -27,8 +28,23 @@ struct RowBand {
   bool empty() const { return end <= first; }
 };
 
-// The rows in which two frames differ; every row when their sizes differ.
-RowBand changed_rows(const RgbImage& before, const RgbImage& after);
+// The screen rendered as the window shows it, kept up to date row by row:
+// a new screen renders again only the rows whose cells or pixels changed
+// (every row when the mode, the colours, the blink or the cursor did), so
+// that a frame that changes a line of text costs a line of work.
+class FrameRows {
+ public:
+  // Brings frame to screen, with that blink phase and cursor (render_screen's
+  // arguments); gives the bands of rows that now look different, in order.
+  std::vector<RowBand> update(RgbImage& frame, const Screen& screen, bool blink_on, int cursor_row, int cursor_col);
+
+ private:
+  Screen screen_;  // as frame shows it
+  bool blink_on_ = false;
+  int cursor_row_ = 0;
+  int cursor_col_ = 0;
+  std::vector<std::uint32_t> row_;
+};
 
 // A window-sized canvas of 0xRRGGBB pixels, black around the picture.
 class WindowCanvas {

@@ -131,6 +131,41 @@ TEST_F(JournalTest, ReadsSessionsOneAtATimeInTheirOrder) {
   EXPECT_EQ(taken, 2);
 }
 
+// A number another program wrote as something else reads as its text does:
+// none where a number may be none, the row left out where a count does not
+// read; an integer read as stored, if an int holds it.
+TEST_F(JournalTest, NumbersWrittenOtherwiseReadAsTheirText) {
+  struct Case {
+    const char* set;
+    std::optional<JournalEntry> expected;
+  };
+  const JournalEntry e = session("LEA", "g", "2026-01-05 10:00:00", 1);
+  const auto with_score = [&e](std::optional<int> score) {
+    JournalEntry out = e;
+    out.score = score;
+    return out;
+  };
+  const std::vector<Case> cases{
+      {"score = -2147483648", with_score(-2147483648)},
+      {"score = 2147483648", with_score(std::nullopt)},
+      {"score = 2.5", with_score(std::nullopt)},
+      {"score = '7 points'", with_score(std::nullopt)},
+      {"score = X'3132'", with_score(12)},
+      {"score = NULL", with_score(std::nullopt)},
+      {"asked = 4.5", std::nullopt},
+      {"right_answers = 'trois'", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    Journal(path_).add(e);
+    exec(std::string("UPDATE sessions SET ") + c.set);
+    Journal journal(path_);
+    const std::vector<JournalEntry> expected = c.expected ? std::vector{*c.expected} : std::vector<JournalEntry>{};
+    EXPECT_EQ(journal.sessions("LEA", "", 0), expected) << c.set;
+    EXPECT_EQ(every_session(journal), expected) << c.set;
+  }
+}
+
 TEST_F(JournalTest, NamesAreDataNotSql) {
   Journal journal(path_);
   const std::string name = "X'); DROP TABLE sessions; --";

@@ -86,6 +86,31 @@ TEST(MotlstBuild, EveryBadLineIsReportedWithItsNumber) {
   }
 }
 
+TEST(MotlstBuild, BlankLinesAtTheEndAreNoErrors) {
+  struct Case {
+    std::string text;
+    std::vector<int> empty_lines;  // reported as errors
+    std::size_t words;
+  };
+  const std::vector<Case> cases{
+      {"rat\npie\n\n", {}, 2},
+      {"rat\r\npie\r\n\r\n \t\r\n\n", {}, 2},
+      {"rat\n\n\npie\n\n", {2, 3}, 2},
+      {"\n\n", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Built built = build_records(c.text);
+    std::vector<int> lines;
+    for (const auto& e : built.errors) {
+      EXPECT_EQ(e.problem, LineProblem::empty_line);
+      lines.push_back(e.line);
+    }
+    EXPECT_EQ(lines, c.empty_lines);
+    EXPECT_EQ(built.words, c.words);
+  }
+}
+
 TEST(MotlstBuild, AShortListIsRepeatedInOrderUpTo300Records) {
   const std::string three = record("RAT") + record("PIE") + record("OIE");
   const std::string filled = fill_records(three);

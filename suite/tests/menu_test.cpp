@@ -405,5 +405,19 @@ TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
   EXPECT_THROW(run_game(session, [&](Console& c) { return play_menu(c, closing); }), SessionEnded);
 }
 
+// The page changes the word list while the menu waits, and sends F5.
+TEST(SuiteMenu, F5DrawsTheMenuAgainWithTheListInUse) {
+  int drawings = 0;
+  const ListLine line = [&drawings] { return "LISTE " + std::to_string(++drawings); };
+  const auto run = replay(
+      [&line](Console& con) {
+        return play_menu(
+            con, [](std::string_view) { return GameEntry{}; }, {}, nullptr, line);
+      },
+      kMenuUp + "key DOWN\nexpect 16 3 \"LISTE 1 \"\nkey F5\nwait 50\nexpect 16 3 \"LISTE 2 \"\nexpect " +
+          marker_row(1) + "\n" + kQuitSuite);
+  EXPECT_EQ(run.status, 0) << run.errors << run.screen;
+}
+
 }  // namespace
 }  // namespace alir

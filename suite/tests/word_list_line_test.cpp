@@ -13,6 +13,7 @@ TEST(WordListLine, SaysWhoseListAndHowManyWords) {
   EXPECT_EQ(word_list_line(false, false, 0), "LISTE DE MOTS : AUCUNE");
   EXPECT_EQ(class_word_list_line(25), "LISTE DE LA CLASSE, 25 MOTS");
   EXPECT_EQ(class_sentence_line(), "PHRASES : CELLES DE LA CLASSE");
+  EXPECT_EQ(school_list_line(2), "LISTE DE L'ECOLE, 2 MOTS");
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ export async function openPage({ width = 1024, height = 800, touch = false, quer
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(String(e)));
+  const failed = []; // the requests the server answered with an error, from the first
+  page.on("response", (r) => r.status() >= 400 && failed.push(r.url()));
   page.on("console", (m) => { if (process.env.ALIR_DEBUG) console.log("page:", m.text()); });
   const url = `http://127.0.0.1:${server.address().port}/${query}`;
   const start = Date.now();
@@ -56,7 +58,7 @@ export async function openPage({ width = 1024, height = 800, touch = false, quer
     server.closeAllConnections();
     server.close();
   };
-  return { page, context, browser, server, url, close, problems, loadedInMs: Date.now() - start };
+  return { page, context, browser, server, url, close, problems, failed, loadedInMs: Date.now() - start };
 }
 
 // Waits until the page's program runs and has drawn its first frame.

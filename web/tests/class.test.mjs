@@ -94,7 +94,7 @@ test("QUI JOUE ? shows the class's names, and a tap on one chooses that child", 
 
 test("the menu and the page say the class's lists are in use, and the games read them", async () => {
   await page.evaluate(() => alirPage.listChosen);
-  assert.equal(await page.textContent("#list-in-use"), "Liste de la classe (cp-a), 3 mots");
+  assert.equal(await page.textContent("#list-in-use"), "Liste de la classe (cp-a), 1 mot");
   await waitForScreen(page, "LISTE DE LA CLASSE, 1 MOT");
   await waitForScreen(page, "PHRASES : CELLES DE LA CLASSE");
   await page.keyboard.press("7");
@@ -277,6 +277,7 @@ test("a bad line of the class's files is said on the menu, and the good lines pl
     await waitForScreen(other.page, "ELEVES.TXT LIGNE 2 A CORRIGER");
     await waitForScreen(other.page, "ALIR CLASS CHECK DIT POURQUOI");
     assert.deepEqual(other.problems, []);
+    assert.deepEqual(other.failed, [], "no mots.txt nor phrases.txt: no failed request, at the first visit too");
   } finally {
     await other.close();
   }
@@ -301,6 +302,7 @@ test("a class not on the server, closed, or without an id plays as without a cla
       await other.page.evaluate(() => alirPage.listChosen);
       assert.equal(await other.page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot");
       assert.deepEqual(other.problems, []);
+      assert.deepEqual(other.failed, [], name);
     } finally {
       await other.close();
     }

@@ -1,4 +1,5 @@
-// Figures of the page in headless Chromium, printed, never asserted:
+// Figures of the page in headless Chromium, printed with their goals, never
+// asserted:
 //   weight     the bytes of the files a first visit fetches, as they are
 //              and as their .gz copies
 //   load       from navigation to the first frame drawn in the canvas
@@ -56,7 +57,11 @@ const fetched = readdirSync(pageFolder).filter((f) => /^(index\.html|sw\.js|mani
 const size = (f) => statSync(join(pageFolder, f)).size;
 const plain = fetched.reduce((sum, f) => sum + size(f), 0);
 const gzipped = fetched.reduce((sum, f) => sum + (existsSync(join(pageFolder, f + ".gz")) ? size(f + ".gz") : size(f)), 0);
-console.log(`page weight: ${(plain / 1000).toFixed(0)} kB, ${(gzipped / 1000).toFixed(0)} kB gzipped (${fetched.join(", ")})`);
+const kWeightGoalKb = 250; // gzipped
+const kFirstFrameGoalMs = 100;
+console.log(
+  `page weight: ${(plain / 1000).toFixed(0)} kB, ${(gzipped / 1000).toFixed(0)} kB gzipped (goal: ${kWeightGoalKb} kB at most; ${fetched.join(", ")})`,
+);
 
 const loads = [];
 for (let i = 0; i < 5; ++i) {
@@ -64,7 +69,9 @@ for (let i = 0; i < 5; ++i) {
   loads.push(await session.page.evaluate(() => alirPage.firstFrameMs));
   await session.close();
 }
-console.log(`load to first frame: median ${median(loads).toFixed(0)} ms (${loads.map((t) => t.toFixed(0)).join(", ")})`);
+console.log(
+  `load to first frame: median ${median(loads).toFixed(0)} ms (goal: ${kFirstFrameGoalMs} ms at most; ${loads.map((t) => t.toFixed(0)).join(", ")})`,
+);
 
 {
   const browser = await launchBrowser();

@@ -31,15 +31,17 @@ test("a school's list beside the page is used, and the page plays with the netwo
   const session = await openPage({ folder });
   const { page, context, server } = session;
   const missing = [];
-  page.on("response", (r) => r.status() === 404 && !/MOTLST$/.test(r.url()) && missing.push(r.url()));
+  page.on("response", (r) => r.status() >= 400 && missing.push(r.url()));
   try {
     await page.evaluate(() => alirPage.listChosen);
-    assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 3 mots");
+    assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot");
+    // The menu says so at once, with the same count.
+    await waitForScreen(page, "LISTE DE L'ECOLE, 1 MOT");
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload(); // now under the service worker
     await programRuns(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), "the service worker has the page");
-    assert.deepEqual(missing, [], "nothing missing (a favicon included)");
+    assert.deepEqual(missing, [], "nothing missing (a favicon, the absent MOTLST included)");
 
     await context.setOffline(true);
     server.closeAllConnections();
@@ -48,7 +50,7 @@ test("a school's list beside the page is used, and the page plays with the netwo
     await programRuns(page);
     await page.evaluate(() => alirPage.listChosen);
     await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
-    assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 3 mots", "kept too");
+    assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot", "kept too");
     await page.keyboard.press("7");
     await waitForScreen(page, "REGLE DU JEU");
     await page.keyboard.press("Space");
@@ -110,7 +112,7 @@ test("without ?dev the program runs, and the page has no test hooks and no key-s
   }
 });
 
-test("opened as a file, the page says in French to serve it", async () => {
+test("opened as a file, the page tells the teacher in French to open it through the school's server", async () => {
   const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
@@ -118,8 +120,11 @@ test("opened as a file, the page says in French to serve it", async () => {
     page.on("request", (r) => r.resourceType() === "script" && scripts.push(r.url()));
     await page.goto(pathToFileURL(join(pageFolder, "index.html")).href);
     await page.waitForSelector("#file-message", { state: "visible" });
-    assert.match(await page.textContent("#file-message"), /doit être servie par un serveur web/);
-    assert.match(await page.textContent("#status"), /serveur web/);
+    const message = await page.textContent("#file-message");
+    assert.match(message, /serveur de l'école/);
+    assert.match(message, /Le guide d'alir/);
+    assert.doesNotMatch(message, /scripts\/|python|http\.server|127\.0\.0\.1/, "no developer's command");
+    assert.match(await page.textContent("#status"), /serveur de l'école/);
     assert.ok(!scripts.some((url) => /alir\.[0-9a-f]+\.js$/.test(url)), "the program is not loaded");
     await page.screenshot({ path: join(artifacts, "opened-as-file.png") });
   } finally {

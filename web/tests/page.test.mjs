@@ -181,11 +181,21 @@ test("the mute button silences the speaker, and is remembered", async () => {
 
 const inUse = () => page.textContent("#list-in-use");
 const reportShown = () => page.textContent("#word-list-report");
+// The report box covers neither the picture nor the keyboard, once laid out
+// (before the next frame is painted).
+async function reportApart() {
+  await laidOut();
+  const [report, ...others] = await page.$$eval("#word-list-box, #canvas, #keyboard", (all) =>
+    all.filter((e) => !e.hidden).map((e) => e.getBoundingClientRect().toJSON()),
+  );
+  for (const other of others) {
+    const overlap = report.left < other.right && other.left < report.right && report.top < other.bottom && other.top < report.bottom;
+    assert.ok(!overlap, `the report ${JSON.stringify(report)} covers ${JSON.stringify(other)}`);
+  }
+}
 
 test("a teacher's text list with errors is refused in French, first ten problems with their lines", async () => {
   const folder = mkdtempSync(join(tmpdir(), "alir-list-"));
-  const canvasBox = () => page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
-  const before = await canvasBox();
   const lines = ["chat", "", "la mer", "anticonstitutionnellement", "l'âne", "École"];
   for (let i = 0; i < 12; ++i) lines.push("mot" + i);
   const list = join(folder, "mots.txt");
@@ -210,7 +220,7 @@ test("a teacher's text list with errors is refused in French, first ten problems
       "La liste en place reste : la liste livrée.",
     ].join("\n"),
   );
-  assert.deepEqual(await canvasBox(), before, "the report takes no room from the game");
+  await reportApart();
   assert.match(await inUse(), /^Liste livrée avec alir, 469 mots$/);
   await screenshot("word-list-refused");
   await page.click("#close-report");
@@ -237,14 +247,12 @@ test("a teacher's text list with errors is refused in French, first ten problems
 test("realtime: a file far too large is refused at once, unread", async () => {
   const large = join(mkdtempSync(join(tmpdir(), "alir-list-")), "gros.bin");
   writeFileSync(large, Buffer.alloc(5 * 1024 * 1024, 65));
-  const canvasBox = () => page.evaluate(() => document.getElementById("canvas").getBoundingClientRect().toJSON());
-  const before = await canvasBox();
   const started = Date.now();
   await page.setInputFiles("#word-list", large);
   await page.waitForFunction(() => /trop grand/.test(document.getElementById("word-list-report").textContent));
   assert.ok(Date.now() - started < 2000, `refused in ${Date.now() - started} ms`);
   assert.match(await reportShown(), /^gros\.bin : 5120 Ko, trop grand pour une liste de mots \(au plus 64 Ko\)\. Il n'est pas lu\./);
-  assert.deepEqual(await canvasBox(), before, "the report takes no room from the game");
+  await reportApart();
   await page.click("#close-report");
 });
 
@@ -256,9 +264,13 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   await page.waitForFunction(() => alirPage.wordList.kind === "own");
   assert.equal(
     await reportShown(),
-    "mes-mots.txt : 2 mots, répétés dans l'ordre jusqu'à 300 (chacun revient plus souvent).\nElle est gardée dans ce navigateur.",
+    "mes-mots.txt : 1 mot, répétés dans l'ordre jusqu'à 300 (chacun revient plus souvent).\nElle est gardée dans ce navigateur.",
   );
-  assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 2 mots");
+  // The same count under the picture and on it, on the menu at once; the
+  // report of a list taken goes by itself.
+  assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 1 mot");
+  await canvasShows(16, 3, "LISTE : MES MOTS, 1 MOT");
+  await page.waitForSelector("#word-list-box", { state: "hidden" });
   const drawsHibou = () =>
     page.evaluate(() =>
       alirPage.runScript(
@@ -272,7 +284,7 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   await page.reload();
   await programRuns(page);
   await page.evaluate(() => alirPage.listChosen);
-  assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 2 mots");
+  assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 1 mot");
   replay = await drawsHibou();
   assert.deepEqual([replay.errors, replay.status], ["", 0], "the games still draw from it");
   // The menu says whose list it is, each time it is drawn (here after its help).
@@ -284,9 +296,16 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   };
   await menuLine("LISTE : MES MOTS, 1 MOT");
 
+  // Removing asks first.
   await page.click("#remove-list");
+  await page.click("#remove-no");
+  assert.equal(await page.isVisible("#remove-list"), true);
+  assert.equal(await inUse(), "Liste : mes-mots.txt (gardée dans ce navigateur), 1 mot");
+  await page.click("#remove-list");
+  await page.click("#remove-yes");
   await page.evaluate(() => alirPage.listChosen);
   assert.equal(await inUse(), "Liste livrée avec alir, 469 mots");
+  await canvasShows(16, 3, "LISTE DU JEU, 469 MOTS");
   assert.equal(await page.isVisible("#remove-list"), false);
   replay = await drawsHibou();
   assert.equal(replay.status, 90, "the shipped list is back");

@@ -39,10 +39,20 @@ test("a run typed into the page replays natively to the same log and screen", as
   await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
   await page.keyboard.press("7");
   await waitForScreen(page, "   A  L  I  R  5    ");
-  await page.keyboard.type("abc"); // a burst during the game's title
-  await waitForScreen(page, "POUR CONTINUER, TAPEZ UNE TOUCHE");
-  await page.keyboard.press("Space");
+  // A burst during the game's title: the title drops the keys that came
+  // before its end, and a key of the burst that comes after it passes the
+  // rules, or is dropped by the level question, as the page's timing has it.
+  // The replay must agree either way.
+  await page.keyboard.type("abc");
+  const rulesOrLevel = /POUR CONTINUER, TAPEZ UNE TOUCHE|Quel est votre niveau/;
+  await page.waitForFunction((r) => new RegExp(r).test(alirPage.liveScreen()), rulesOrLevel.source, { polling: 20 });
+  if (!(await page.evaluate(() => alirPage.liveScreen().includes("Quel est votre niveau")))) {
+    await page.keyboard.press("Space");
+  }
   await waitForScreen(page, "Quel est votre niveau");
+  // A key of the burst, or the Space, may stand in the answer's line: cleared.
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
   await page.keyboard.type("1\r", { delay: 50 });
   await waitForScreen(page, ". . . . . . . . . . ", 20000); // the list was shown and hidden
   await page.keyboard.type("chat\r", { delay: 30 });

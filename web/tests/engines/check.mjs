@@ -157,7 +157,9 @@ export async function runCheck(browser) {
   try {
     await browser.goto(url);
     await running();
-    assert.match(await text("list-in-use"), /^Liste de l'école \(MOTLST\), \d+ mots$/);
+    // Asked for once the service worker has the page.
+    await until(`${browser.name}: no school's list`, () => text("list-in-use"), (t) => /^Liste de l'école \(MOTLST\), \d+ mots$/.test(t));
+    await shows("LISTE DE L'ECOLE, ");
     await shot("menu");
 
     // A player chosen, and a drill played, by keys.
@@ -210,7 +212,8 @@ export async function runCheck(browser) {
     await browser.upload("#word-list", join(folder, "ma-liste.txt"));
     const own = "Liste : ma-liste.txt (gardée dans ce navigateur), 2 mots";
     await listIs(own);
-    await click("#close-report");
+    // Its report goes by itself.
+    await until(`${browser.name}: the report of a list taken stays`, () => browser.evaluate(() => document.getElementById("word-list-box").hidden), (hidden) => hidden);
 
     // Reloaded under the service worker: the journal and the list kept.
     await browser.evaluate(() => navigator.serviceWorker.ready.then(() => true));
