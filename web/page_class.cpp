@@ -1,7 +1,5 @@
 #include "web/page_class.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -13,7 +11,9 @@
 #include "classroom/forgotten.h"
 #include "classroom/random_id.h"
 #include "classroom/results_file.h"
+#include "classroom/roster.h"
 #include "lists/motlst_records.h"
+#include "lists/phrase_list.h"
 #include "suite/class_notice.h"
 #include "suite/who_plays.h"
 #include "suite/word_list_line.h"
@@ -23,8 +23,6 @@
 
 namespace alir {
 namespace {
-
-constexpr const char* kFetchedFolder = "/classe";
 
 std::optional<PageClass> the_class;
 std::vector<ClassSession> sessions;  // this device's, of every class
@@ -50,6 +48,35 @@ std::optional<ClassSession> session_of_line(std::string_view line) {
   return ClassSession{std::move(own[0]), std::move(own[1]), std::move(own[2]), std::move(*entry)};
 }
 
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
+
+// The class's files as the class folder's reader reads a folder, from the
+// texts fetched (the page keeps no last good versions, and reads no folder:
+// its code would weigh 16 kB more): the identity, the roster's good lines,
+// and each file's bad lines in order.
+template <typename Text>
+ClassFolder read_fetched(const Text& text) {
+  ClassFolder read;
+  read.reachable = true;
+  ClassFile file = parse_class_file(text(kClassFile));
+  read.identity = file.identity;
+  read.closed = file.closed;
+  read.problems = std::move(file.problems);
+  Roster roster = parse_roster(text(kRosterFile));
+  read.pupils = std::move(roster.pupils);
+  for (const RosterProblem& p : roster.problems) read.problems.push_back({std::string(kRosterFile), p.line, p.message});
+  if (const std::string words = text(kWordsFile); !blank(words)) {
+    for (const motlst::LineError& e : motlst::build_records(words).errors)
+      read.problems.push_back({std::string(kWordsFile), e.line, e.message});
+  }
+  if (const std::string sentences = text(kSentencesFile); !blank(sentences)) {
+    const phrases::Parsed parsed = phrases::parse_sentences(sentences);
+    for (const auto& e : parsed.errors) read.problems.push_back({std::string(kSentencesFile), e.line, e.message});
+    if (parsed.errors.empty()) read.sentences = parsed.sentences.size();
+  }
+  return read;
+}
+
 bool write_file(const char* path, std::string_view text) {
   std::FILE* out = std::fopen(path, "wb");
   if (!out) return false;
@@ -65,11 +92,13 @@ void load_page_class(const std::function<void(const JournalEntry&)>& forget) {
     if (auto s = session_of_line(line)) sessions.push_back(std::move(*s));
   }
   if (fetched.files.empty()) return;
-  // The files as fetched, in a folder of the page's, read as the class
-  // folder's reader reads a folder (the page keeps no last good versions).
-  ::mkdir(kFetchedFolder, 0755);
-  for (const auto& [name, bytes] : fetched.files) write_file((std::string(kFetchedFolder) + "/" + name).c_str(), bytes);
-  const ClassFolder read = read_class_folder(kFetchedFolder, std::nullopt);
+  const auto text = [&](std::string_view name) {
+    for (const auto& [n, bytes] : fetched.files) {
+      if (n == name) return class_text(bytes);
+    }
+    return std::string();
+  };
+  const ClassFolder read = read_fetched(text);
   if (!read.identity) {
     page::class_opened("classe.txt n'a pas de nom et d'identifiant valables : les jeux sont ceux de tous.");
     return;
@@ -80,12 +109,6 @@ void load_page_class(const std::function<void(const JournalEntry&)>& forget) {
     return;
   }
   page::class_opened("");
-  const auto text = [&](std::string_view name) {
-    for (const auto& [n, bytes] : fetched.files) {
-      if (n == name) return class_text(bytes);
-    }
-    return std::string();
-  };
   PageClass c{*read.identity, read.pupils, read.sentences > 0 && write_file("PHRASES", text(kSentencesFile)),
               class_notice(read), forgotten_names(text(kForgottenFile))};
   std::erase_if(sessions, [&](const ClassSession& s) {
