@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/class_keeping.h"
 #include "app/class_main.h"
 #include "app/class_run.h"
 #include "app/options.h"
@@ -22,6 +23,7 @@
 #include "lists/phrase_list.h"
 #include "lists/word_folder.h"
 #include "suite/class_notice.h"
+#include "suite/class_suite.h"
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "suite/word_list_line.h"
@@ -182,16 +184,34 @@ int main(int argc, char** argv) {
     if (run.refused) return static_cast<int>(alir::kExitUsage);
     return alir::suite_main(
         argc, argv, "alir",
-        [&run](alir::Console& console, alir::PlayerBook* book, std::optional<alir::JournalProblem> unkept) {
-          const Lists lists = find_lists(alir::MainAccess::session(console), run.read ? run.read->lists : std::nullopt);
-          // What the game's own program would print on standard error.
-          return alir::play_menu(
-              console, alir::built_game,
+        [&run](alir::Console& console, alir::JournalBook* book, std::optional<alir::JournalProblem> unkept) {
+          alir::Session& session = alir::MainAccess::session(console);
+          alir::ClassKeeping keeping(book, run, std::cerr);
+          const alir::ClassFolder* playing = nullptr;  // the class chosen
+          Lists lists;
+          if (run.classes.empty()) lists = find_lists(session, std::nullopt);
+          const alir::MenuParts parts{
+              alir::built_game,
+              // What the game's own program would print on standard error.
               [&lists](const std::string& message) { std::cerr << with_folders(message, lists) << "\n"; }, book,
               [&lists] { return lists.word_line; }, [&lists] { return lists.sentence_line; },
               [unkept] { return unkept; },
-              [&run] { return run.read ? alir::class_notice(*run.read) : std::array<std::string, 2>{}; });
+              [&playing, &keeping] {
+                std::array<std::string, 2> notice =
+                    playing ? alir::class_notice(*playing) : std::array<std::string, 2>{};
+                if (notice[0].empty()) notice[0] = keeping.menu_line();
+                return notice;
+              }};
+          // The games play the lists of the class chosen.
+          return alir::play_class_suite(
+              console, alir::class_rolls(run), parts,
+              [&](std::size_t k) {
+                playing = &run.classes[k];
+                keeping.chosen(k);
+                lists = find_lists(session, playing->lists);
+              },
+              [&run](std::size_t k) { return alir::class_overview_now(run.classes[k]); });
         },
-        more_help);
+        more_help, !run.classes.empty());
   });
 }

@@ -11,15 +11,6 @@
 namespace alir {
 namespace {
 
-std::string local_time() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
-
 // A game in the class's report: its number on the menu and what it trains.
 std::string report_title(std::string_view game) {
   for (std::size_t k = 0; k < suite_games().size(); ++k) {
@@ -29,6 +20,15 @@ std::string report_title(std::string_view game) {
 }
 
 }  // namespace
+
+std::string local_time() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
 
 int class_main(int argc, char** argv) {
   const char* xdg = std::getenv("XDG_DATA_HOME");

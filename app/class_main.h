@@ -1,8 +1,13 @@
 // alir class ...: the class folder's commands, on the device's data folder.
 #pragma once
 
+#include <string>
+
 namespace alir {
 
 int class_main(int argc, char** argv);
+
+// The local time now, "YYYY-MM-DD HH:MM:SS".
+std::string local_time();
 
 }  // namespace alir

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/class_main.h"
+#include "classroom/class_results.h"
 #include "classroom/class_search.h"
 #include "classroom/device_classes.h"
 #include "console/messages.h"
@@ -21,14 +23,27 @@ RunClass run_class(const std::optional<std::string>& class_option, std::ostream&
       err << format(tr("alir: the class %1 was closed on %2"), {read.identity->name, *read.closed}) << "\n";
       run.refused = true;
     } else {
-      run.read = std::move(read);
+      run.classes.push_back(std::move(read));
     }
     return run;
   }
-  if (!data_folder) return run;
-  std::vector<ClassFolder> served = start_classes(*data_folder, mount_places(std::getenv("USER")), err);
-  if (!served.empty()) run.read = std::move(served.front());
+  if (data_folder) run.classes = start_classes(*data_folder, mount_places(std::getenv("USER")), err);
   return run;
+}
+
+ClassOverview class_overview_now(const ClassFolder& read) {
+  OverviewBuilder builder(read.pupils, {local_time(), "", ""});
+  each_class_session(read.folder, [&builder](const ClassSession& session) { builder.add(session); });
+  return std::move(builder).finish();
+}
+
+std::vector<ClassRoll> class_rolls(const RunClass& run) {
+  std::vector<ClassRoll> rolls;
+  for (const ClassFolder& read : run.classes) {
+    // A class never read whole on this device is shown by its folder's name.
+    rolls.push_back({read.identity.value_or(ClassIdentity{read.folder.filename().string(), ""}), read.pupils});
+  }
+  return rolls;
 }
 
 }  // namespace alir

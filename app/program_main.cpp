@@ -315,12 +315,12 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
 }
 
 int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite,
-               const std::string& word_list_places) {
+               const std::string& word_list_places, bool for_class) {
   const auto options = read_options(argc, argv, name, word_list_places);
   if (const int* status = std::get_if<int>(&options)) return *status;
   const Options& o = std::get<Options>(options);
   std::optional<Keeping> keeping;
-  if (o.player || !o.replay) keeping.emplace(name);
+  if (o.player || for_class || !o.replay) keeping.emplace(name);
   JournalBook* book = keeping ? keeping->book.get() : nullptr;
   if (book && o.player) book->choose(*o.player);
   const std::optional<JournalProblem> unkept = keeping ? keeping->problem : std::nullopt;

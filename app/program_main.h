@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/run_game.h"
+#include "journal/journal_book.h"
 #include "journal/journal_problem.h"
-#include "journal/player_book.h"
 
 namespace alir {
 
@@ -19,11 +19,12 @@ int program_main(int argc, char** argv, const std::string& name, const GameEntry
                  const std::string& word_list_places = {});
 
 // The suite, whose menu is given the players' book: in a window always (the
-// menu asks who plays), in a replay only with --player. None when the
+// menu asks who plays), in a replay only with --player or for a class (the
+// children chosen on QUI JOUE ? keep their sessions). None when the
 // journal cannot be opened: the menu then keeps nothing and is told why,
 // and a run that ends well ends with kExitFileError.
-using SuiteEntry = std::function<int(Console&, PlayerBook*, std::optional<JournalProblem> unkept)>;
+using SuiteEntry = std::function<int(Console&, JournalBook*, std::optional<JournalProblem> unkept)>;
 int suite_main(int argc, char** argv, const std::string& name, const SuiteEntry& suite,
-               const std::string& word_list_places = {});
+               const std::string& word_list_places = {}, bool for_class = false);
 
 }  // namespace alir

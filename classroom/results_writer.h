@@ -40,6 +40,7 @@ class ClassResults {
                std::ostream& errors);
   void start();
   void game_kept();
+  const std::string& class_id() const { return class_id_; }
   // "DOSSIER DE LA CLASSE INACCESSIBLE" after a write that failed, "" once
   // one went through.
   std::string menu_line() const;

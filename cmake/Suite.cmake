@@ -40,6 +40,11 @@ function(alir_suite_library)
     ${suite_dir}/class_view.cpp
     ${suite_dir}/word_list_line.cpp
     ${suite_dir}/class_notice.cpp
+    ${suite_dir}/sign_pictures.cpp
+    ${suite_dir}/numbered_choice.cpp
+    ${suite_dir}/teacher_page.cpp
+    ${suite_dir}/who_plays.cpp
+    ${suite_dir}/class_suite.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/built_games.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/guide_text.cpp)
   target_link_libraries(alir_suite PUBLIC ${suite_libraries} alir_lists alir_sessions alir_class_overview)

@@ -24,6 +24,7 @@ class JournalBook final : public RecordingBook {
   // The class the sessions are played for from now on ("" for none), and
   // what follows each session kept (the class's results file written).
   void set_class(std::string class_id, std::function<void()> kept);
+  Journal& journal() { return journal_; }
 
  private:
   void keep(const JournalEntry& entry) override;

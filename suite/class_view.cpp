@@ -180,7 +180,7 @@ void draw(Console& console, const std::string& class_name, const ClassViewPage& 
     console.write_at(static_cast<int>(i) + 3, 2, page.lines[i].text.substr(0, kWidth));
   }
   console.set_colour(kCyan, 0);
-  console.write_at(25, 2, "PGDN OU FLECHES : PAGE SUIVANTE   PGUP : PAGE D'AVANT   >> ESC : RETOUR");
+  console.write_at(25, 2, "PGDN OU FLECHES : SUIVANTE   PGUP : D'AVANT   Q : QUITTER   >> ESC : RETOUR");
 }
 
 }  // namespace
@@ -201,6 +201,8 @@ void show_class_view(Console& console, const ClassOverview& overview, std::strin
     draw(console, name, pages[at], at, pages.size());
     const std::uint8_t code = console.wait_key();
     if (code == keys::kEscape) return;
+    // Only the teacher's key opens the view: Q there ends the suite.
+    if (code == 'Q' || code == 'q') console.end_program();
     if (code != 0) continue;
     const std::uint8_t scan = console.wait_key();
     if (scan == keys::kScanPageDown || scan == keys::kScanRight || scan == keys::kScanDown) {

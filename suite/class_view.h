@@ -3,7 +3,8 @@
 // class at a glance, what to look at (who has not played this week, who
 // seems stuck, sessions dated in the future, names off the roster), then a
 // page a child. PgDn, Right or Down: the next page; PgUp, Left or Up: the one
-// before; ESC goes back. Never reached from the children's menu.
+// before; ESC goes back, Q ends the suite. Never reached from the children's
+// menu.
 #pragma once
 
 #include <string>
@@ -30,7 +31,7 @@ struct ClassViewPage {
 // The pages, as shown: what the screen test and the view itself read.
 std::vector<ClassViewPage> class_view_pages(const ClassOverview& overview);
 
-// Until ESC; the class's name heads every page.
+// Until ESC (or Q); the class's name heads every page.
 void show_class_view(Console& console, const ClassOverview& overview, std::string_view class_name);
 
 }  // namespace alir

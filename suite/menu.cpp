@@ -12,6 +12,7 @@
 #include "suite/player_screens.h"
 #include "suite/results_page.h"
 #include "suite/suite_games.h"
+#include "suite/who_plays.h"
 #include "suite/word_list_line.h"
 
 namespace alir {
@@ -27,6 +28,7 @@ constexpr std::string_view kTitle = " A L I R : JEUX DE LECTURE ";
 constexpr int kTrainsEnd = 39;  // the column where the names of what the games train end
 
 using menu_screen::kBright;
+using menu_screen::key_unless_idle;
 using menu_screen::KeyLabel;
 using menu_screen::KeyLine;
 using menu_screen::kFrame;
@@ -41,6 +43,10 @@ constexpr KeyLine kHelpLine{22, kText, kHelpLabels};
 constexpr std::array kQuitLabels{KeyLabel{3, KeyStroke{keys::kEscape, 0}, ">> ESC POUR QUITTER"}};
 constexpr KeyLine kQuitLine{23, kBright, kQuitLabels};
 constexpr std::string_view kQuitQuestion = "QUITTER ALIR ? (O/N)";
+// A child of a class: ESC ends their turn, not the suite.
+constexpr std::array kDoneLabels{KeyLabel{3, KeyStroke{keys::kEscape, 0}, ">> ESC QUAND TU AS FINI"}};
+constexpr KeyLine kDoneLine{23, kBright, kDoneLabels};
+constexpr std::string_view kDoneQuestion = "TU AS FINI ? (O/N)";
 
 // What a stop means: the error numbers of the word list.
 std::string_view stop_hint(int code) {
@@ -86,25 +92,28 @@ std::array<std::string, 2> unkept_message(std::optional<JournalProblem> problem)
 
 class SuiteMenu {
  public:
-  SuiteMenu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
-            const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept, const Notice& notice)
+  // A child of a class plays when playing is given.
+  SuiteMenu(Console& console, const MenuParts& parts, const Pupil* playing)
       : console_(console),
-        games_(games),
-        report_(report),
-        book_(book),
-        list_line_(list_line),
-        sentence_line_(sentence_line),
-        unkept_(unkept),
-        notice_(notice) {}
+        games_(parts.games),
+        report_(parts.report),
+        book_(parts.book),
+        list_line_(parts.list_line),
+        sentence_line_(parts.sentence_line),
+        unkept_(parts.unkept),
+        notice_(parts.notice),
+        playing_(playing) {}
 
+  // Returns when a child of a class leaves the menu.
   int play() {
     // The first start asks who plays; ESC there comes to the menu, where the
     // guest plays and nothing is kept, and the question comes back next time.
-    if (book_ && !book_->player()) ask_player_name(console_, *book_, NameBack::menu);
-    for (;;) {
+    if (!playing_ && book_ && !book_->player()) ask_player_name(console_, *book_, NameBack::menu);
+    while (!leaving_) {
       draw_menu();
       if (const auto chosen = choose()) start(*chosen);
     }
+    return 0;
   }
 
  private:
@@ -125,10 +134,14 @@ class SuiteMenu {
     if (const std::string line = sentence_line_ ? sentence_line_() : ""; !line.empty()) {
       write_at(kSentenceRow, 3, kBright, line);
     }
-    if (book_) draw_player_line(console_, *book_);
+    if (playing_) {
+      draw_class_player_line(console_, *playing_, book_ != nullptr);
+    } else if (book_) {
+      draw_player_line(console_, *book_);
+    }
     write_at(21, 3, kText, "CHIFFRE, OU FLECHES ET ENTREE : JOUER");
     menu_screen::write_key_line(console_, kHelpLine);
-    menu_screen::write_key_line(console_, kQuitLine);
+    menu_screen::write_key_line(console_, playing_ ? kDoneLine : kQuitLine);
   }
 
   void draw_entry(std::size_t k) {
@@ -168,46 +181,67 @@ class SuiteMenu {
   }
 
   void help() {
-    show_game_help(console_, selected_);
-    draw_menu();
+    if (show_game_help(console_, selected_, idle_ms())) {
+      draw_menu();
+    } else {
+      leaving_ = true;
+    }
   }
 
+  // How long the menu and its pages wait for a key: a child of a class leaves
+  // them after kClassIdleMs.
+  int idle_ms() const { return playing_ ? kClassIdleMs : 0; }
+
   // The menu's next key. Just after a game, the keys typed in its last
-  // moments and during the quiet moment that follows are dropped.
-  std::uint8_t menu_key() {
+  // moments and during the quiet moment that follows are dropped. None when
+  // a child of a class has left the menu alone too long: they are leaving.
+  std::optional<std::uint8_t> menu_key() {
     if (quiet_) {
       quiet_ = false;
       console_.pause_ms(kQuietAfterGameMs);
       while (console_.key_waiting()) console_.wait_key();
     }
-    return console_.wait_key();
+    const auto code = key_unless_idle(console_, idle_ms());
+    if (!code) leaving_ = true;
+    return code;
   }
 
-  // ESC asks on the message lines; only O ends the suite.
+  // ESC asks on the message lines; only O ends the suite, or the child's
+  // turn in a class.
   void ask_quit() {
-    write_at(kMessageRow, 3, kBright, padded(kQuitQuestion));
+    write_at(kMessageRow, 3, kBright, padded(playing_ ? kDoneQuestion : kQuitQuestion));
     write_at(kMessageRow + 1, 3, kBright, padded(""));
-    const std::uint8_t code = menu_key();
-    if (key_letter(code) == 'O') console_.end_program();
-    if (code == 0) console_.wait_key();  // an extended key: its scan code too
+    const auto code = menu_key();
+    if (!code) return;
+    if (key_letter(*code) == 'O') {
+      if (!playing_) console_.end_program();
+      leaving_ = true;
+      return;
+    }
+    if (*code == 0) console_.wait_key();  // an extended key: its scan code too
     draw_message();
   }
 
   // Waits for the player's choice of a game that this build holds; none
-  // after a page of the player's, the menu is then drawn again.
+  // after a page of the player's, the menu is then drawn again, or when a
+  // child of a class leaves.
   std::optional<std::size_t> choose() {
-    for (;;) {
-      const std::uint8_t code = menu_key();
+    while (!leaving_) {
+      const auto key = menu_key();
+      if (!key) break;
+      const std::uint8_t code = *key;
       std::optional<std::size_t> start;
       if (code == keys::kEscape) {
         ask_quit();
       } else if (code == keys::kEnter) {
         start = selected_;
+      } else if (playing_ && key_letter(code) == kPlayerKey) {
+        leaving_ = true;
       } else if (book_ && key_letter(code) == kPlayerKey) {
         pick_player(console_, *book_);
         return std::nullopt;
       } else if (book_ && key_letter(code) == kResultsKey) {
-        results_page(console_, *book_);
+        if (!results_page(console_, *book_, idle_ms())) leaving_ = true;
         return std::nullopt;
       } else if (const auto game = game_of_key(code)) {
         select(*game);
@@ -228,6 +262,7 @@ class SuiteMenu {
       message_ = {{"CE JEU N'EST PAS INSTALLE", ""}};
       draw_message();
     }
+    return std::nullopt;
   }
 
   // Plays the game on a console of its own on the menu's session, as its
@@ -255,6 +290,8 @@ class SuiteMenu {
   const ListLine& sentence_line_;
   const Unkept& unkept_;
   const Notice& notice_;
+  const Pupil* playing_;
+  bool leaving_ = false;  // the child of a class leaves the menu
   std::size_t selected_ = 0;
   std::optional<std::array<std::string, 2>> message_;  // none: nothing else to say
   bool quiet_ = false;                                 // a game has just ended
@@ -264,20 +301,28 @@ class SuiteMenu {
 // (only O ends the suite).
 TapKeys menu_page_keys(const ScreenText& text, const Tap& tap) {
   if (!shows(text, 1, kTitleCol, kTitle)) return {};
-  if (shows(text, kMessageRow, 3, kQuitQuestion)) return {KeyStroke{' ', 0}};
+  if (shows(text, kMessageRow, 3, kQuitQuestion) || shows(text, kMessageRow, 3, kDoneQuestion)) {
+    return {KeyStroke{' ', 0}};
+  }
   constexpr int kLastRow = kFirstRow + static_cast<int>(kSuiteSize) - 1;
   if (TapKeys keys = menu_screen::list_tap(text, kFirstRow, kLastRow, tap, KeyStroke{keys::kEnter, 0}); !keys.empty()) {
     return keys;
   }
-  if (TapKeys keys = menu_screen::keys_on_line(text, kHelpLine, tap); !keys.empty()) return keys;
-  return menu_screen::keys_on_line(text, kQuitLine, tap);
+  for (const KeyLine& line : {kHelpLine, kQuitLine, kDoneLine}) {
+    if (TapKeys keys = menu_screen::keys_on_line(text, line, tap); !keys.empty()) return keys;
+  }
+  return {};
 }
 
 }  // namespace
 
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report, PlayerBook* book,
               const ListLine& list_line, const ListLine& sentence_line, const Unkept& unkept, const Notice& notice) {
-  return SuiteMenu(console, games, report, book, list_line, sentence_line, unkept, notice).play();
+  return SuiteMenu(console, {games, report, book, list_line, sentence_line, unkept, notice}, nullptr).play();
+}
+
+void play_class_menu(Console& console, const Pupil& playing, const MenuParts& parts) {
+  SuiteMenu(console, parts, &playing).play();
 }
 
 int play_suite(Console& console) {
@@ -287,7 +332,8 @@ int play_suite(Console& console) {
 
 TapKeys menu_keys_at(const Screen& screen, const Tap& tap) {
   const ScreenText text = read_screen(screen);
-  for (const auto keys_at : {menu_page_keys, player_keys_at, results_keys_at, help_keys_at}) {
+  for (const auto keys_at :
+       {menu_page_keys, player_keys_at, results_keys_at, help_keys_at, choice_keys_at, teacher_keys_at}) {
     if (TapKeys keys = keys_at(text, tap); !keys.empty()) return keys;
   }
   return {};

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "classroom/pupil.h"
 #include "console/console.h"
 #include "console/key.h"
 #include "journal/journal_problem.h"
@@ -20,6 +21,9 @@ namespace alir {
 // After a game, the menu ignores keys for this long of the virtual clock: a
 // child's extra ESC or digits typed at the game's end do nothing.
 inline constexpr int kQuietAfterGameMs = 300;
+// In a class, the menu left this long of the virtual clock without a key
+// goes back to "QUI JOUE ?": the next child never plays under this one's name.
+inline constexpr int kClassIdleMs = 10 * 60 * 1000;
 
 // The entry of the game of that name, or an empty entry when there is none.
 using GameLookup = std::function<GameEntry(std::string_view name)>;
@@ -55,6 +59,23 @@ inline constexpr KeyStroke kMenuRedrawKey{0, keys::kScanF1 + 4};
 int play_menu(Console& console, const GameLookup& games, const ErrorReport& report = {}, PlayerBook* book = nullptr,
               const ListLine& list_line = {}, const ListLine& sentence_line = {}, const Unkept& unkept = {},
               const Notice& notice = {});
+
+// What play_menu takes besides its console, for the menu of a class.
+struct MenuParts {
+  GameLookup games;
+  ErrorReport report;
+  PlayerBook* book = nullptr;
+  ListLine list_line;
+  ListLine sentence_line;
+  Unkept unkept;
+  Notice notice;
+};
+
+// The menu for a child of a class, chosen on "QUI JOUE ?" (the book, if
+// any, has chosen them): it shows who plays and never asks for a name; it
+// returns to "QUI JOUE ?" on J, on ESC's question answered O and after
+// kClassIdleMs without a key.
+void play_class_menu(Console& console, const Pupil& playing, const MenuParts& parts);
 
 // The menu over the games of this build, with the line of the word list in
 // its data folder.

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.h"
-#include "lists/motlst_records.h"
 #include "suite/game_help.h"
 #include "suite/menu_screen.h"
 #include "suite/suite_games.h"
@@ -15,25 +13,10 @@ namespace {
 using menu_screen::kBright;
 using menu_screen::kFrame;
 using menu_screen::kText;
+using menu_screen::screen_bytes;
 constexpr int kFirstTextRow = 3;
 constexpr int kBackRow = 23;
 constexpr std::string_view kBack = ">> UNE TOUCHE : RETOUR AU MENU";
-
-// The screen's bytes for UTF-8 text: the characters of code page 437, the
-// others without their accent (œ to oe).
-std::string screen_bytes(std::string_view text) {
-  std::string out;
-  for (char32_t ch : utf8_decode(text)) {
-    if (const auto code = unicode_to_cp437(ch)) {
-      out += static_cast<char>(*code);
-    } else if (const std::string plain = motlst::plain_letters(ch); !plain.empty()) {
-      out += plain;
-    } else {
-      out += ch == U'\u2019' ? '\'' : '?';
-    }
-  }
-  return out;
-}
 
 void write_at(Console& console, int row, int colour, std::string_view text) {
   console.set_colour(colour);
@@ -53,7 +36,7 @@ std::optional<std::size_t> game_of_key(std::uint8_t code) {
   return std::nullopt;
 }
 
-void show_game_help(Console& console, std::size_t k) {
+bool show_game_help(Console& console, std::size_t k, int idle_ms) {
   const SuiteGame& game = suite_games()[k];
   const GameHelp help = game_help(guide_text(), k + 1);
   console.graphics_mode();
@@ -65,7 +48,9 @@ void show_game_help(Console& console, std::size_t k) {
     write_at(console, row++, line.heading ? kBright : kText, line.text);
   }
   write_at(console, kBackRow, kBright, kBack);
-  if (console.wait_key() == 0) console.wait_key();  // an extended key's scan code
+  const auto code = menu_screen::key_unless_idle(console, idle_ms);
+  if (code == 0) console.wait_key();  // an extended key's scan code
+  return code.has_value();
 }
 
 menu_screen::TapKeys help_keys_at(const ScreenText& text, const menu_screen::Tap&) {

@@ -21,8 +21,8 @@ inline constexpr auto kHelpWidth = static_cast<std::size_t>(menu_screen::kWidth)
 
 // Shows what game k (from 0) trains, what an answer is and the other keys,
 // as the guide says, until a key is pressed; the menu then draws itself
-// again.
-void show_game_help(Console& console, std::size_t k);
+// again. False when idle_ms (when above 0) passed without a key.
+bool show_game_help(Console& console, std::size_t k, int idle_ms = 0);
 
 // A tap on the help page leaves it, as any key does.
 menu_screen::TapKeys help_keys_at(const ScreenText& text, const menu_screen::Tap& tap);

@@ -3,6 +3,7 @@
 // the lines that name keys; and what a tap on them types.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,12 @@ void page(Console& console, std::string_view title);
 void write_at(Console& console, int row, int col, int colour, std::string_view text);
 // The text cut or filled with blanks to the frame's width.
 std::string padded(std::string_view text);
+// The screen's bytes for UTF-8 text: the characters of code page 437, the
+// others without their accent (œ to oe).
+std::string screen_bytes(std::string_view text);
+// The next key's code, or none when idle_ms of the virtual clock pass
+// without one (a key always comes when idle_ms is 0).
+std::optional<std::uint8_t> key_unless_idle(Console& console, int idle_ms);
 
 // Whether the screen shows ascii at row, col (from 1).
 bool shows(const ScreenText& text, int row, int col, std::string_view ascii);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "console/cp437.h"
 #include "journal/player_name.h"
 #include "suite/menu_screen.h"
+#include "suite/sign_pictures.h"
 
 namespace alir {
 namespace {
@@ -25,6 +27,11 @@ constexpr KeyStroke kEscapeKey{keys::kEscape, 0};
 constexpr std::array kPlayerKeys{KeyLabel{3, KeyStroke{kPlayerKey, 0}, "J : JOUEUR"},
                                  KeyLabel{23, KeyStroke{kResultsKey, 0}, "R : RESULTATS"}};
 constexpr KeyLine kPlayerKeyLine{kPlayerRow + 1, kText, kPlayerKeys};
+// A child of a class: J goes back to QUI JOUE ?; R only with a book.
+constexpr std::array kClassPlayerKeys{KeyLabel{3, KeyStroke{kPlayerKey, 0}, "J : QUI JOUE ?"},
+                                      KeyLabel{23, KeyStroke{kResultsKey, 0}, "R : RESULTATS"}};
+constexpr KeyLine kClassPlayerKeyLine{kPlayerRow + 1, kText, kClassPlayerKeys};
+constexpr KeyLine kClassPlayerJLine{kPlayerRow + 1, kText, std::span(kClassPlayerKeys).first<1>()};
 constexpr std::array kListKeys{KeyLabel{3, KeyStroke{'N', 0}, "N : NOUVEAU JOUEUR"},
                                KeyLabel{24, KeyStroke{'I', 0}, "I : INVITE"}};
 constexpr KeyLine kListKeyLine{17, kText, kListKeys};
@@ -42,6 +49,12 @@ std::string player_shown(PlayerBook& book) { return book.player().value_or(std::
 void draw_player_line(Console& console, PlayerBook& book) {
   write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + player_shown(book)));
   write_key_line(console, kPlayerKeyLine);
+}
+
+void draw_class_player_line(Console& console, const Pupil& playing, bool results) {
+  write_at(console, kPlayerRow, 3, kBright, padded("JOUEUR : " + screen_bytes(playing.written)));
+  write_key_line(console, results ? kClassPlayerKeyLine : kClassPlayerJLine);
+  draw_sign(console, kPlayerRow, 37, playing.sign);
 }
 
 bool ask_player_name(Console& console, PlayerBook& book, NameBack back) {
@@ -128,7 +141,7 @@ void pick_player(Console& console, PlayerBook& book) {
 }
 
 TapKeys player_keys_at(const ScreenText& text, const Tap& tap) {
-  for (const KeyLine& line : {kPlayerKeyLine, kToMenuLine, kToListLine}) {
+  for (const KeyLine& line : {kPlayerKeyLine, kClassPlayerKeyLine, kClassPlayerJLine, kToMenuLine, kToListLine}) {
     if (TapKeys keys = keys_on_line(text, line, tap); !keys.empty()) return keys;
   }
   if (!shows(text, kListKeyLine)) return {};  // not the list of players

@@ -2,6 +2,7 @@
 // and the list of the known players to choose from.
 #pragma once
 
+#include "classroom/pupil.h"
 #include "console/console.h"
 #include "journal/player_book.h"
 #include "suite/menu_screen.h"
@@ -12,6 +13,9 @@ inline constexpr int kPlayerRow = 19;  // the menu's player line
 
 // "JOUEUR : LEA" and the keys of the player's pages, on the menu.
 void draw_player_line(Console& console, PlayerBook& book);
+// The same for a child of a class: the name as the teacher wrote it, the
+// sign, J back to "QUI JOUE ?", R when there are results to show.
+void draw_class_player_line(Console& console, const Pupil& playing, bool results);
 // Where ESC leaves the question of a name for, as it says.
 enum class NameBack { menu, list };
 // Asks for a first name, chosen in the book; Enter alone chooses the guest.

@@ -101,7 +101,7 @@ void overview(Console& console, PlayerBook& book) {
   }
 }
 
-void detail(Console& console, PlayerBook& book, std::size_t k) {
+bool detail(Console& console, PlayerBook& book, std::size_t k, int idle_ms) {
   const SuiteGame& game = suite_games()[k];
   page(console, " " + std::to_string(k + 1) + " " + std::string(game.title) + " ");
   write_at(console, 3, 2, kFrame, "DATE         NIV JUSTES SCORE FIN");
@@ -115,7 +115,9 @@ void detail(Console& console, PlayerBook& book, std::size_t k) {
     write_at(console, 5 + static_cast<int>(i), 2, i == 0 ? kBright : kText, line);
   }
   write_at(console, 24, 3, kBright, kDetailBack);
-  if (console.wait_key() == 0) console.wait_key();
+  const auto code = key_unless_idle(console, idle_ms);
+  if (code == 0) console.wait_key();
+  return code.has_value();
 }
 
 }  // namespace
@@ -128,18 +130,22 @@ std::optional<int> bar_height(const JournalEntry& session, int max_height) {
   return std::max(1, (score * max_height + *best / 2) / *best);
 }
 
-void results_page(Console& console, PlayerBook& book) {
+bool results_page(Console& console, PlayerBook& book, int idle_ms) {
   // The guest keeps nothing: no detail to show.
   const bool guest = book.player().value_or(std::string(kGuest)) == kGuest;
   for (;;) {
     overview(console, book);
-    const std::uint8_t code = console.wait_key();
-    if (code == keys::kEscape) return;
+    const auto code = key_unless_idle(console, idle_ms);
+    if (!code) return false;
+    if (code == keys::kEscape) return true;
     if (code == 0) {
       console.wait_key();
       continue;
     }
-    if (code >= '1' && code <= '9' && !guest) detail(console, book, static_cast<std::size_t>(code - '1'));
+    if (code >= '1' && code <= '9' && !guest &&
+        !detail(console, book, static_cast<std::size_t>(*code - '1'), idle_ms)) {
+      return false;
+    }
   }
 }
 

@@ -20,8 +20,8 @@ inline constexpr int kBarSessions = 10;
 // for a session without a score, or whose best is unknown: a mark says so.
 std::optional<int> bar_height(const JournalEntry& session, int max_height);
 
-// Until ESC.
-void results_page(Console& console, PlayerBook& book);
+// Until ESC; false when idle_ms (when above 0) pass without a key.
+bool results_page(Console& console, PlayerBook& book, int idle_ms = 0);
 
 // What a tap types on the results' pages (as menu_keys_at says): on a
 // game's line, its digit.

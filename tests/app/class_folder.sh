@@ -3,7 +3,8 @@
 # class init, check, use, close and label; the class's words and sentences
 # before the player's own, said on the menu; a bad line and an unplugged
 # folder said on the menu while the last good lists stay in use; --class
-# for one run; a closed class dropped at the next start. Argument: alir.
+# for one run; a closed class dropped at the next start; the class opening
+# on QUI JOUE ?. Argument: alir.
 set -u
 export LANGUAGE= LC_ALL=C  # the messages as written, whatever the locale of the machine
 alir=$1
@@ -14,10 +15,15 @@ export XDG_DATA_HOME="$dir/data" HOME="$dir/home" USER=alir-test-nobody
 mkdir "$dir/home"
 class="$dir/CP A"
 
-menu() {  # [options...]: the menu once drawn, as text in $dir/screen.txt, standard error in $dir/err.txt
-  printf 'until 23 3 ">> ESC POUR QUITTER"\n' > "$dir/keys.txt"
+play() {  # keys, [options...]: the screen the keys leave, as text in $dir/screen.txt, standard error in $dir/err.txt
+  printf "$1" > "$dir/keys.txt"
+  shift
   "$alir" "$@" --replay "$dir/keys.txt" --screen "$dir/screen.txt" 2> "$dir/err.txt" || fail "alir $*: $(cat "$dir/err.txt")"
 }
+menu() { play 'until 23 3 ">> ESC POUR QUITTER"\n' "$@"; }  # [options...]: the menu without a class
+who='until 24 3 "TON NUMERO, OU FLECHES, PUIS ENTREE"\n'
+# [options...]: the menu of a class, once the guest is chosen on QUI JOUE ?
+class_menu() { play "$who"'type "0\\r"\nuntil 23 3 ">> ESC QUAND TU AS FINI"\n' "$@"; }
 row() { sed -n "${1}p" "$dir/screen.txt" | LC_ALL=C.UTF-8 sed 's/^..\(.\{36\}\).*/\1/; s/ *$//'; }
 says() {  # row, text
   [ "$(row "$1")" = "$2" ] || fail "row $1 of the menu is \"$(row "$1")\", not \"$2\" ($(cat "$dir/err.txt"))"
@@ -46,7 +52,15 @@ printf 'zebre\n' > "$dir/own.txt"
 menu
 says 16 "LISTE : MES MOTS, 1 MOT"
 "$alir" class use "$class" > /dev/null || fail "use"
-menu
+# The class opens on QUI JOUE ?: the names as the teacher wrote them, with
+# their signs (pictures, "¤" as text), numbered, and the guest.
+play "$who"
+says 3 "¤¤  1 Léa"
+says 5 "    2 Tom"
+says 23 "    0 INVITE"
+# F10 there is the teacher's: the class view, where Q ends alir.
+play "$who"'key F10\nuntil 1 3 "CP MARTIN : LA CLASSE"\ntype "q"\nuntil exit\n'
+class_menu
 says 16 "LISTE DE LA CLASSE, 25 MOTS"
 says 12 "PHRASES : CELLES DE LA CLASSE"
 grep -q "(the class's, 25 words)" "$dir/err.txt" || fail "standard error: $(cat "$dir/err.txt")"
@@ -54,7 +68,7 @@ grep -q "(the class's, 25 words)" "$dir/err.txt" || fail "standard error: $(cat 
 # A bad line: said on the menu, the last good lists stay.
 printf 'Léa ; licorne\nTom\n' > "$class/eleves.txt"
 printf 'chat\nchien!\n' > "$class/mots.txt"
-menu
+class_menu
 says 16 "LISTE DE LA CLASSE, 25 MOTS"
 says 17 "ELEVES.TXT LIGNE 1 A CORRIGER"
 says 18 "SA DERNIERE BONNE VERSION SERT"
@@ -66,18 +80,18 @@ printf 'chat\nchien\n' > "$class/mots.txt"
 
 # Unplugged (moved where no mount place is): the class as last read.
 mv "$class" "$dir/away"
-menu
+class_menu
 says 17 "CLASSE INTROUVABLE : CP MARTIN"
 says 16 "LISTE DE LA CLASSE, 25 MOTS"
 mv "$dir/away" "$class"
-menu
+class_menu
 says 16 "LISTE DE LA CLASSE, 2 MOTS"
 says 17 ""
 
 # --class for one run, not remembered; a folder that is no class is refused.
 "$alir" class init "$dir/CE1" "CE1" > /dev/null || fail "init CE1"
 printf 'loup\nours\nrenard\n' > "$dir/CE1/mots.txt"
-menu --class "$dir/CE1"
+class_menu --class "$dir/CE1"
 says 16 "LISTE DE LA CLASSE, 3 MOTS"
 [ "$(wc -l < "$dir/data/alir/classes.txt")" -eq 1 ] || fail "--class remembered the class"
 "$alir" --class "$dir/nowhere" --replay "$dir/keys.txt" 2> "$dir/err.txt"
