@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "classroom/class_folder.h"
 #include "classroom/class_identity.h"
+#include "classroom/class_overview.h"
 #include "classroom/class_session.h"
 #include "classroom/class_text.h"
 #include "classroom/forgotten.h"
@@ -15,7 +17,7 @@
 #include "lists/motlst_records.h"
 #include "lists/phrase_list.h"
 #include "suite/class_notice.h"
-#include "suite/who_plays.h"
+#include "suite/class_suite.h"
 #include "suite/word_list_line.h"
 #include "web/bridge.h"
 #include "web/page_journal.h"
@@ -46,6 +48,25 @@ std::optional<ClassSession> session_of_line(std::string_view line) {
   auto entry = page_session_of_line(line);
   if (!entry) return std::nullopt;
   return ClassSession{std::move(own[0]), std::move(own[1]), std::move(own[2]), std::move(*entry)};
+}
+
+// This device's sessions of the page's class.
+std::vector<ClassSession> sessions_of_class() {
+  std::vector<ClassSession> of_class;
+  for (const ClassSession& s : sessions) {
+    if (s.class_id == the_class->identity.id) of_class.push_back(s);
+  }
+  return of_class;
+}
+
+// The page's local time, "YYYY-MM-DD HH:MM:SS" (the browser's clock).
+std::string local_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
+  return text.data();
 }
 
 bool blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
@@ -122,15 +143,12 @@ void load_page_class(const std::function<void(const JournalEntry&)>& forget) {
 
 const PageClass* page_class() { return the_class ? &*the_class : nullptr; }
 
-int play_page_class(Console& console, PlayerBook& book, const std::function<int()>& menu) {
-  for (;;) {
-    page::game_hint("Touche ton prénom, ou tape son numéro puis Entrée.");
-    const auto who = who_plays(console, {the_class->identity, the_class->pupils}, false);
-    page::game_hint("");
-    if (!who) return 0;
-    book.choose(who->player);
-    menu();
-  }
+int play_page_class(Console& console, const MenuParts& parts) {
+  std::vector<ClassRoll> rolls;
+  if (the_class) rolls.push_back({the_class->identity, the_class->pupils});
+  return play_class_suite(console, rolls, parts, {}, [](std::size_t) {
+    return class_overview(the_class->pupils, sessions_of_class(), {local_now(), "", ""});
+  });
 }
 
 void keep_class_session(const JournalEntry& entry) {
@@ -167,11 +185,7 @@ const char* alir_class_results() {
   static std::string text;
   text.clear();
   if (alir::the_class) {
-    std::vector<alir::ClassSession> of_class;
-    for (const alir::ClassSession& s : alir::sessions) {
-      if (s.class_id == alir::the_class->identity.id) of_class.push_back(s);
-    }
-    text = alir::results_text(of_class);
+    text = alir::results_text(alir::sessions_of_class());
   }
   return text.c_str();
 }

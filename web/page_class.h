@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "journal/journal_entry.h"
 #include "journal/player_book.h"
+#include "suite/menu.h"
 
 namespace alir {
 
@@ -38,9 +39,10 @@ void load_page_class(const std::function<void(const JournalEntry&)>& forget);
 // The class read; none without one.
 const PageClass* page_class();
 
-// Who plays, then the menu for them, again and again, until ESC on
-// "QUI JOUE ?".
-int play_page_class(Console& console, PlayerBook& book, const std::function<int()>& menu);
+// The suite with the page's class, if it has one: "QUI JOUE ?", the menu
+// for the child chosen, and the teacher's page (F10) with the class at a
+// glance from this device's sessions; without one, the menu.
+int play_page_class(Console& console, const MenuParts& parts);
 
 // The session kept for the class too, when the page has one.
 void keep_class_session(const JournalEntry& entry);

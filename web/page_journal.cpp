@@ -140,12 +140,13 @@ int play_page_suite(Console& console) {
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  const auto menu = [&] {
-    return play_menu(
-        console, with_answer_hint, {}, &book, page_list_line, page_sentence_line, [] { return book.unkept(); },
-        page_class_notice);
-  };
-  return page_class() ? play_page_class(console, book, menu) : menu();
+  return play_page_class(console, {with_answer_hint,
+                                   {},
+                                   &book,
+                                   page_list_line,
+                                   page_sentence_line,
+                                   [] { return book.unkept(); },
+                                   page_class_notice});
 }
 
 }  // namespace alir

@@ -17,7 +17,6 @@
 #include "console/exit_status.h"
 #include "console/font.h"
 #include "console/screen_text.h"
-#include "suite/who_plays.h"
 #include "web/bridge.h"
 #include "web/browser_backend.h"
 #include "web/page_journal.h"
@@ -158,11 +157,6 @@ const char* alir_tap_keys(int row, int col, int at_once) {
     keys.push_back({' ', 0});
   } else if (live) {
     keys = ALIR_PAGE_TAP_KEYS(live->screen(), {row, col, at_once != 0});
-    if (keys.empty()) {
-      for (const char c : alir::choice_keys_at(live->screen(), row, col).value_or("")) {
-        keys.push_back({static_cast<std::uint8_t>(c), 0});
-      }
-    }
   }
   last_text.clear();
   for (const alir::KeyStroke key : keys) {

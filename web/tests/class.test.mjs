@@ -78,18 +78,23 @@ test("the teacher is asked once for the device's name, kept with an id made once
   assert.equal((await storedDevice()).id, device.id, "the same id");
 });
 
-test("QUI JOUE ? shows the class's names, and a tap on one chooses that child", async () => {
+test("QUI JOUE ? shows the class's names and signs, and taps on one choose that child", async () => {
   await waitForScreen(page, "QUI JOUE ?");
   const rows = await screenRows();
-  assert.ok(rows.some((r) => r.includes("1 LEA chat")), rows.join("\n"));
-  assert.ok(rows.some((r) => r.includes("2 CHLOE")), "Windows-1252 read");
-  assert.ok(rows.some((r) => r.includes("3 NOE lune")));
+  const at = (name) => rows.findIndex((r) => r.includes(name)) + 1;
+  // Read in Windows-1252 as written; a sign is a picture beside the name.
+  for (const [name, sign] of [["1 Léa", true], ["2 Chloé", false], ["3 Noé", true]]) {
+    assert.ok(at(name) > 0, `${name}:\n${rows.join("\n")}`);
+    assert.equal(rows[at(name) - 1].includes("¤¤"), sign, name);
+  }
   await page.screenshot({ path: join(artifacts, "class-who-plays.png") });
-  assert.equal(await page.textContent("#hint"), "Touche ton prénom, ou tape son numéro puis Entrée.");
-  const row = rows.findIndex((r) => r.includes("2 CHLOE")) + 1;
+  // Lines a finger may miss: a first tap marks the name, a second chooses it.
   const box = await page.locator("#canvas").boundingBox();
-  await page.touchscreen.tap(box.x + box.width * 0.15, box.y + ((row - 0.5) * box.height) / 25);
-  await waitForScreen(page, "JOUEUR : CHLOE");
+  const tap = () => page.touchscreen.tap(box.x + box.width * 0.3, box.y + ((at("2 Chloé") - 0.5) * box.height) / 25);
+  await tap();
+  await page.waitForFunction(() => /> *2 Chloé/.test(alirPage.liveScreen()));
+  await tap();
+  await waitForScreen(page, "JOUEUR : Chloé");
 });
 
 test("the menu and the page say the class's lists are in use, and the games read them", async () => {
@@ -141,6 +146,24 @@ test("a game played goes into the device's results file, named by its label and 
   const rows = alir("export", "--csv", "-").replace(/^\uFEFF/, "").split("\r\n");
   assert.equal(rows.length, 3, rows.join("\n"));
   assert.match(rows[1], /^CHLOE,A {2}L {2}I {2}R {2}5,word_recall,/);
+});
+
+test("F10 on QUI JOUE ? opens the class view of this device's sessions, ESC back", async () => {
+  await page.keyboard.press("Escape"); // the child's question: she has finished
+  await waitForScreen(page, "TU AS FINI ? (O/N)");
+  await page.keyboard.press("o");
+  await waitForScreen(page, "QUI JOUE ?");
+  await page.keyboard.press("F10");
+  await page.waitForFunction(() => !alirPage.liveScreen().includes("QUI JOUE ?"));
+  const shown = await page.evaluate(() => alirPage.liveScreen());
+  await page.screenshot({ path: join(artifacts, "class-teacher-view.png") });
+  assert.match(shown, /CP DE MME MARTIN : LA CLASSE/, shown);
+  const chloe = shown.split("\n").find((r) => /^ *CHLOE /.test(r)) ?? "";
+  assert.match(chloe, /^ *CHLOE( +\.){6} +1 N1 +\. +\. *$/, `her game 7 this week, at level 1:\n${shown}`);
+  await page.keyboard.press("Escape");
+  await waitForScreen(page, "QUI JOUE ?");
+  await page.keyboard.type("2\r");
+  await waitForScreen(page, "JOUEUR : Chloé");
 });
 
 test("the teacher's page (?enseignant) reads results files into the class view, each session once, a broken file refused", async () => {
@@ -233,7 +256,7 @@ test("a class without words or sentences plays the school's list, and its missin
     await page.goto(session.url.replace("classe=cp-a", "classe=ce1"));
     await programRuns(page);
     await waitForScreen(page, "QUI JOUE ?");
-    assert.ok((await screenRows()).some((r) => r.includes("1 SAMI")));
+    assert.ok((await screenRows()).some((r) => r.includes("1 Sami")));
     await page.evaluate(() => alirPage.listChosen);
     assert.equal(await page.textContent("#list-in-use"), "Liste de l'école (motlst.txt), 1 mot");
     assert.deepEqual(errors.filter((e) => e.includes("/classes/")), []);
@@ -254,9 +277,9 @@ test("with the network cut and no class in the address, the page opens on its cl
   await page.goto(session.url.replace("&classe=cp-a", ""));
   await programRuns(page);
   await waitForScreen(page, "QUI JOUE ?");
-  assert.ok((await screenRows()).some((r) => r.includes("1 LEA chat")));
+  assert.ok((await screenRows()).some((r) => r.includes("1 Léa")));
   await page.keyboard.type("1\r");
-  await waitForScreen(page, "JOUEUR : LEA");
+  await waitForScreen(page, "JOUEUR : Léa");
   await waitForScreen(page, "LISTE DE LA CLASSE, 1 MOT");
   assert.deepEqual(session.problems, []);
 });
@@ -271,9 +294,9 @@ test("a bad line of the class's files is said on the menu, and the good lines pl
     await other.page.keyboard.press("Enter");
     await waitForScreen(other.page, "QUI JOUE ?");
     const rows = (await other.page.evaluate(() => alirPage.liveScreen())).split("\n");
-    assert.ok(rows.some((r) => r.includes("1 SAMI")) && !rows.some((r) => r.includes("JEAN")), rows.join("\n"));
+    assert.ok(rows.some((r) => r.includes("1 Sami")) && !rows.some((r) => r.includes("Jean")), rows.join("\n"));
     await other.page.keyboard.type("1\r");
-    await waitForScreen(other.page, "JOUEUR : SAMI");
+    await waitForScreen(other.page, "JOUEUR : Sami");
     await waitForScreen(other.page, "ELEVES.TXT LIGNE 2 A CORRIGER");
     await waitForScreen(other.page, "ALIR CLASS CHECK DIT POURQUOI");
     assert.deepEqual(other.problems, []);
