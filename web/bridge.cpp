@@ -1,5 +1,6 @@
 #include "web/bridge.h"
 
+#include <algorithm>
 #include <array>
 
 namespace alir::page {
@@ -48,6 +49,37 @@ EM_JS(void, page_journal_choose, (const char* name), {
 EM_JS(void, page_game_hint, (const char* text), {
   Module.alirPage.gameHint(UTF8ToString(text));
 });
+EM_ASYNC_JS(int, page_class_read, (), {
+  Module.alirClass = await Module.alirPage.classRead();
+  return Module.alirClass.files.length;
+});
+EM_JS(int, page_class_file_size, (int i), {
+  return Module.alirClass.files[i].bytes.length;
+});
+EM_JS(void, page_class_file_copy, (int i, char* name, int size, char* bytes), {
+  const file = Module.alirClass.files[i];
+  stringToUTF8(file.name, name, size);
+  HEAPU8.set(file.bytes, bytes);
+});
+EM_JS(int, page_class_sessions_size, (), {
+  return lengthBytesUTF8(Module.alirClass.sessions) + 1;
+});
+EM_JS(void, page_class_sessions_copy, (char* out, int size), {
+  stringToUTF8(Module.alirClass.sessions, out, size);
+  Module.alirClass = null;
+});
+EM_JS(void, page_class_opened, (const char* problem), {
+  Module.alirPage.classOpened(UTF8ToString(problem));
+});
+EM_JS(void, page_class_session_add, (const char* line), {
+  Module.alirPage.classSessionAdd(UTF8ToString(line));
+});
+EM_JS(void, page_class_session_forget, (const char* id, const char* fields), {
+  Module.alirPage.classSessionForget(UTF8ToString(id), UTF8ToString(fields));
+});
+EM_JS(int, page_device_label, (char* out, int size), {
+  return stringToUTF8(Module.alirPage.deviceLabel(), out, size);
+});
 // clang-format on
 
 }  // namespace
@@ -78,5 +110,39 @@ std::string journal_read() {
 void journal_add(const std::string& session_fields) { page_journal_add(session_fields.c_str()); }
 void journal_choose(const std::string& player) { page_journal_choose(player.c_str()); }
 void game_hint(const std::string& text) { page_game_hint(text.c_str()); }
+
+ClassFiles class_read() {
+  ClassFiles read;
+  const int count = page_class_read();
+  for (int i = 0; i < count; ++i) {
+    std::array<char, 64> name{};
+    std::string bytes(static_cast<std::size_t>(page_class_file_size(i)), '\0');
+    page_class_file_copy(i, name.data(), static_cast<int>(name.size()), bytes.data());
+    read.files.emplace_back(name.data(), std::move(bytes));
+  }
+  const int size = page_class_sessions_size();
+  std::string all(static_cast<std::size_t>(size), '\0');
+  page_class_sessions_copy(all.data(), size);
+  all.resize(all.find('\0'));
+  for (std::size_t at = 0; at < all.size();) {
+    const std::size_t end = std::min(all.find('\n', at), all.size());
+    if (end > at) read.sessions.push_back(all.substr(at, end - at));
+    at = end + 1;
+  }
+  return read;
+}
+
+void class_opened(const std::string& problem) { page_class_opened(problem.c_str()); }
+void class_session_add(const std::string& line) { page_class_session_add(line.c_str()); }
+
+void class_session_forget(const std::string& id, const std::string& session_fields) {
+  page_class_session_forget(id.c_str(), session_fields.c_str());
+}
+
+std::string device_label() {
+  std::array<char, 128> label{};
+  page_device_label(label.data(), static_cast<int>(label.size()));
+  return label.data();
+}
 
 }  // namespace alir::page

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace alir::page {
 
@@ -60,6 +62,23 @@ void journal_choose(const std::string& player);
 // The line under the picture: how to answer in the game being played, or ""
 // for the menu's own hint.
 void game_hint(const std::string& text);
+// The class the page was opened for (waits for it): its files as fetched,
+// each a name and its bytes (none without a class), and the class sessions
+// this device kept, of every class, one a line.
+struct ClassFiles {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> sessions;
+};
+ClassFiles class_read();
+// The class read is in use (problem ""), or why not, in French.
+void class_opened(const std::string& problem);
+// A class session as it ends, as a line of those class_read gives.
+void class_session_add(const std::string& line);
+// A class session of a child forgotten in the class (oublis.txt): gone from
+// the page's class sessions and from its journal (fields: as journal_add's).
+void class_session_forget(const std::string& id, const std::string& session_fields);
+// The label the teacher gave this device ("" until given).
+std::string device_label();
 
 }  // namespace alir::page
 
@@ -86,4 +105,11 @@ EMSCRIPTEN_KEEPALIVE int alir_use_shipped_word_list();
 // keep the page's storage for good
 EMSCRIPTEN_KEEPALIVE const char* alir_journal_csv();
 EMSCRIPTEN_KEEPALIVE void alir_storage_transient();
+// web/page_class.cpp: the class's words as the list in use; this device's
+// results file for the class
+EMSCRIPTEN_KEEPALIVE int alir_load_class_word_list(const char* bytes, int size);
+EMSCRIPTEN_KEEPALIVE const char* alir_class_results();
+// web/page_class_view.cpp: the class view of results files a teacher chose
+EMSCRIPTEN_KEEPALIVE int alir_class_view_add(const char* bytes, int size);
+EMSCRIPTEN_KEEPALIVE const char* alir_class_view_html(const char* now);
 }

@@ -46,6 +46,11 @@ const kPageCalls = [
   "journalAdd", // (fields): a session has ended
   "journalChoose", // (name): a player is chosen
   "gameHint", // (text): how to answer in the game being played, or "" on the menu
+  "classRead", // () => a promise of { files: [{ name, bytes }], sessions: lines }: the class and its sessions
+  "classOpened", // (problem): the class read is in use (""), or why not, in French
+  "classSessionAdd", // (line): a class session has ended
+  "classSessionForget", // (id, fields): a class session of a child forgotten in the class, gone
+  "deviceLabel", // () => the label the teacher gave this device, or ""
 ];
 
 // Module.alirPage from the page's jobs' functions: those the program calls,
@@ -121,6 +126,19 @@ export const program = {
     log: text(Module._alir_run_log()),
     endScreen: text(Module._alir_run_end_screen()),
   }),
+  // The class's words (mots.txt's bytes) as the list in use, as loadWordList.
+  loadClassWordList: (bytes) => ({
+    words: withBytes(bytes, (pointer) => Module._alir_load_class_word_list(pointer, bytes.length)),
+    report: text(Module._alir_word_list_report()),
+  }),
+  // This device's results file for the class ("" without a class).
+  classResults: () => text(Module._alir_class_results()),
+  // A results file's bytes join the class view: the number of its sessions
+  // new to it, or -1 when it is refused (cut short, or no results file).
+  classViewAdd: (bytes) => withBytes(bytes, (pointer) => Module._alir_class_view_add(pointer, bytes.length)),
+  // The class view of the files added, one HTML page; now: local time,
+  // "YYYY-MM-DD HH:MM:SS".
+  classViewHtml: (now) => withString(now, (pointer) => text(Module._alir_class_view_html(pointer))),
   // The players' sessions as the native journal's CSV.
   journalCsv: () => text(Module._alir_journal_csv()),
   // The browser refused to keep the page's storage for good: the menu says

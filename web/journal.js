@@ -73,6 +73,21 @@ export function journalAdd(line) {
     .catch((e) => console.warn("the session cannot be kept: " + e));
 }
 
+// A session gone (a child forgotten in the class): the one kept with these
+// fields (as journalAdd is given them).
+export function journalForget(line) {
+  const values = line.split(kJournal.separator);
+  const same = (kept) => kSessionFields.every((f, i) => String(kept[f.name] ?? "") === values[i]);
+  journalStore("sessions", "readwrite").then((store) => {
+    store.openCursor().onsuccess = (event) => {
+      const cursor = event.target.result;
+      if (!cursor) return;
+      if (same(cursor.value)) cursor.delete();
+      cursor.continue();
+    };
+  }).catch((e) => console.warn("the session cannot be forgotten: " + e));
+}
+
 export function journalChoose(name) {
   journalStore("players", "readwrite").then((store) => {
     store.put({ name, chosen: Date.now() }).onsuccess = keptSomething;

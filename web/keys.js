@@ -45,7 +45,8 @@ const kModifiers = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "Caps
 // the game, so that a stray Tab does not keep the keys from it.
 const kControlKeys = new Set(["Enter", " "]);
 document.addEventListener("keydown", (e) => {
-  if (e.target.closest && e.target.closest("textarea")) return; // the developer's script
+  // The developer's script, and a text field (the device's name) keep their keys.
+  if (e.target.closest && e.target.closest("textarea, input:not([type=file])")) return;
   if (e.altKey && e.key === "Enter") {
     toggleFullScreen();
     e.preventDefault();

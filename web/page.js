@@ -3,6 +3,8 @@
 // sound, full screen, the word list, the journal, the developer's tools),
 // then the program (see web/browser_backend.cpp and web/page_main.cpp) and
 // the service worker that keeps the page for use with no network.
+import { classOpened, classRead, classSessionAdd, classSessionForget, deviceLabel, startClass } from "./class.js";
+import "./class_view.js";
 import "./dev.js";
 import { journalAdd, journalChoose, journalRead } from "./journal.js";
 import { nextKey, sleepUntilKey } from "./keys.js";
@@ -17,11 +19,13 @@ const kWorkerWaitMs = 5000;
 // Opened as a file (where a browser runs the module at all) the page loads
 // no program: index.html says to serve it.
 if (location.protocol !== "file:") {
-  // The school's list is asked for under the service worker, which answers
-  // for one that is not there (no failed request in the console); the
-  // worker is registered once the program is on its way.
+  // The school's list and the class's files are asked for under the
+  // service worker, which answers for one that is not there (no failed
+  // request in the console); the worker is registered once the program is
+  // on its way.
   let inControl = Promise.resolve(null);
-  loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint }, () => {
+  const classCalls = { classRead, classOpened, classSessionAdd, classSessionForget, deviceLabel };
+  loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint, ...classCalls }, () => {
     backToGame();
     startLists(inControl);
   });
@@ -36,4 +40,5 @@ if (location.protocol !== "file:") {
       () => null,
     );
   }
+  startClass(inControl);
 }

@@ -11,21 +11,19 @@
 #include "suite/menu.h"
 #include "suite/suite_games.h"
 #include "web/bridge.h"
+#include "web/page_class.h"
 #include "web/word_list.h"
 
 namespace alir {
-namespace {
 
-// A session's fields separated as the page passes them.
-std::string session_line(const JournalEntry& e) {
+std::string page_session_line(const JournalEntry& e) {
   const SessionFields fields = session_fields(e);
   std::string line = fields[0];
   for (std::size_t i = 1; i < fields.size(); ++i) line += page::kSeparator + fields[i];
   return line;
 }
 
-// None unless the line holds as many fields as a session has.
-std::optional<JournalEntry> session_of_line(std::string_view line) {
+std::optional<JournalEntry> page_session_of_line(std::string_view line) {
   std::array<std::string_view, kSessionFields.size()> fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::size_t end = line.find(page::kSeparator);
@@ -35,6 +33,8 @@ std::optional<JournalEntry> session_of_line(std::string_view line) {
   }
   return session_of_fields(fields);
 }
+
+namespace {
 
 bool transient = false;  // the browser refused to keep the page's storage for good
 
@@ -53,7 +53,7 @@ void PageBook::load() {
     if (line[0] == page::kPlayerLine) {
       if (const auto name = player_name(line.substr(2))) players_.push_back(*name);
     } else if (line[0] == page::kSessionLine) {
-      if (auto e = session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
+      if (auto e = page_session_of_line(line.substr(2))) sessions_.push_back(std::move(*e));
     } else if (line[0] == page::kUnkeptLine) {
       const std::string_view why = line.substr(2);
       if (why == page::kRefused) unkept_ = JournalProblem::refused;
@@ -63,14 +63,14 @@ void PageBook::load() {
   if (!players_.empty()) player_ = players_.front();
 }
 
-std::string PageBook::csv() const {
-  return journal_csv(sessions_, [](std::string_view game) {
-    for (const SuiteGame& g : suite_games()) {
-      if (g.name == game) return std::string(g.title);
-    }
-    return std::string(game);
-  });
+std::string page_game_title(std::string_view game) {
+  for (const SuiteGame& g : suite_games()) {
+    if (g.name == game) return std::string(g.title);
+  }
+  return std::string(game);
 }
+
+std::string PageBook::csv() const { return journal_csv(sessions_, page_game_title); }
 
 std::optional<JournalProblem> PageBook::unkept() const {
   if (!unkept_ && transient) return JournalProblem::transient;
@@ -105,7 +105,8 @@ std::vector<JournalEntry> PageBook::sessions(std::string_view game, int count) {
 
 void PageBook::keep(const JournalEntry& entry) {
   sessions_.push_back(entry);
-  page::journal_add(session_line(entry));
+  page::journal_add(page_session_line(entry));
+  keep_class_session(entry);
 }
 
 namespace {
@@ -133,12 +134,19 @@ int play_page_suite(Console& console) {
   static PageBook book;
   if (!loaded) {
     book.load();
+    load_page_class([](const JournalEntry& e) { book.forget(e); });
     loaded = &book;
   }
   Session& session = MainAccess::session(console);
   book.set_stamp(local_time_stamp(session.start_time_of_day()));
   session.set_report_listener(loaded);
-  return play_menu(console, with_answer_hint, {}, &book, page_list_line, {}, [] { return book.unkept(); });
+  return play_page_class(console, {with_answer_hint,
+                                   {},
+                                   &book,
+                                   page_list_line,
+                                   page_sentence_line,
+                                   [] { return book.unkept(); },
+                                   page_class_notice});
 }
 
 }  // namespace alir

@@ -7,7 +7,9 @@
 // the menu.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "journal/journal_problem.h"
@@ -30,6 +32,8 @@ class PageBook final : public RecordingBook {
   void choose(const std::string& name) override;
   std::vector<JournalEntry> sessions(std::string_view game, int count) override;
   std::string problem() override { return ""; }
+  // A session gone from the journal (a child forgotten in the class).
+  void forget(const JournalEntry& entry) { std::erase(sessions_, entry); }
 
  private:
   void keep(const JournalEntry& entry) override;
@@ -39,6 +43,14 @@ class PageBook final : public RecordingBook {
   std::optional<std::string> player_;
   std::optional<JournalProblem> unkept_;
 };
+
+// A session's fields, separated as the page passes them; back, none unless
+// the line holds as many fields as a session has.
+std::string page_session_line(const JournalEntry& e);
+std::optional<JournalEntry> page_session_of_line(std::string_view line);
+
+// A game's name as the menu shows it, by its program's name.
+std::string page_game_title(std::string_view game);
 
 // The suite in the canvas, with the page's journal (read at the first
 // start). Key scripts replayed on the page play the suite without it.

@@ -1,8 +1,9 @@
 // The page's service worker: keeps every file of this version of the page,
 // so that it opens and plays with no network after the first visit. The
 // stamped files never change under their name and come from the cache; the
-// page itself and a school's word list are asked of the server first, and
-// the kept copy serves when it does not answer. A school adds its files
+// page itself, a school's word list and a class's files (classes/) are
+// asked of the server first, and the kept copy serves when it does not
+// answer. A school adds its files
 // after the build, or never: for one that is not there the worker answers
 // 204 itself, online or not, so that no failed request shows.
 "use strict";
@@ -60,9 +61,10 @@ self.addEventListener("fetch", (event) => {
   const scope = new URL(self.registration.scope);
   const name = url.pathname.startsWith(scope.pathname) ? url.pathname.slice(scope.pathname.length) : null;
   if (name === null) return;
+  const classFile = name.startsWith("classes/");
   event.respondWith(
-    kAskFirst.has(name) || event.request.mode === "navigate"
-      ? askFirst(event.request, kSchoolFiles.has(name))
+    kAskFirst.has(name) || classFile || event.request.mode === "navigate"
+      ? askFirst(event.request, kSchoolFiles.has(name) || classFile)
       : keptFirst(event.request),
   );
 });

@@ -15,6 +15,7 @@
 #include "suite/suite_games.h"
 #include "suite/word_list_line.h"
 #include "web/bridge.h"
+#include "web/page_class.h"
 
 namespace {
 
@@ -181,8 +182,14 @@ std::string alir::page_list_line() {
   std::string shipped;
   const bool found = read_all(kInUse, in_use) && motlst::check_records(in_use).empty();
   read_all(kShipped, shipped);
+  if (const auto line = class_list_line(in_use)) return *line;
   const std::size_t words = motlst::distinct_words(in_use);
   return found && from_school ? school_list_line(words) : word_list_line(found, in_use == shipped, words);
+}
+
+std::string alir::page_word_records() {
+  std::string in_use;
+  return read_all(kInUse, in_use) ? in_use : std::string();
 }
 
 int alir::play_page_replay_suite(Console& console) {

@@ -1,9 +1,10 @@
-// The word list in use: a teacher's own (kept in this browser until
-// removed), else the school's (MOTLST or motlst.txt beside the page on the
-// server), else the shipped one. The line under the picture says which, and
-// so does the menu at once; a box under the picture and the keyboard gives
-// the French report of a list chosen.
+// The word list in use: the class's (web/class.js), else a teacher's own
+// (kept in this browser until removed), else the school's (MOTLST or
+// motlst.txt beside the page on the server), else the shipped one. The line
+// under the picture says which, and so does the menu at once; a box under
+// the picture and the keyboard gives the French report of a list chosen.
 import { program } from "./bridge.js";
+import { useClassWords } from "./class.js";
 import { wakeProgram } from "./keys.js";
 import { backToGame } from "./picture.js";
 import { isReady } from "./program.js";
@@ -26,7 +27,9 @@ function showList(kind, name, words) {
   listLine.textContent =
     kind === "own"
       ? `Liste : ${name} (gardée dans ce navigateur), ${count}`
-      : kind === "school"
+      : kind === "class"
+        ? `Liste de la classe (${name}), ${count}`
+        : kind === "school"
         ? `Liste de l'école (${name}), ${count}`
         : `Liste livrée avec alir, ${count}`;
   removeListButton.hidden = kind !== "own";
@@ -58,7 +61,7 @@ function loadWordList(name, bytes, school = false) {
 function tooLarge(name, size) {
   return `${name} : ${Math.round(size / 1024)} Ko, trop grand pour une liste de mots (au plus ${kMaxListBytes / 1024} Ko). Il n'est pas lu.\n`;
 }
-const kStayName = { own: "votre liste", school: "la liste de l'école", shipped: "la liste livrée" };
+const kStayName = { class: "la liste de la classe", own: "votre liste", school: "la liste de l'école", shipped: "la liste livrée" };
 function refused(result) {
   showReport(result.report + `La liste en place reste : ${kStayName[wordList.kind] ?? kStayName.shipped}.`, false);
 }
@@ -118,6 +121,12 @@ async function schoolList() {
 }
 
 async function chooseList() {
+  const fromClass = await useClassWords();
+  if (fromClass && fromClass.words) {
+    showList("class", fromClass.name, fromClass.words);
+    return;
+  }
+  if (fromClass) showReport("La liste de la classe n'est pas utilisée.\n" + fromClass.report, false);
   const own = stored.get("wordList");
   if (own) {
     try {

@@ -3,14 +3,12 @@
 // goes back to the game; axe-core, injected into the page, finds no
 // violation on the menu, in a game, and with the word-list report open.
 import { mkdtempSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openPage, waitForScreen } from "./browser.mjs";
+import { openPage, violations, waitForScreen } from "./browser.mjs";
 
-const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim());
 
 test("Tab and Shift+Tab move between the controls; a key on a control goes to the game", async () => {
@@ -57,13 +55,6 @@ test("Tab and Shift+Tab move between the controls; a key on a control goes to th
     await session.close();
   }
 });
-
-// The violations axe-core finds in the page as it stands, with where.
-async function violations(page) {
-  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ path: axePath });
-  const found = await page.evaluate(async () => (await axe.run(document)).violations);
-  return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
-}
 
 test("axe-core finds no violation on the menu, in a game, with the word-list report open", async () => {
   // Without a touch screen, and on a phone and tablets with the keyboard.

@@ -2,6 +2,7 @@
 // Chromium from Debian driven by playwright-core, the native programs.
 import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -45,6 +46,8 @@ export async function openPage({ width = 1024, height = 800, touch = false, quer
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (e) => problems.push(String(e)));
+  const failed = []; // the requests the server answered with an error, from the first
+  page.on("response", (r) => r.status() >= 400 && failed.push(r.url()));
   page.on("console", (m) => { if (process.env.ALIR_DEBUG) console.log("page:", m.text()); });
   const url = `http://127.0.0.1:${server.address().port}/${query}`;
   const start = Date.now();
@@ -55,7 +58,7 @@ export async function openPage({ width = 1024, height = 800, touch = false, quer
     server.closeAllConnections();
     server.close();
   };
-  return { page, context, browser, server, url, close, problems, loadedInMs: Date.now() - start };
+  return { page, context, browser, server, url, close, problems, failed, loadedInMs: Date.now() - start };
 }
 
 // Waits until the page's program runs and has drawn its first frame.
@@ -85,4 +88,13 @@ export async function quitSuite(page) {
   await waitForScreen(page, "QUITTER ALIR ? (O/N)");
   await page.keyboard.press("o");
   await waitForScreen(page, "Vous avez quitt\u00e9 les jeux.");
+}
+
+const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+// The violations axe-core finds in the page as it stands, with where.
+export async function violations(page) {
+  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ path: axePath });
+  const found = await page.evaluate(async () => (await axe.run(document)).violations);
+  return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
 }
