@@ -165,7 +165,7 @@ void child_page(std::string& out, const ClassReport& report, const ChildOverview
   add(out, "<section class=\"child\" data-player=\"" + html_text(child.pupil.player) + "\">\n<h1>" +
                html_text(child.pupil.written) + "</h1>\n<p>" + sessions_text(child.week_sessions) + " cette semaine, " +
                std::to_string(child.sessions) + " en tout" +
-               (child.last_played.empty() ? std::string(".") : ", la dernière le " + french_date(child.last_played)) +
+               (child.last_played.empty() ? std::string() : ", la dernière le " + french_date(child.last_played)) +
                ".</p>\n<table><thead><tr><th>Jeu</th><th>Semaine</th><th>En tout</th><th>Niveau</th><th>Dernier "
                "score</th><th>Les 10 dernières</th></tr></thead><tbody>");
   for (std::size_t g = 0; g < kOverviewGames; ++g) {
