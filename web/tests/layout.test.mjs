@@ -131,3 +131,33 @@ test("on a phone and on tablets the page's controls leave the picture and the ke
     ),
   );
 });
+
+// The school's list, held back until released: it comes once the menu shows.
+const kListLate = () => {
+  const fetchNow = window.fetch;
+  window.fetch = (what, options) =>
+    /MOTLST$/.test(String(what))
+      ? new Promise((release) => (window.releaseList = release)).then(() => fetchNow(what, options))
+      : fetchNow(what, options);
+};
+
+test("on a phone and on tablets the picture stays where it is when the word list comes after the menu", { concurrency: true }, async (t) => {
+  await Promise.all(
+    kSizes.map((size) =>
+      t.test(`${size.name} ${size.width}x${size.height}`, async () => {
+        const session = await openPage({ ...size, touch: true, init: kListLate });
+        const { page } = session;
+        try {
+          await page.waitForFunction(() => window.releaseList);
+          const before = (await boxes(page)).picture;
+          await page.evaluate(() => window.releaseList());
+          await page.waitForFunction(() => document.getElementById("list-in-use").textContent !== "");
+          assert.deepEqual((await boxes(page)).picture, before);
+          assert.deepEqual(session.problems, []);
+        } finally {
+          await session.close();
+        }
+      }),
+    ),
+  );
+});
