@@ -65,7 +65,15 @@ export async function programRuns(page) {
 
 // Waits until the program's screen (as text) shows text, on the page's clock.
 export async function waitForScreen(page, text, timeout = 20000) {
-  await page.waitForFunction((t) => alirPage.liveScreen().includes(t), text, { timeout, polling: 20 });
+  await page.waitForFunction((t) => alirPage.liveScreen().includes(t), text, { timeout, polling: 20 }).catch(async (e) => {
+    throw await missed(page, `"${text}"`, e);
+  });
+}
+
+// A wait that timed out, with the screen then and the keys the program read.
+export async function missed(page, what, error) {
+  const { screen, script } = await page.evaluate(() => ({ screen: alirPage.liveScreen(), script: alirPage.recording().script }));
+  return new Error(`no ${what}\n${screen}\n${script}\n${error}`);
 }
 
 // The menu ignores keys for a moment after a game (kQuietAfterGameMs of
