@@ -58,6 +58,17 @@ export async function openPage({ width = 1024, height = 800, touch = false, quer
   return { page, context, browser, server, url, close, problems, loadedInMs: Date.now() - start };
 }
 
+// An init script for openPage: the school's word list is held back until
+// window.releaseList() (defined once it is asked for), so that it comes
+// once the menu shows.
+export const kListLate = () => {
+  const fetchNow = window.fetch;
+  window.fetch = (what, options) =>
+    /MOTLST$/.test(String(what))
+      ? new Promise((release) => (window.releaseList = release)).then(() => fetchNow(what, options))
+      : fetchNow(what, options);
+};
+
 // Waits until the page's program runs and has drawn its first frame.
 export async function programRuns(page) {
   await page.waitForFunction(() => window.alirPage && alirPage.ready() && alirPage.firstFrameMs !== null);

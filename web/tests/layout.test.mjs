@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, openPage } from "./browser.mjs";
+import { artifacts, kListLate, openPage } from "./browser.mjs";
 
 const kSizes = [
   { width: 390, height: 844, name: "phone" },
@@ -131,15 +131,6 @@ test("on a phone and on tablets the page's controls leave the picture and the ke
     ),
   );
 });
-
-// The school's list, held back until released: it comes once the menu shows.
-const kListLate = () => {
-  const fetchNow = window.fetch;
-  window.fetch = (what, options) =>
-    /MOTLST$/.test(String(what))
-      ? new Promise((release) => (window.releaseList = release)).then(() => fetchNow(what, options))
-      : fetchNow(what, options);
-};
 
 test("on a phone and on tablets the picture stays where it is when the word list comes after the menu", { concurrency: true }, async (t) => {
   await Promise.all(
