@@ -3,7 +3,8 @@
 // the lines under them, a word list's report, "Retirer ma liste" and its
 // question, the way out of full screen), "Retirer ma liste" is in view and a
 // finger's height, the picture is a whole multiple of its device pixels
-// where twice fits, and the phone's header is one row. Screenshots land in
+// where twice fits, the phone's header is one row, and a word list that
+// comes after the menu leaves the picture where it was. Screenshots land in
 // build-web/artifacts/.
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
