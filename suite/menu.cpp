@@ -297,13 +297,16 @@ class SuiteMenu {
   bool quiet_ = false;                                 // a game has just ended
 };
 
+// ESC's question, waiting for its answer.
+bool asks_to_quit(const ScreenText& text) {
+  return shows(text, kMessageRow, 3, kQuitQuestion) || shows(text, kMessageRow, 3, kDoneQuestion);
+}
+
 // A tap on the menu itself. While it asks whether to quit, any tap says no
 // (only O ends the suite).
 TapKeys menu_page_keys(const ScreenText& text, const Tap& tap) {
   if (!shows(text, 1, kTitleCol, kTitle)) return {};
-  if (shows(text, kMessageRow, 3, kQuitQuestion) || shows(text, kMessageRow, 3, kDoneQuestion)) {
-    return {KeyStroke{' ', 0}};
-  }
+  if (asks_to_quit(text)) return {KeyStroke{' ', 0}};
   constexpr int kLastRow = kFirstRow + static_cast<int>(kSuiteSize) - 1;
   if (TapKeys keys = menu_screen::list_tap(text, kFirstRow, kLastRow, tap, KeyStroke{keys::kEnter, 0}); !keys.empty()) {
     return keys;
@@ -339,6 +342,9 @@ TapKeys menu_keys_at(const Screen& screen, const Tap& tap) {
   return {};
 }
 
-bool menu_shown(const Screen& screen) { return shows(read_screen(screen), 1, kTitleCol, kTitle); }
+bool menu_shown(const Screen& screen) {
+  const ScreenText text = read_screen(screen);
+  return shows(text, 1, kTitleCol, kTitle) && !asks_to_quit(text);
+}
 
 }  // namespace alir

@@ -81,7 +81,8 @@ void play_class_menu(Console& console, const Pupil& playing, const MenuParts& pa
 // its data folder.
 int play_suite(Console& console);
 
-// Whether the screen shows the menu.
+// Whether the screen shows the menu waiting for a choice: not while ESC's
+// question waits for its answer (a key typed for the page there answers it).
 bool menu_shown(const Screen& screen);
 
 // What a tap types on the menu and its pages: on a game's line (or a

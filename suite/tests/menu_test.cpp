@@ -7,9 +7,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/backend/headless_backend.h"
+#include "console/backend/key_script.h"
 #include "console/backend/replay.h"
 #include "suite/game_help.h"
 #include "suite/menu_help.h"
@@ -403,6 +405,23 @@ TEST(SuiteMenu, ClosingTheWindowInAGameEndsTheSuite) {
     return [](Console&) -> int { throw SessionEnded{SessionEnded::Why::window_closed}; };
   };
   EXPECT_THROW(run_game(session, [&](Console& c) { return play_menu(c, closing); }), SessionEnded);
+}
+
+// The page types F5 for a new word list once the menu shows: never into
+// ESC's question, which any key but O answers.
+TEST(SuiteMenu, TheMenuIsShownWhenItWaitsForAChoice) {
+  const std::string asked = kMenuUp + "key ESC\nuntil 17 3 \"QUITTER ALIR ? (O/N)\"\n";
+  const std::vector<std::pair<std::string, bool>> table{
+      {kMenuUp, true},
+      {asked, false},
+      {asked + "type \"N\"\nwait 50\n", true},
+      {kMenuUp + "type \"7\"\nuntil \"REGLE DU JEU\"\n", false},
+  };
+  for (const auto& [script, shown] : table) {
+    const ReplayResult run =
+        run_replay([](Console& con) { return play_menu(con, built_game); }, parse_key_script(script), ReplayOptions{});
+    EXPECT_EQ(menu_shown(run.screen), shown) << script;
+  }
 }
 
 // The page changes the word list while the menu waits, and sends F5.

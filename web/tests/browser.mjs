@@ -61,6 +61,17 @@ export async function openPage({ width = 1024, height = 800, touch = false, quer
   return { page, context, browser, server, url, close, problems, failed, loadedInMs: Date.now() - start };
 }
 
+// An init script for openPage: the school's word list is held back until
+// window.releaseList() (defined once it is asked for), so that it comes
+// once the menu shows.
+export const kListLate = () => {
+  const fetchNow = window.fetch;
+  window.fetch = (what, options) =>
+    /MOTLST$/.test(String(what))
+      ? new Promise((release) => (window.releaseList = release)).then(() => fetchNow(what, options))
+      : fetchNow(what, options);
+};
+
 // Waits until the page's program runs and has drawn its first frame.
 export async function programRuns(page) {
   await page.waitForFunction(() => window.alirPage && alirPage.ready() && alirPage.firstFrameMs !== null);
@@ -68,7 +79,15 @@ export async function programRuns(page) {
 
 // Waits until the program's screen (as text) shows text, on the page's clock.
 export async function waitForScreen(page, text, timeout = 20000) {
-  await page.waitForFunction((t) => alirPage.liveScreen().includes(t), text, { timeout, polling: 20 });
+  await page.waitForFunction((t) => alirPage.liveScreen().includes(t), text, { timeout, polling: 20 }).catch(async (e) => {
+    throw await missed(page, `"${text}"`, e);
+  });
+}
+
+// A wait that timed out, with the screen then and the keys the program read.
+export async function missed(page, what, error) {
+  const { screen, script } = await page.evaluate(() => ({ screen: alirPage.liveScreen(), script: alirPage.recording().script }));
+  return new Error(`no ${what}\n${screen}\n${script}\n${error}`);
 }
 
 // The menu ignores keys for a moment after a game (kQuietAfterGameMs of

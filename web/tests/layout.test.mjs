@@ -3,14 +3,15 @@
 // the lines under them, a word list's report, "Retirer ma liste" and its
 // question, the way out of full screen), "Retirer ma liste" is in view and a
 // finger's height, the picture is a whole multiple of its device pixels
-// where twice fits, and the phone's header is one row. Screenshots land in
+// where twice fits, the phone's header is one row, and a word list that
+// comes after the menu leaves the picture where it was. Screenshots land in
 // build-web/artifacts/.
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, openPage } from "./browser.mjs";
+import { artifacts, kListLate, openPage } from "./browser.mjs";
 
 const kSizes = [
   { width: 390, height: 844, name: "phone" },
@@ -123,6 +124,27 @@ test("on a phone and on tablets the page's controls leave the picture and the ke
             nothingCovers(laid, "full screen");
             await shot("full-screen");
           }
+          assert.deepEqual(session.problems, []);
+        } finally {
+          await session.close();
+        }
+      }),
+    ),
+  );
+});
+
+test("on a phone and on tablets the picture stays where it is when the word list comes after the menu", { concurrency: true }, async (t) => {
+  await Promise.all(
+    kSizes.map((size) =>
+      t.test(`${size.name} ${size.width}x${size.height}`, async () => {
+        const session = await openPage({ ...size, touch: true, init: kListLate });
+        const { page } = session;
+        try {
+          await page.waitForFunction(() => window.releaseList);
+          const before = (await boxes(page)).picture;
+          await page.evaluate(() => window.releaseList());
+          await page.waitForFunction(() => document.getElementById("list-in-use").textContent !== "");
+          assert.deepEqual((await boxes(page)).picture, before);
           assert.deepEqual(session.problems, []);
         } finally {
           await session.close();

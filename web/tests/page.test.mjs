@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, menuBack, openPage, programRuns, quitSuite, waitForScreen } from "./browser.mjs";
+import { artifacts, kListLate, menuBack, openPage, programRuns, quitSuite, waitForScreen } from "./browser.mjs";
 import { canvasText } from "./canvas-text.mjs";
 
 let session;
@@ -314,6 +314,29 @@ test("a short text list is repeated up to 300 records, used by the games, and ke
   await page.evaluate(() => alirPage.listChosen);
   assert.equal(await inUse(), "Liste livrée avec alir, 469 mots");
   await menuLine("LISTE DU JEU, 469 MOTS");
+});
+
+// The menu draws a list that came late once it waits for a choice: ESC's
+// question stays for the child to answer.
+test("a word list that comes while ESC asks to quit leaves the question up", async () => {
+  const late = await openPage({ init: kListLate });
+  try {
+    const { page } = late;
+    await waitForScreen(page, " A L I R : JEUX DE LECTURE ");
+    await page.waitForFunction(() => window.releaseList);
+    await page.keyboard.press("Escape");
+    await waitForScreen(page, "QUITTER ALIR ? (O/N)");
+    await page.evaluate(() => window.releaseList());
+    await page.waitForFunction(() => document.getElementById("list-in-use").textContent !== "");
+    await page.keyboard.press("n");
+    // Its answer, then the menu's redraw for the list.
+    await page.waitForFunction(() => /^key F5$/m.test(alirPage.recording().script));
+    const keys = await page.evaluate(() => alirPage.recording().script.match(/^key .*/gm));
+    assert.deepEqual(keys, ["key ESC", 'key "n"', "key F5"]);
+    assert.deepEqual(late.problems, []);
+  } finally {
+    await late.close();
+  }
 });
 
 test("ESC leaves the game for the menu; leaving the menu says on the picture how to come back", async () => {

@@ -7,7 +7,7 @@
 import { join } from "node:path";
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { artifacts, openPage, programRuns } from "./browser.mjs";
+import { artifacts, missed, openPage, programRuns } from "./browser.mjs";
 import { games } from "./tap-games.mjs";
 
 const kSizes = [
@@ -35,7 +35,9 @@ const marked = (page, line) =>
   page.waitForFunction((row) => alirPage.liveScreen().split("\n")[row - 1][2] === ">", 2 + line, { polling: 10 });
 
 const screenShows = (page, pattern, timeout = 30000) =>
-  page.waitForFunction((p) => new RegExp(p).test(alirPage.liveScreen()), pattern, { timeout, polling: 10 });
+  page.waitForFunction((p) => new RegExp(p).test(alirPage.liveScreen()), pattern, { timeout, polling: 10 }).catch(async (e) => {
+    throw await missed(page, `/${pattern}/`, e);
+  });
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
 test("on a phone and on tablets, every game plays from the menu to its first answer by taps", { concurrency: true }, async (t) => {
@@ -79,16 +81,16 @@ test("on a phone and on tablets, every game plays from the menu to its first ans
               await tapRow(page, 2 + game.line);
             }
             for (const step of game.steps) {
-              await screenShows(page, step.until instanceof RegExp ? step.until.source : escaped(step.until)).catch(async (e) => {
-                throw new Error(`${game.name}: no "${step.until}"\n${await page.evaluate(() => alirPage.liveScreen())}\n${e}`);
+              await screenShows(page, step.until instanceof RegExp ? step.until.source : escaped(step.until)).catch((e) => {
+                throw new Error(`${game.name}: ${e.message}`);
               });
               for (const label of step.taps) {
                 await tapKey(page, label);
                 await page.waitForTimeout(150); // a child's pace
               }
             }
-            await screenShows(page, game.answer, 10000).catch(async (e) => {
-              throw new Error(`${game.name}: no answer\n${await page.evaluate(() => alirPage.liveScreen())}\n${e}`);
+            await screenShows(page, game.answer, 10000).catch((e) => {
+              throw new Error(`${game.name}, its answer: ${e.message}`);
             });
             await shot(game.name);
             await page.reload();
