@@ -57,6 +57,7 @@ Dans un terminal :
   alir journal list                      les joueurs et leurs parties
   alir journal export --csv parties.csv  toutes les parties, pour un tableur
   motlst install mots.txt                votre liste de mots, un mot par ligne
+  alir class init DOSSIER "CP A"         une classe dans un dossier partagé (LISEZMOI.txt dit la suite)
   alir --help, motlst --help             toutes les commandes
 Si le terminal ne trouve pas alir ou motlst, ouvrez un nouveau terminal ; s'il ne
 les trouve toujours pas, fermez votre session et rouvrez-la. En attendant, tapez
