@@ -153,7 +153,7 @@ try {
     );
     if (load > kFirstFrameGoalMs) missed.push(`${name}: load to first frame`);
     console.log(
-      `  idle menu less a blank page: median ${median(idle).toFixed(1)} % of a core (no goal set; ${idle.map((p) => p.toFixed(1)).join(", ")})`,
+      `  idle menu less a blank page: median ${median(idle).toFixed(1)} % of a core (no goal set; ${idle.map((p) => p.toFixed(1)).join(", ")}; counted in ${1000 / kTicksPerSecond} ms ticks a process)`,
     );
     for (const [i, r] of runs.entries()) {
       console.log(`    run ${i + 1}: menu ${r.menu.all.toFixed(1)} % (${busiest(r.menu)}); blank ${r.blank.all.toFixed(1)} % (${busiest(r.blank)})`);
