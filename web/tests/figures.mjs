@@ -11,9 +11,8 @@
 //              the empty tab's
 //   ticks      wall time of 10,000 drill ticks (the turn clock from 1 to 11)
 // Run after scripts/build-web.sh: node web/tests/figures.mjs
-import { existsSync, readdirSync, statSync } from "node:fs";
-import { join } from "node:path";
-import { launchBrowser, menuBack, openPage, pageFolder, waitForScreen } from "./browser.mjs";
+import { launchBrowser, menuBack, openPage, waitForScreen } from "./browser.mjs";
+import { kFirstFrameGoalMs, kWeightGoalKb, pageWeight } from "./page-goals.mjs";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -53,14 +52,9 @@ function printCpu(what, cpu) {
   );
 }
 
-const fetched = readdirSync(pageFolder).filter((f) => /^(index\.html|sw\.js|manifest\.webmanifest|icon-48\.png|[a-z_]+\.[0-9a-f]{12}\.(js|css|wasm))$/.test(f));
-const size = (f) => statSync(join(pageFolder, f)).size;
-const plain = fetched.reduce((sum, f) => sum + size(f), 0);
-const gzipped = fetched.reduce((sum, f) => sum + (existsSync(join(pageFolder, f + ".gz")) ? size(f + ".gz") : size(f)), 0);
-const kWeightGoalKb = 250; // gzipped
-const kFirstFrameGoalMs = 100;
+const { files, plain, gzipped } = pageWeight();
 console.log(
-  `page weight: ${(plain / 1000).toFixed(0)} kB, ${(gzipped / 1000).toFixed(0)} kB gzipped (goal: ${kWeightGoalKb} kB at most; ${fetched.join(", ")})`,
+  `page weight: ${(plain / 1000).toFixed(0)} kB, ${(gzipped / 1000).toFixed(0)} kB gzipped (goal: ${kWeightGoalKb} kB at most; ${files.join(", ")})`,
 );
 
 const loads = [];
