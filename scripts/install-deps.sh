@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building, playing and testing need on Debian 12 (run as root,
 # or with sudo). Installs nothing that is already there. With "web", also
-# what the web page needs: emscripten to build it; to test it, three
+# what the web page needs: emscripten and zopfli to build it; to test it, three
 # engines (Chromium, Firefox ESR, WebKitGTK's WebKitWebDriver and its
 # MiniBrowser) and the node packages of web/tests (from its lock file).
 # With "tidy", clang-tidy for scripts/tidy.sh. With "fuzz", clang and its
@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
   xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file gettext dosfstools mtools"
 if [ "$1" = web ]; then
-  packages="$packages emscripten chromium firefox-esr webkit2gtk-driver nodejs"
+  packages="$packages emscripten zopfli chromium firefox-esr webkit2gtk-driver nodejs"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
 [ "$1" = tidy ] && packages="$packages clang-tidy"

@@ -3,13 +3,14 @@
 # content (an old script can never load a new module, and a browser may keep
 # them for ever), index.html and the service worker naming them, the scripts
 # and the service worker without their comments (strip_scripts.mjs), and a
-# gzip-compressed copy beside every text and module file.
+# gzip-compressed copy beside every text and module file, made by zopfli
+# (5 % smaller than gzip -9's, and read by every browser that takes gzip).
 #   cmake -DSOURCE=web -DSCRIPTS="web/page.js;..." -DPROGRAM=build-web/program -DPAGE=build-web/page
-#         -DNODE=node -DWORK=build-web/stripped -P stamp_page.cmake
+#         -DNODE=node -DZOPFLI=zopfli -DWORK=build-web/stripped -P stamp_page.cmake
 # SCRIPTS are the page's ES modules, page.js the one index.html starts; they
 # import one another as "./NAME.js". WORK is a folder for the stripped ones.
 cmake_minimum_required(VERSION 3.25)
-foreach(variable SOURCE SCRIPTS PROGRAM PAGE NODE WORK)
+foreach(variable SOURCE SCRIPTS PROGRAM PAGE NODE ZOPFLI WORK)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "stamp_page.cmake needs -D${variable}=...")
   endif()
@@ -106,8 +107,8 @@ strip(script ${PAGE} ${PAGE}/sw.js)
 configure_file(${SOURCE}/manifest.webmanifest ${PAGE}/manifest.webmanifest COPYONLY)
 
 foreach(file index.html sw.js manifest.webmanifest ${stamped_files})
-  execute_process(COMMAND gzip -9 -n -k -f ${PAGE}/${file} RESULT_VARIABLE failed)
+  execute_process(COMMAND ${ZOPFLI} ${PAGE}/${file} RESULT_VARIABLE failed)
   if(failed)
-    message(FATAL_ERROR "gzip ${file} failed")
+    message(FATAL_ERROR "zopfli ${file} failed")
   endif()
 endforeach()
