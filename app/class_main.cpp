@@ -1,10 +1,10 @@
 #include "app/class_main.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 
 #include "classroom/class_command.h"
+#include "classroom/local_time.h"
 #include "lists/word_folder.h"
 #include "suite/suite_games.h"
 
@@ -20,15 +20,6 @@ std::string report_title(std::string_view game) {
 }
 
 }  // namespace
-
-std::string local_time() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
 
 int class_main(int argc, char** argv) {
   const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -7,7 +7,4 @@ namespace alir {
 
 int class_main(int argc, char** argv);
 
-// The local time now, "YYYY-MM-DD HH:MM:SS".
-std::string local_time();
-
 }  // namespace alir

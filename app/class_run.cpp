@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/class_main.h"
 #include "classroom/class_results.h"
 #include "classroom/class_search.h"
 #include "classroom/device_classes.h"
+#include "classroom/local_time.h"
 #include "console/messages.h"
 #include "lists/word_folder.h"
 

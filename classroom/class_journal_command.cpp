@@ -1,6 +1,5 @@
 #include "classroom/class_journal_command.h"
 
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "classroom/class_results.h"
 #include "classroom/forgotten.h"
+#include "classroom/local_time.h"
 #include "classroom/results_file.h"
 #include "console/exit_status.h"
 #include "console/messages.h"
@@ -65,14 +65,7 @@ std::optional<std::string> file_text(const fs::path& path) {
   return text.str();
 }
 
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return text;
-}
+std::string today() { return local_time().substr(0, 10); }
 
 // A class folder is one with its parties/; a path that is not says so.
 bool is_class(const fs::path& folder, std::ostream& err) {

@@ -113,6 +113,7 @@ if(NOT EMSCRIPTEN)
   add_library(
     alir_classroom STATIC
     ${alir_root}/classroom/class_text.cpp
+    ${alir_root}/classroom/local_time.cpp
     ${alir_root}/classroom/roster.cpp
     ${alir_root}/classroom/random_id.cpp
     ${alir_root}/classroom/text_fields.cpp
