@@ -12,7 +12,8 @@ const byId = (id) => document.getElementById(id);
 const input = byId("class-view");
 const box = byId("class-view-box");
 const link = byId("class-view-link");
-byId("class-view-button").hidden = !new URLSearchParams(location.search).has("enseignant");
+const teacher = new URLSearchParams(location.search).has("enseignant");
+byId("class-view-button").hidden = !teacher;
 
 const two = (n) => String(n).padStart(2, "0");
 function localNow() {
@@ -28,7 +29,7 @@ function said(name, added) {
 input.addEventListener("change", async () => {
   const files = [...input.files];
   input.value = "";
-  if (!files.length || !isReady()) return;
+  if (!teacher || !files.length || !isReady()) return;
   const lines = [];
   for (const file of files) lines.push(said(file.name, program.classViewAdd(new Uint8Array(await file.arrayBuffer()))));
   if (link.href) URL.revokeObjectURL(link.href);

@@ -1,5 +1,6 @@
 // The program in the page: its emscripten settings, its script (alir.*.js
-// and alir.*.wasm, named by page.js's tag in index.html), and the status
+// and alir.*.wasm, named by page.js's tag in index.html; the teacher's,
+// alir-enseignant.*, on a page opened with ?enseignant), and the status
 // line, which follows it from its start to its end.
 import { pageCalls, program } from "./bridge.js";
 
@@ -12,7 +13,9 @@ export const isReady = () => ready;
 // Loads the program. calls: the page's answers to the program's calls
 // (Module.alirPage); started: called at its first start.
 export function loadProgram(calls, started) {
-  const files = document.querySelector("script[data-program]").dataset;
+  const tag = document.querySelector("script[data-program]").dataset;
+  const teacher = new URLSearchParams(location.search).has("enseignant");
+  const files = teacher ? { program: tag.teacherProgram, module: tag.teacherModule } : tag;
   window.Module = {
     alirPage: pageCalls({
       ...calls,

@@ -91,10 +91,13 @@ stamp_scripts()
 stamp(${SOURCE}/page.css PAGE_CSS)
 stamp(${PROGRAM}/alir.js PROGRAM_JS)
 stamp(${PROGRAM}/alir.wasm PROGRAM_WASM)
+stamp(${PROGRAM}/alir-enseignant.js TEACHER_JS)
+stamp(${PROGRAM}/alir-enseignant.wasm TEACHER_WASM)
 string(SHA256 VERSION "${version}")
 string(SUBSTRING ${VERSION} 0 12 VERSION)
 
-# What the service worker keeps: every stamped file.
+# What the service worker keeps: every stamped file but the teacher's
+# program, kept once a teacher's page asked for it.
 set(stamped_files ${script_files} ${PAGE_CSS} ${PROGRAM_JS} ${PROGRAM_WASM})
 set(PAGE_FILES "")
 foreach(file ${stamped_files})
@@ -106,7 +109,7 @@ configure_file(${SOURCE}/sw.js ${PAGE}/sw.js @ONLY)
 strip(script ${PAGE} ${PAGE}/sw.js)
 configure_file(${SOURCE}/manifest.webmanifest ${PAGE}/manifest.webmanifest COPYONLY)
 
-foreach(file index.html sw.js manifest.webmanifest ${stamped_files})
+foreach(file index.html sw.js manifest.webmanifest ${stamped_files} ${TEACHER_JS} ${TEACHER_WASM})
   execute_process(COMMAND ${ZOPFLI} ${PAGE}/${file} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "zopfli ${file} failed")

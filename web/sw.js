@@ -50,9 +50,13 @@ async function askFirst(request, optional) {
   }
 }
 
-async function keptFirst(request) {
+// The teacher's program, never on a child's page, is kept once fetched.
+async function keptFirst(request, name) {
   const kept = await caches.match(request, { ignoreSearch: true });
-  return kept ?? fetch(request);
+  if (kept) return kept;
+  const response = await fetch(request);
+  if (response.ok && name.startsWith("alir-enseignant.")) await (await caches.open(kCache)).put(request, response.clone());
+  return response;
 }
 
 self.addEventListener("fetch", (event) => {
@@ -65,6 +69,6 @@ self.addEventListener("fetch", (event) => {
   event.respondWith(
     kAskFirst.has(name) || classFile || event.request.mode === "navigate"
       ? askFirst(event.request, kSchoolFiles.has(name) || classFile)
-      : keptFirst(event.request),
+      : keptFirst(event.request, name),
   );
 });

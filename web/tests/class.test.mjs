@@ -237,11 +237,15 @@ test("a child forgotten in the class's oublis.txt is forgotten by the page at it
     await programRuns(page);
     await waitForScreen(page, "QUI JOUE ?");
     assert.doesNotMatch(await journalCsv(), /CHLOE/);
-    // Nor does the class view count her, from any device's file.
+    // Nor does the teacher's class view count her, from any device's file.
+    await page.goto(session.url + "&enseignant");
+    await programRuns(page);
     await page.setInputFiles("#class-view", resultsFile);
     await page.waitForSelector("#class-view-box", { state: "visible" });
     assert.match(await page.textContent("#class-view-report"), / : 0 parties nouvelles$/);
     await page.click("#close-class-view");
+    await page.goto(session.url);
+    await programRuns(page);
   } finally {
     rmSync(join(classFolder, "oublis.txt"));
   }

@@ -1,5 +1,6 @@
 // The page's goals, shared by its benchmarks, and its weight: the files a
-// first visit fetches, as they are and as served gzipped (their .gz copies).
+// first visit fetches, as they are and as served gzipped (their .gz copies);
+// not the teacher's program (alir-enseignant.*), which only ?enseignant loads.
 import { existsSync, readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { pageFolder } from "./browser.mjs";
