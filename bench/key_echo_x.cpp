@@ -51,13 +51,13 @@ struct Rect {
 
 // The window pixels of text cells FIRST to LAST of ROW on a screen of
 // COLUMNS, upper six of their eight rows, as the window letterboxes it.
-Rect cells_rect(const std::string& spec, int window_width, int window_height) {
+Rect cells_rect(const std::string& cells, int window_width, int window_height) {
   int columns = 0;
   int row = 0;
   int first = 0;
   int last = 0;
-  if (std::sscanf(spec.c_str(), "%d,%d,%d,%d", &columns, &row, &first, &last) != 4 || columns <= 0) {
-    throw std::invalid_argument("CELLS is COLUMNS,ROW,FIRST,LAST: " + spec);
+  if (std::sscanf(cells.c_str(), "%d,%d,%d,%d", &columns, &row, &first, &last) != 4 || columns <= 0) {
+    throw std::invalid_argument("CELLS is COLUMNS,ROW,FIRST,LAST: " + cells);
   }
   const alir::PictureArea area = alir::picture_area(window_width, window_height, false);
   const int frame_width = columns * 8;
