@@ -12,15 +12,7 @@ set -e
 bin=$(cd "${1:-build/bin}" && pwd)
 bench=$(cd "${2:-build/bench}" && pwd)
 disp=${ALIR_BENCH_DISPLAY:-:94}
-Xvfb $disp -screen 0 1280x960x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-pid=""
-trap 'kill $pid $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-  xdpyinfo -display $disp >/dev/null 2>&1 && break
-  sleep 0.1
-done
+. "$(dirname "$0")/x_display.sh"
 export DISPLAY=$disp SDL_AUDIODRIVER=dummy HOME="$work"
 cp "$bin/MOTLST" "$work/"
 cd "$work"
