@@ -33,7 +33,6 @@ async function fetchFile(name) {
 // The class's files that are there; none when classe.txt is not (then the
 // others are not asked for).
 async function fetchClass() {
-  if (!className) return [];
   // A name is a folder of classes/, never one above it.
   const identity = /^\.*$/.test(className) ? null : await fetchFile(kFiles[0]);
   if (!identity) {
@@ -47,8 +46,10 @@ let classFetched = null;
 const classFiles = new Promise((done) => (classFetched = done));
 // Asked for under the service worker (web/page.js says when it has the
 // page), which answers for a file that is not there: no failed request.
+// With no class there is nothing to ask for, and the program does not wait
+// for the worker.
 export function startClass(inControl) {
-  classFetched(inControl.then(fetchClass));
+  classFetched(className ? inControl.then(fetchClass) : []);
 }
 
 function showClassLine(text) {

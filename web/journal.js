@@ -45,7 +45,7 @@ const all = (store) => new Promise((done, failed) => {
 });
 
 // The journal as the program reads it (kJournal says how).
-export async function journalRead() {
+async function readJournal() {
   const { unkept, refused, emptied, player, session, separator } = kJournal;
   if (stored.get("journalKept")) askToKeepForGood();
   try {
@@ -60,6 +60,15 @@ export async function journalRead() {
     console.warn("the journal cannot be read: " + e);
     return unkept + separator + refused + "\n";
   }
+}
+
+// Read once as the page loads, while the program is fetched and compiled,
+// for the program's first read at its start; each later start reads again.
+let readAtLoad = location.protocol === "file:" ? null : readJournal();
+export function journalRead() {
+  const text = readAtLoad ?? readJournal();
+  readAtLoad = null;
+  return text;
 }
 
 // A session as it ends: its fields.
