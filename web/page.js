@@ -10,7 +10,7 @@ import { journalAdd, journalChoose, journalRead } from "./journal.js";
 import { nextKey, sleepUntilKey } from "./keys.js";
 import { gameHint } from "./layout.js";
 import { backToGame, present } from "./picture.js";
-import { loadProgram } from "./program.js";
+import { startProgram } from "./program.js";
 import { speaker } from "./sound.js";
 import { startLists } from "./word_list.js";
 
@@ -25,7 +25,7 @@ if (location.protocol !== "file:") {
   // on its way.
   let inControl = Promise.resolve(null);
   const classCalls = { classRead, classOpened, classSessionAdd, classSessionForget, deviceLabel };
-  loadProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint, ...classCalls }, () => {
+  startProgram({ nextKey, sleepUntilKey, present, speaker, journalRead, journalAdd, journalChoose, gameHint, ...classCalls }, () => {
     backToGame();
     startLists(inControl);
   });

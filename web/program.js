@@ -1,7 +1,7 @@
-// The program in the page: its emscripten settings, its script (alir.*.js
-// and alir.*.wasm, named by page.js's tag in index.html; the teacher's,
-// alir-enseignant.*, on a page opened with ?enseignant), and the status
-// line, which follows it from its start to its end.
+// The program in the page (alir.*.js and alir.*.wasm, or the teacher's,
+// alir-enseignant.*, on a page opened with ?enseignant), started by
+// index.html: the page's calls it is given, and the status line, which
+// follows it from its start to its end.
 import { pageCalls, program } from "./bridge.js";
 
 const statusLine = document.getElementById("status");
@@ -10,13 +10,11 @@ let ready = false;
 // Whether the program has started once.
 export const isReady = () => ready;
 
-// Loads the program. calls: the page's answers to the program's calls
-// (Module.alirPage); started: called at its first start.
-export function loadProgram(calls, started) {
-  const tag = document.querySelector("script[data-program]").dataset;
-  const teacher = new URLSearchParams(location.search).has("enseignant");
-  const files = teacher ? { program: tag.teacherProgram, module: tag.teacherModule } : tag;
-  window.Module = {
+// Gives the program, started by index.html, the page's answers to its
+// calls (Module.alirPage); its main runs once it has them. started: called
+// at its first start.
+export function startProgram(calls, started) {
+  Object.assign(window.Module, {
     alirPage: pageCalls({
       ...calls,
       programStarted() {
@@ -33,17 +31,9 @@ export function loadProgram(calls, started) {
         statusLine.textContent = text + ". Une touche le relance.";
       },
     }),
-    locateFile: (path) => (path.endsWith(".wasm") ? files.module : path),
     onAbort: (what) => {
       statusLine.textContent = "Le programme s'est arrêté sur une erreur : " + what;
     },
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-  };
-  const script = document.createElement("script");
-  script.src = files.program;
-  script.onerror = () => {
-    statusLine.textContent = "Le programme n'a pas pu être chargé : rechargez la page.";
-  };
-  document.body.append(script);
+  });
+  Module.pageReady();
 }
