@@ -90,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE int alir_run_script(const char* text);
 EMSCRIPTEN_KEEPALIVE const char* alir_script_screen();
 EMSCRIPTEN_KEEPALIVE const char* alir_script_errors();
 EMSCRIPTEN_KEEPALIVE const char* alir_tap_keys(int row, int col, int at_once);
-EMSCRIPTEN_KEEPALIVE void alir_list_changed();
+EMSCRIPTEN_KEEPALIVE void alir_menu_changed();
 EMSCRIPTEN_KEEPALIVE const char* alir_live_screen();
 EMSCRIPTEN_KEEPALIVE double alir_live_ms();
 EMSCRIPTEN_KEEPALIVE const char* alir_recorded_script();

@@ -98,9 +98,10 @@ export const program = {
   // as kKey.pc gives them ("" for none). atOnce: a tap on a line of a list
   // chooses it at once, else a first tap marks it.
   tapKeys: (row, col, atOnce) => text(Module._alir_tap_keys(row, col, atOnce ? 1 : 0)),
-  // The word list changed: the menu is to draw its line again, once it
-  // waits for a key (the program's sleep is then to end).
-  listChanged: () => Module._alir_list_changed(),
+  // What the menu shows changed (the word list, the storage's notice): it
+  // is to draw itself again, once it waits for a key (the program's sleep
+  // is then to end).
+  menuChanged: () => Module._alir_menu_changed(),
   // Makes bytes the word list in use: the number of its distinct words (0:
   // refused, the list in use stays) and the report, in French.
   // school: the school's list, beside the page.

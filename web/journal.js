@@ -47,7 +47,6 @@ const all = (store) => new Promise((done, failed) => {
 // The journal as the program reads it (kJournal says how).
 async function readJournal() {
   const { unkept, refused, emptied, player, session, separator } = kJournal;
-  if (stored.get("journalKept")) askToKeepForGood();
   try {
     const players = await all(await journalStore("players", "readonly"));
     players.sort((a, b) => b.chosen - a.chosen);
@@ -66,6 +65,8 @@ async function readJournal() {
 // for the program's first read at its start; each later start reads again.
 let readAtLoad = location.protocol === "file:" ? null : readJournal();
 export function journalRead() {
+  // Asked once the program reads, never before it runs: a refusal is said on its menu.
+  if (stored.get("journalKept")) askToKeepForGood();
   const text = readAtLoad ?? readJournal();
   readAtLoad = null;
   return text;

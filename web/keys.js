@@ -5,38 +5,20 @@
 import { kKey, program } from "./bridge.js";
 import { toggleFullScreen } from "./fullscreen.js";
 import { backToGame, canvas } from "./picture.js";
-import { isReady } from "./program.js";
+import { isReady, wakeProgram } from "./program.js";
 import { startSound } from "./sound.js";
 
 const keys = []; // { item, at }: at is the event's time on the page's clock
-// The program's sleep in a key wait ends at its time or with the next key.
-let wakeOnKey = null;
 
 // A key enters the queue with the time it was typed: the program stamps it
-// with that moment of its virtual clock, not with its next wake-up.
+// with that moment of its virtual clock, not with its next wake-up; it ends
+// the program's sleep in a key wait.
 export function queueKey(item, event) {
   keys.push({ item, at: event.timeStamp });
-  if (wakeOnKey) wakeOnKey();
+  wakeProgram();
 }
 
 export const nextKey = () => (keys.length ? keys.shift() : null);
-
-// Ends the program's sleep in a key wait with no key: it looks at what the
-// page asked of it.
-export function wakeProgram() {
-  if (wakeOnKey) wakeOnKey();
-}
-
-export const sleepUntilKey = (ms) =>
-  new Promise((resolve) => {
-    const end = () => {
-      clearTimeout(timer);
-      wakeOnKey = null;
-      resolve();
-    };
-    const timer = setTimeout(end, ms);
-    wakeOnKey = end;
-  });
 
 const kBrowserKeys = new Set(["F5", "F11", "F12"]);
 const kModifiers = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock", "Dead"]);

@@ -7,10 +7,10 @@ import { classOpened, classRead, classSessionAdd, classSessionForget, deviceLabe
 import "./class_view.js";
 import "./dev.js";
 import { journalAdd, journalChoose, journalRead } from "./journal.js";
-import { nextKey, sleepUntilKey } from "./keys.js";
+import { nextKey } from "./keys.js";
 import { gameHint } from "./layout.js";
 import { backToGame, present } from "./picture.js";
-import { startProgram } from "./program.js";
+import { sleepUntilKey, startProgram } from "./program.js";
 import { speaker } from "./sound.js";
 import { startLists } from "./word_list.js";
 

@@ -166,9 +166,10 @@ const char* alir_tap_keys(int row, int col, int at_once) {
   return last_text.c_str();
 }
 
-// The word list changed: the menu's key that draws it again, typed once the
-// menu waits for a key (a game started meanwhile never gets it).
-void alir_list_changed() {
+// What the menu shows changed (the word list, the browser's answer on the
+// storage): the menu's key that draws it again, typed once the menu waits
+// for a key (a game started meanwhile never gets it).
+void alir_menu_changed() {
   if (live_backend) live_backend->type_when_waiting(ALIR_PAGE_REDRAW_KEY, ALIR_PAGE_MENU_SHOWN);
 }
 

@@ -10,6 +10,30 @@ let ready = false;
 // Whether the program has started once.
 export const isReady = () => ready;
 
+// The program's sleep in a key wait ends at its time, or when the page
+// wakes it: a key queued, or something the program is to look at.
+let wakeOnKey = null;
+export const sleepUntilKey = (ms) =>
+  new Promise((resolve) => {
+    const end = () => {
+      clearTimeout(timer);
+      wakeOnKey = null;
+      resolve();
+    };
+    const timer = setTimeout(end, ms);
+    wakeOnKey = end;
+  });
+export function wakeProgram() {
+  if (wakeOnKey) wakeOnKey();
+}
+
+// What the menu shows changed: it draws itself again, once it waits for a
+// key.
+export function redrawMenu() {
+  program.menuChanged();
+  wakeProgram();
+}
+
 // Gives the program, started by index.html, the page's answers to its
 // calls (Module.alirPage); its main runs once it has them. started: called
 // at its first start.

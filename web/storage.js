@@ -2,6 +2,7 @@
 // keeps nothing, or refuses, gives null and keeps on playing), and the
 // request that it keep the page's storage for good.
 import { program } from "./bridge.js";
+import { redrawMenu } from "./program.js";
 
 export const stored = {
   get(name) {
@@ -32,6 +33,10 @@ export function askToKeepForGood() {
   if (lastingAsked || !navigator.storage || !navigator.storage.persist) return;
   lastingAsked = true;
   navigator.storage.persisted().then((kept) => kept || navigator.storage.persist())
-    .then((kept) => kept || program.storageTransient())
+    .then((kept) => {
+      if (kept) return;
+      program.storageTransient();
+      redrawMenu(); // the menu says it at once
+    })
     .catch(() => {});
 }

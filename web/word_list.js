@@ -5,9 +5,8 @@
 // the picture and the keyboard gives the French report of a list chosen.
 import { program } from "./bridge.js";
 import { useClassWords } from "./class.js";
-import { wakeProgram } from "./keys.js";
 import { backToGame } from "./picture.js";
-import { isReady } from "./program.js";
+import { isReady, redrawMenu } from "./program.js";
 import { askToKeepForGood, stored } from "./storage.js";
 
 const kMaxListBytes = 64 * 1024; // 5,000 words and more: any real list
@@ -34,9 +33,7 @@ function showList(kind, name, words) {
         : `Liste livrée avec alir, ${count}`;
   removeListButton.hidden = kind !== "own";
   removeAsk.hidden = true;
-  // The menu draws its list line again, at once.
-  program.listChanged();
-  wakeProgram();
+  redrawMenu(); // its list line, at once
 }
 
 let reportTimer = null;

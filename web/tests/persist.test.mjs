@@ -49,7 +49,9 @@ for (const { granted, keep, said } of [
       assert.equal(await asked(page), 0, "not asked while nothing is kept");
       await keep(page);
       await page.waitForFunction(() => window.lastingAsked === 1);
-      // The menu drawn again after the answer.
+      // A refusal is said at once; and the menu drawn again after the answer
+      // says the same.
+      if (said) await waitForScreen(page, said);
       await page.keyboard.press("r");
       await waitForScreen(page, " RESULTATS : ");
       await page.keyboard.press("Escape");

@@ -167,8 +167,11 @@ export async function runCheck(browser) {
     await shows("TAPE TON PRENOM");
     await browser.type("lea");
     await browser.press("Enter");
-    // Drawn again, the menu names the list in use.
-    await keep("menu", "JOUEUR : LEA");
+    // Asked once the journal held a player, each engine as tested refused
+    // to keep the page's storage for good (Firefox answering as a person
+    // who says no), and the menu says it at once.
+    await shows("JOUEUR : LEA");
+    await keep("menu", "LE NAVIGATEUR PEUT VIDER LE JOURNAL");
     await browser.type("7");
     await keep("drill", "REGLE DU JEU");
     await browser.type(" ");
@@ -182,10 +185,6 @@ export async function runCheck(browser) {
     await shot("drill");
     await gone("recommencez");
     await browser.press("Escape");
-    // Asked once the journal held a player, each engine as tested refused
-    // to keep the page's storage for good (Firefox answering as a person
-    // who says no).
-    await shows("LE NAVIGATEUR PEUT VIDER LE JOURNAL");
     await menuBack();
 
     // An exercise played by taps: the on-screen keyboard ("Clavier" shows
