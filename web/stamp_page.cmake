@@ -1,10 +1,11 @@
 # Makes the page folder from the built program and the page's sources: the
 # scripts, style, program and module under names that carry a hash of their
 # content (an old script can never load a new module, and a browser may keep
-# them for ever), index.html and the service worker naming them, the scripts
-# and the service worker without their comments (strip_scripts.mjs), and a
-# gzip-compressed copy beside every text and module file, made by zopfli
-# (5 % smaller than gzip -9's, and read by every browser that takes gzip).
+# them for ever), index.html and the service worker naming them, the scripts,
+# the service worker and index.html's own scripts without their comments
+# (strip_scripts.mjs), and a gzip-compressed copy beside every text and
+# module file, made by zopfli (5 % smaller than gzip -9's, and read by every
+# browser that takes gzip).
 #   cmake -DSOURCE=web -DSCRIPTS="web/page.js;..." -DPROGRAM=build-web/program -DPAGE=build-web/page
 #         -DNODE=node -DZOPFLI=zopfli -DWORK=build-web/stripped -P stamp_page.cmake
 # SCRIPTS are the page's ES modules, page.js the one index.html starts; they
@@ -105,6 +106,7 @@ foreach(file ${stamped_files})
 endforeach()
 
 configure_file(${SOURCE}/index.html ${PAGE}/index.html @ONLY)
+strip(page ${PAGE} ${PAGE}/index.html)
 configure_file(${SOURCE}/sw.js ${PAGE}/sw.js @ONLY)
 strip(script ${PAGE} ${PAGE}/sw.js)
 configure_file(${SOURCE}/manifest.webmanifest ${PAGE}/manifest.webmanifest COPYONLY)

@@ -3,8 +3,10 @@
 // one emscripten uses, found as it finds it: NODE_PATH). A blank stays where
 // the two tokens would otherwise read as others, and a line break where a
 // statement may end on it (automatic semicolons); a stripped script that
-// does not parse to the same program as its source is an error.
-//   node strip_scripts.mjs module|script OUT_FOLDER FILE...
+// does not parse to the same program as its source is an error. A page
+// (kind page, an HTML file) has the scripts written in it stripped as
+// scripts: each <script> without attributes.
+//   node strip_scripts.mjs module|script|page OUT_FOLDER FILE...
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, join } from "node:path";
@@ -51,12 +53,21 @@ function program(source, options) {
   );
 }
 
+// The script stripped, checked to be the same program.
+function stripped(file, source, options) {
+  const out = strip(source, options);
+  if (program(out, options) !== program(source, options)) throw new Error(`${file}: stripped, it is another program`);
+  return out;
+}
+
 const [kind, folder, ...files] = process.argv.slice(2);
-if (kind !== "module" && kind !== "script") throw new Error("usage: strip_scripts.mjs module|script OUT_FOLDER FILE...");
-const options = { ecmaVersion: "latest", sourceType: kind };
+if (!["module", "script", "page"].includes(kind)) throw new Error("usage: strip_scripts.mjs module|script|page OUT_FOLDER FILE...");
+const options = { ecmaVersion: "latest", sourceType: kind === "module" ? "module" : "script" };
 for (const file of files) {
   const source = readFileSync(file, "utf8");
-  const stripped = strip(source, options);
-  if (program(stripped, options) !== program(source, options)) throw new Error(`${file}: stripped, it is another program`);
-  writeFileSync(join(folder, basename(file)), stripped);
+  const out =
+    kind === "page"
+      ? source.replace(/<script>([\s\S]*?)<\/script>/g, (_, script) => `<script>\n${stripped(file, script, options)}</script>`)
+      : stripped(file, source, options);
+  writeFileSync(join(folder, basename(file)), out);
 }
