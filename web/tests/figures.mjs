@@ -1,5 +1,5 @@
-// Figures of the page in headless Chromium, printed with their goals, never
-// asserted:
+// Figures of the page in headless Chromium, printed with their goals; exits
+// 1 naming the goals missed (weight, load):
 //   weight     the bytes of the files a first visit fetches, as they are
 //              and as their .gz copies
 //   load       from navigation to the first frame drawn in the canvas
@@ -52,7 +52,9 @@ function printCpu(what, cpu) {
   );
 }
 
+const missed = [];
 const { files, plain, gzipped } = pageWeight();
+if (gzipped > kWeightGoalKb * 1000) missed.push("page weight");
 console.log(
   `page weight: ${(plain / 1000).toFixed(0)} kB, ${(gzipped / 1000).toFixed(0)} kB gzipped (goal: ${kWeightGoalKb} kB at most; ${files.join(", ")})`,
 );
@@ -63,6 +65,7 @@ for (let i = 0; i < 5; ++i) {
   loads.push(await session.page.evaluate(() => alirPage.firstFrameMs));
   await session.close();
 }
+if (median(loads) > kFirstFrameGoalMs) missed.push("load to first frame");
 console.log(
   `load to first frame: median ${median(loads).toFixed(0)} ms (goal: ${kFirstFrameGoalMs} ms at most; ${loads.map((t) => t.toFixed(0)).join(", ")})`,
 );
@@ -114,3 +117,7 @@ console.log(
   `10,000 drill ticks: ${end.wall - start.wall} ms wall (virtual clock moved ${end.virtual - start.virtual} ms)`,
 );
 await close();
+if (missed.length) {
+  console.log(`goals missed: ${missed.join("; ")}`);
+  process.exitCode = 1;
+}
