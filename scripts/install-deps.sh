@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs what building, playing and testing need on Debian 12 (run as root,
 # or with sudo). Installs nothing that is already there. With "web", also
-# what the web page needs: emscripten and zopfli to build it; to test it, three
-# engines (Chromium, Firefox ESR, WebKitGTK's WebKitWebDriver and its
-# MiniBrowser) and the node packages of web/tests (from its lock file).
+# what the web page needs: emscripten, esbuild and zopfli to build it; to
+# test it, three engines (Chromium, Firefox ESR, WebKitGTK's WebKitWebDriver
+# and its MiniBrowser) and the node packages of web/tests (from its lock
+# file).
 # With "tidy", clang-tidy for scripts/tidy.sh. With "fuzz", clang and its
 # libFuzzer and sanitizer runtimes for scripts/fuzz.sh. With "bench", a
 # sound server for bench/window_cpu.sh's rows with sound on, and XTest for
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libsqlite3-dev libgtest-dev console-setup-linux gzip
   xvfb xauth x11-utils xdotool imagemagick bc dpkg-dev file gettext dosfstools mtools"
 if [ "$1" = web ]; then
-  packages="$packages emscripten zopfli chromium firefox-esr webkit2gtk-driver nodejs"
+  packages="$packages emscripten esbuild zopfli chromium firefox-esr webkit2gtk-driver nodejs"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
 [ "$1" = tidy ] && packages="$packages clang-tidy"

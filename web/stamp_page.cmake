@@ -1,17 +1,17 @@
 # Makes the page folder from the built program and the page's sources: the
 # scripts, style, program and module under names that carry a hash of their
 # content (an old script can never load a new module, and a browser may keep
-# them for ever), index.html and the service worker naming them, the scripts,
-# the service worker and index.html's own scripts without their comments
-# (strip_scripts.mjs), and a gzip-compressed copy beside every text and
-# module file, made by zopfli (5 % smaller than gzip -9's, and read by every
-# browser that takes gzip).
+# them for ever), index.html and the service worker naming them, the
+# modules bundled into one script, the service worker and index.html's own
+# scripts without their comments (strip_scripts.mjs), and a gzip-compressed
+# copy beside every text and module file, made by zopfli (5 % smaller than
+# gzip -9's, and read by every browser that takes gzip).
 #   cmake -DSOURCE=web -DSCRIPTS="web/page.js;..." -DPROGRAM=build-web/program -DPAGE=build-web/page
-#         -DNODE=node -DZOPFLI=zopfli -DWORK=build-web/stripped -P stamp_page.cmake
+#         -DNODE=node -DESBUILD=esbuild -DZOPFLI=zopfli -DWORK=build-web/bundle -P stamp_page.cmake
 # SCRIPTS are the page's ES modules, page.js the one index.html starts; they
-# import one another as "./NAME.js". WORK is a folder for the stripped ones.
+# import one another as "./NAME.js". WORK is a folder for their bundle.
 cmake_minimum_required(VERSION 3.25)
-foreach(variable SOURCE SCRIPTS PROGRAM PAGE NODE ZOPFLI WORK)
+foreach(variable SOURCE SCRIPTS PROGRAM PAGE NODE ESBUILD ZOPFLI WORK)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "stamp_page.cmake needs -D${variable}=...")
   endif()
@@ -43,52 +43,21 @@ function(stamp file out)
   set(version "${version}${hash}" PARENT_SCOPE)
 endfunction()
 
-# The scripts are stamped as one, with the hash of them all: whichever
-# changes, every name does, so a module never meets one of another version,
-# and their imports name the stamped files.
-function(stamp_scripts)
-  file(REMOVE_RECURSE ${WORK})
-  file(MAKE_DIRECTORY ${WORK})
-  strip(module ${WORK} ${SCRIPTS})
-  set(all "")
-  set(names "")
-  foreach(script ${SCRIPTS})
-    get_filename_component(name ${script} NAME_WLE)
-    file(SHA256 ${WORK}/${name}.js hash)
-    string(APPEND all "${name} ${hash}\n")
-    list(APPEND names ${name})
-  endforeach()
-  string(SHA256 hash "${all}")
-  string(SUBSTRING ${hash} 0 12 hash)
-  set(files "")
-  set(preloads "")
-  foreach(script ${SCRIPTS})
-    get_filename_component(name ${script} NAME_WLE)
-    file(READ ${WORK}/${name}.js text)
-    foreach(other ${names})
-      string(REPLACE "\"./${other}.js\"" "\"./${other}.${hash}.js\"" text "${text}")
-    endforeach()
-    string(REGEX MATCH "\"\\./[^\".]+\\.js\"" unknown "${text}")
-    if(unknown)
-      message(FATAL_ERROR "${script} imports ${unknown}, which is not one of the page's scripts")
-    endif()
-    file(WRITE ${PAGE}/${name}.${hash}.js "${text}")
-    list(APPEND files ${name}.${hash}.js)
-    if(NOT name STREQUAL "page")
-      string(APPEND preloads "<link rel=\"modulepreload\" href=\"${name}.${hash}.js\">\n")
-    endif()
-  endforeach()
-  if(NOT "page.${hash}.js" IN_LIST files)
-    message(FATAL_ERROR "SCRIPTS has no page.js, the script index.html starts")
-  endif()
-  set(PAGE_JS page.${hash}.js PARENT_SCOPE)
-  set(PAGE_PRELOADS "${preloads}" PARENT_SCOPE)
-  set(script_files ${files} PARENT_SCOPE)
-  set(version "${version}${hash}" PARENT_SCOPE)
-endfunction()
-
 set(version "")
-stamp_scripts()
+# The page's modules as one script, bundled from page.js by esbuild, without
+# their comments and the blanks that only lay them out: one request rather
+# than one a module. Every module is copied to WORK first, so that the
+# imports of the built ones (./session_fields.js) find them beside the others.
+file(REMOVE_RECURSE ${WORK})
+file(COPY ${SCRIPTS} DESTINATION ${WORK}/modules)
+execute_process(
+  COMMAND ${ESBUILD} ${WORK}/modules/page.js --bundle --format=esm --minify-whitespace --minify-syntax --log-level=warning
+          --outfile=${WORK}/page.js
+  RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "bundling the page's scripts failed")
+endif()
+stamp(${WORK}/page.js PAGE_JS)
 stamp(${SOURCE}/page.css PAGE_CSS)
 stamp(${PROGRAM}/alir.js PROGRAM_JS)
 stamp(${PROGRAM}/alir.wasm PROGRAM_WASM)
@@ -99,7 +68,7 @@ string(SUBSTRING ${VERSION} 0 12 VERSION)
 
 # What the service worker keeps: every stamped file but the teacher's
 # program, kept once a teacher's page asked for it.
-set(stamped_files ${script_files} ${PAGE_CSS} ${PROGRAM_JS} ${PROGRAM_WASM})
+set(stamped_files ${PAGE_JS} ${PAGE_CSS} ${PROGRAM_JS} ${PROGRAM_WASM})
 set(PAGE_FILES "")
 foreach(file ${stamped_files})
   string(APPEND PAGE_FILES "  \"${file}\",\n")

@@ -1,12 +1,13 @@
-// The page's scripts as they are shipped: without their comments and the
+// The page's classic scripts (the service worker, and those written in
+// index.html) as they are shipped: without their comments and the
 // blanks that only lay them out, token by token with acorn's tokenizer (the
 // one emscripten uses, found as it finds it: NODE_PATH). A blank stays where
 // the two tokens would otherwise read as others, and a line break where a
 // statement may end on it (automatic semicolons); a stripped script that
 // does not parse to the same program as its source is an error. A page
-// (kind page, an HTML file) has the scripts written in it stripped as
-// scripts: each <script> without attributes.
-//   node strip_scripts.mjs module|script|page OUT_FOLDER FILE...
+// (kind page, an HTML file) has the scripts written in it stripped: each
+// <script> without attributes. (The modules are bundled by esbuild.)
+//   node strip_scripts.mjs script|page OUT_FOLDER FILE...
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, join } from "node:path";
@@ -61,8 +62,8 @@ function stripped(file, source, options) {
 }
 
 const [kind, folder, ...files] = process.argv.slice(2);
-if (!["module", "script", "page"].includes(kind)) throw new Error("usage: strip_scripts.mjs module|script|page OUT_FOLDER FILE...");
-const options = { ecmaVersion: "latest", sourceType: kind === "module" ? "module" : "script" };
+if (kind !== "script" && kind !== "page") throw new Error("usage: strip_scripts.mjs script|page OUT_FOLDER FILE...");
+const options = { ecmaVersion: "latest", sourceType: "script" };
 for (const file of files) {
   const source = readFileSync(file, "utf8");
   const out =
