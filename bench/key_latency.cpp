@@ -2,8 +2,8 @@
 // window's event queue to the end of presenting the frame that shows its
 // echo, over 200 keys typed 40 to 140 ms apart, on a text screen with its
 // blinking cursor, then on one without (as in the graphics games). Prints
-// p50, p90 and p99 (goal: p99 within one frame, 17 ms). Run under a display
-// (Xvfb).
+// p50, p90 and p99 (goal: p99 within one frame, 17 ms), and exits 1 naming
+// the goals missed. Run under a display (Xvfb).
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kKeys = 200;  // in each of the two parts
+constexpr int kKeys = 200;         // in each of the two parts
+constexpr double kGoalP99Ms = 17;  // a frame
 
 std::mutex lock;
 std::vector<Clock::time_point> sent;   // when key i was pushed
@@ -100,15 +102,22 @@ int main() {
       return 0;
     });
     typist.join();
+    std::string missed;
     for (int part = 0; part < 2; ++part) {
       std::vector<double> ms;
       for (std::size_t i = static_cast<std::size_t>(part * kKeys);
            i < static_cast<std::size_t>((part + 1) * kKeys) && i < shown.size(); ++i) {
         ms.push_back(std::chrono::duration<double, std::milli>(shown[i] - sent[i]).count());
       }
-      std::printf("key to screen, %s: %zu keys; p50 %.1f ms, p90 %.1f ms, p99 %.1f ms (goal: p99 <= 17 ms)\n",
-                  part == 0 ? "cursor blinking" : "no cursor", ms.size(), percentile(ms, 0.5), percentile(ms, 0.9),
-                  percentile(ms, 0.99));
+      const char* screen = part == 0 ? "cursor blinking" : "no cursor";
+      const double p99 = percentile(ms, 0.99);
+      std::printf("key to screen, %s: %zu keys; p50 %.1f ms, p90 %.1f ms, p99 %.1f ms (goal: p99 <= %.0f ms)\n", screen,
+                  ms.size(), percentile(ms, 0.5), percentile(ms, 0.9), p99, kGoalP99Ms);
+      if (p99 > kGoalP99Ms) missed += std::string(missed.empty() ? "" : ", ") + "p99 " + screen;
+    }
+    if (!missed.empty()) {
+      std::printf("goals missed: %s\n", missed.c_str());
+      return 1;
     }
     return 0;
   } catch (const NoDisplay& e) {
