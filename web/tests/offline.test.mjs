@@ -1,8 +1,8 @@
 // The page as an app: a school's list beside it is used, the service worker
 // keeps the page so that it opens and plays with the network cut, the files
-// carry stamped names with .gz copies, a list chosen while the page loads is
-// taken, the page plays without ?dev, and opened as a file it says in French
-// to serve it.
+// carry stamped names with .gz copies, its module runs whatever type the
+// server gives it, a list chosen while the page loads is taken, the page
+// plays without ?dev, and opened as a file it says in French to serve it.
 import { cpSync, mkdtempSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -21,6 +21,34 @@ test("stamped script and module, compressed copies, manifest, icons and favicon"
   }
   for (const file of ["index.html", "sw.js", "manifest.webmanifest", "icon-48.png", "icon-192.png", "icon-528.png"]) {
     assert.ok(files.includes(file), file);
+  }
+});
+
+// The module as a server gives it: under another type than
+// application/wasm it still runs; missing, the status line says so.
+test("a module served under another type runs; a missing one is said", async () => {
+  const server = await serve(pageFolder);
+  const browser = await launchBrowser();
+  try {
+    for (const { status, type, runs } of [
+      { status: 200, type: "application/octet-stream", runs: true },
+      { status: 404, type: "text/html", runs: false },
+    ]) {
+      const context = await browser.newContext({ serviceWorkers: "block" });
+      await context.route(/\.wasm$/, async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ status, contentType: type, body: status === 200 ? await response.body() : "absent" });
+      });
+      const page = await context.newPage();
+      await page.goto(`http://127.0.0.1:${server.address().port}/?dev`);
+      if (runs) await programRuns(page);
+      else await page.waitForFunction(() => document.getElementById("status").textContent.includes("n'a pas pu être chargé"));
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    server.closeAllConnections();
+    server.close();
   }
 });
 
