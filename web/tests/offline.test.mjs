@@ -1,8 +1,10 @@
 // The page as an app: a school's list beside it is used, the service worker
-// keeps the page so that it opens and plays with the network cut, the files
-// carry stamped names with .gz copies, its module runs whatever type the
-// server gives it, a list chosen while the page loads is taken, the page
-// plays without ?dev, and opened as a file it says in French to serve it.
+// keeps the page so that it opens and plays with the network cut (and the
+// teacher's program, which a child's page never fetches, once a teacher's
+// page has), the files carry stamped names with .gz copies, its module runs
+// whatever type the server gives it, a list chosen while the page loads is
+// taken, the page plays without ?dev, and opened as a file it says in
+// French to serve it.
 import { cpSync, mkdtempSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -86,6 +88,36 @@ test("a school's list beside the page is used, and the page plays with the netwo
     await page.keyboard.type("1\r");
     await waitForScreen(page, "HIBOU");
     await page.screenshot({ path: join(artifacts, "offline.png") });
+    assert.deepEqual(session.problems, []);
+  } finally {
+    await session.close();
+  }
+});
+
+test("a child's page never fetches the teacher's program; a teacher's page keeps it, and opens with the network cut", async () => {
+  const session = await openPage();
+  const { page, context, server, url } = session;
+  const teachers = [];
+  context.on("request", (r) => /alir-enseignant\./.test(r.url()) && teachers.push(r.url()));
+  try {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload(); // now under the service worker
+    await programRuns(page);
+    const teachersProgram = () => page.evaluate(() => typeof Module._alir_class_view_add === "function");
+    assert.deepEqual(teachers, [], "a child's page");
+    assert.equal(await teachersProgram(), false);
+
+    await page.goto(url + "&enseignant");
+    await programRuns(page);
+    assert.equal(await teachersProgram(), true);
+    assert.ok(teachers.some((u) => u.endsWith(".js")) && teachers.some((u) => u.endsWith(".wasm")), teachers.join(", "));
+
+    await context.setOffline(true);
+    server.closeAllConnections();
+    await new Promise((done) => server.close(done));
+    await page.reload();
+    await programRuns(page);
+    assert.equal(await teachersProgram(), true, "kept for use with no network");
     assert.deepEqual(session.problems, []);
   } finally {
     await session.close();
